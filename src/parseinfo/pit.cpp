@@ -753,7 +753,26 @@ void Pit::Release(Pit* pit) {
     delete pit;
 }
 
+// A scratch tree that stayed whole: what its elements hold goes, and the
+// chunk forgets them, before the storage goes.
+void Pit::release_tracked_elements() {
+  ChunkSide* side = m_chunk != nullptr ? m_chunk->SideIfMade() : nullptr;
+  if (side == nullptr || side->m_pi_tracked_elems.size() == m_tracked_at) return;
+  std::vector<PiElem*> mine;
+  for (PiElem* e = m_root; e != nullptr; e = e->GetNextElement())
+    if (e->m_extra != nullptr) {
+      e->ReleaseResources();
+      mine.push_back(e);
+    }
+  std::sort(mine.begin(), mine.end());
+  std::vector<PiElem*>& tracked = side->m_pi_tracked_elems;
+  tracked.erase(std::remove_if(tracked.begin(), tracked.end(),
+                               [&](PiElem* e) { return std::binary_search(mine.begin(), mine.end(), e); }),
+                tracked.end());
+}
+
 Pit::~Pit() {
+  if (m_scratch != nullptr) release_tracked_elements();
   drop_scratch();
   delete m_dbg_history;
   delete m_dbg_prefix;

@@ -502,6 +502,10 @@ class Pit {
   void drop_scratch();
   // The building state empty, no element held.
   void forget_elements();
+  // Releases what the tree's elements hold and takes them off the chunk's
+  // list of tracked elements (a scratch tree that stayed whole, before its
+  // storage goes).
+  void release_tracked_elements();
   PiAttr* new_attr(unsigned int id);
   // Room for one element or text of the tree: carved from blocks the tree
   // takes from the chunk's heap (each object of its own while the runtime
