@@ -573,6 +573,7 @@ Pit::Pit(Chunk* chunk, unsigned int version, unsigned long flags, char* room, un
       m_noted_count(0),
       m_noted_entered(0),
       m_noted_entering(nullptr),
+      m_noted_lost(false),
       m_dbg_history(nullptr),
       m_dbg_prefix(nullptr),
       m_storage_next(nullptr),
@@ -687,20 +688,22 @@ void Pit::drop_scratch() {
   m_owns_scratch = false;
 }
 
+// The presence bits stay as they were: a hollow tree answers no lookup, and
+// Renew begins the record anew.
 void Pit::forget_elements() {
   m_root = nullptr;
   m_current = nullptr;
-  std::vector<const Token*>().swap(m_pending);
+  if (m_pending.capacity() != 0) std::vector<const Token*>().swap(m_pending);
   m_pending_first = 0;
-  std::memset(m_present, 0, sizeof m_present);
   m_first_table = nullptr;
   m_first_size = 0;
-  std::vector<PiElem*>().swap(m_first);
+  if (m_first.capacity() != 0) std::vector<PiElem*>().swap(m_first);
   m_first_count = 0;
   m_noted_head = m_noted_tail = nullptr;
   m_noted_at = m_noted_end = nullptr;
   m_noted_count = m_noted_entered = 0;
   m_noted_entering = nullptr;
+  m_noted_lost = false;
   m_storage_next = nullptr;
   m_storage_left = 0;
   m_storage_step = 0;
@@ -1285,15 +1288,20 @@ void Pit::enter_noted() const {
 }
 
 bool Pit::IsPresent(unsigned int id) const {
-  if (id < PIE_BASE || id > PIE_LAST) return false;
+  if (id < PIE_BASE || id > PIE_LAST || m_hollow) return false;
   unsigned int bit = id - PIE_BASE;
   return (m_present[bit / 64] & (uint64_t{1} << (bit % 64))) != 0;
 }
 
 PiElem* Pit::GetFirstWithID(unsigned int id) const {
   if (!IsPresent(id)) return nullptr;
-  if (m_noted_entered < m_noted_count) enter_noted();
-  return m_first_table[first_slot(m_first_table, m_first_size, id)];
+  if (m_noted_entered < m_noted_count || m_first_size == 0) enter_noted();
+  if (PiElem* e = m_first_table[first_slot(m_first_table, m_first_size, id)]) return e;
+  // Present without a note: the first element of the id in document order.
+  if (m_noted_lost)
+    for (PiElem* e = m_root; e != nullptr; e = e->GetNextElement())
+      if (e->GetID() == id) return e;
+  return nullptr;
 }
 
 PiAttr* Pit::new_attr(unsigned int id) {

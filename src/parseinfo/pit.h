@@ -648,12 +648,19 @@ class Pit {
   // first lookup), and the group where the next one to enter lies.
   mutable unsigned int m_noted_entered;
   mutable NotedGroup* m_noted_entering;
-  // Notes the first element of an id whose bit was just set.
+  // Notes the first element of an id whose bit was just set. Without memory
+  // for the note the bit still tells the truth (an element of the id is
+  // there), and lookups that find no note walk the tree instead.
   void note_first(PiElem* elem) {
-    if (m_noted_at == m_noted_end && !new_noted_group()) return;
+    if (m_noted_at == m_noted_end && !new_noted_group()) {
+      m_noted_lost = true;
+      return;
+    }
     *m_noted_at++ = elem;
     ++m_noted_count;
   }
+  // A note could not be made (see note_first).
+  bool m_noted_lost;
   // A new last group of notes; false without memory.
   bool new_noted_group();
   // Enters the noted elements not yet in the table.
