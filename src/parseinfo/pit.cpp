@@ -599,6 +599,9 @@ Pit::Pit(Chunk* chunk, unsigned int version, unsigned long flags, char* room, un
   unsigned long need = b.storage + b.slot_bytes;
   if (room == nullptr) {
     step = pooled_step_for(need);
+    // A scratch tree's first block stays within the scratch heap's first
+    // chunk, which is kept from one tree to the next.
+    if (m_scratch != nullptr && step > kLastBlockStep - 1) step = kLastBlockStep - 1;
     bytes = ZK7NSRK::RkHeap::PooledBlockSize(step);
     room = static_cast<char*>(take_fixed(bytes));
     if (room == nullptr) return;
