@@ -540,56 +540,8 @@ constexpr unsigned long kRecordRoom = (sizeof(Pit) + 15) & ~15ul;
 
 }  // namespace
 
-Pit::Pit(Chunk* chunk, unsigned int version, unsigned long flags) : Pit(chunk, version, flags, nullptr, 0, 0) {}
-
-Pit::Pit(Chunk* chunk, unsigned int version, unsigned long flags, char* room, unsigned long bytes, int step,
-         ZK7NSRK::RkHeap* scratch, bool owns_scratch)
-    : m_next_in_chunk(nullptr),
-      m_cached(false),
-      m_in_chunk_heap(false),
-      m_hollow(false),
-      m_version(version),
-      m_flags(flags),
-      m_ws_held(false),
-      m_ws_usual_token(false),
-      m_ws_flags(0),
-      m_ws_version(0),
-      m_ws_token_mode(0),
-      m_ws_line_starts(nullptr),
-      m_ws_line_count(0),
-      m_ws_list_text(nullptr),
-      m_ws_list_length(0),
-      m_chunk(chunk),
-      m_root(nullptr),
-      m_current(nullptr),
-      m_pending_first(0),
-      m_first_table(nullptr),
-      m_first_size(0),
-      m_first_count(0),
-      m_noted_head(nullptr),
-      m_noted_tail(nullptr),
-      m_noted_at(nullptr),
-      m_noted_end(nullptr),
-      m_noted_count(0),
-      m_noted_entered(0),
-      m_noted_entering(nullptr),
-      m_noted_lost(false),
-      m_dbg_history(nullptr),
-      m_dbg_prefix(nullptr),
-      m_storage_next(nullptr),
-      m_storage_left(0),
-      m_storage_step(0),
-      m_slot_next(nullptr),
-      m_slots_left(0),
-      m_slot_step(0),
-      m_checked(runtimechecker_Active()),
-      m_scratch(scratch),
-      m_owns_scratch(owns_scratch),
-      m_tracked_at(0) {
-  std::memset(m_present, 0, sizeof m_present);
-  if (chunk == nullptr) return;
-  if (const ChunkSide* side = chunk->SideIfMade()) m_tracked_at = side->m_pi_tracked_elems.size();
-  FirstBlocks b = first_blocks_of(chunk, flags, m_checked);
+__attribute__((always_inline)) inline void Pit::begin_storage(char* room, unsigned long bytes, int step) {
+  FirstBlocks b = first_blocks_of(m_chunk, m_flags, m_checked);
   if (!b.pooled) {
     while (m_storage_step < kLastBlockStep && storage_block_bytes(m_storage_step) < b.storage) ++m_storage_step;
     while (m_slot_step < kLastBlockStep && slot_block_count(m_slot_step) * sizeof(PiAttrSlot) < b.slot_bytes)
@@ -614,6 +566,78 @@ Pit::Pit(Chunk* chunk, unsigned int version, unsigned long flags, char* room, un
   m_storage_left = bytes - slot_share * sizeof(PiAttrSlot);
   m_storage_step = m_slot_step = step < kLastBlockStep ? step + 1 : step;
 }
+
+Pit::Pit(Chunk* chunk, unsigned int version, unsigned long flags) : Pit(chunk, version, flags, nullptr, 0, 0) {}
+
+Pit::Pit(Chunk* chunk, unsigned int version, unsigned long flags, char* room, unsigned long bytes, int step,
+         ZK7NSRK::RkHeap* scratch, bool owns_scratch)
+    : m_next_in_chunk(nullptr),
+      m_cached(false),
+      m_in_chunk_heap(false),
+      m_hollow(false),
+      m_version(version),
+      m_flags(flags),
+      m_ws_held(false),
+      m_ws_usual_token(false),
+      m_ws_flags(0),
+      m_ws_version(0),
+      m_ws_token_mode(0),
+      m_ws_line_starts(nullptr),
+      m_ws_line_count(0),
+      m_ws_list_text(nullptr),
+      m_ws_list_length(0),
+      m_chunk(chunk),
+      m_root(nullptr),
+      m_current(nullptr),
+      m_pending_first(0),
+      m_present(nullptr),
+      m_first_table(nullptr),
+      m_first_size(0),
+      m_first_count(0),
+      m_noted_head(nullptr),
+      m_noted_tail(nullptr),
+      m_noted_at(nullptr),
+      m_noted_end(nullptr),
+      m_noted_count(0),
+      m_noted_entered(0),
+      m_noted_entering(nullptr),
+      m_noted_lost(false),
+      m_dbg_history(nullptr),
+      m_dbg_prefix(nullptr),
+      m_storage_next(nullptr),
+      m_storage_left(0),
+      m_storage_step(0),
+      m_slot_next(nullptr),
+      m_slots_left(0),
+      m_slot_step(0),
+      m_checked(runtimechecker_Active()),
+      m_scratch(scratch),
+      m_owns_scratch(owns_scratch),
+      m_tracked_at(0) {
+  if (chunk == nullptr) return;
+  if (const ChunkSide* side = chunk->SideIfMade()) m_tracked_at = side->m_pi_tracked_elems.size();
+  begin_storage(room, bytes, step);
+  // The presence bits: from the first storage block when it has room, else
+  // a block of their own.
+  constexpr unsigned long kPresentBytes = kPresentWords * sizeof(uint64_t);
+  void* bits = nullptr;
+  if (m_checked) {
+    bits = chunk_heap_allocate(chunk, kPresentBytes);
+  } else if (m_storage_left >= kPresentBytes) {
+    bits = m_storage_next;
+    m_storage_next += kPresentBytes;
+    m_storage_left -= kPresentBytes;
+  } else {
+    bits = take_fixed(kPresentBytes);
+  }
+  if (bits != nullptr) {
+    m_present = static_cast<uint64_t*>(bits);
+    std::memset(m_present, 0, kPresentBytes);
+  } else {
+    m_storage_left = 0;
+  }
+}
+
 
 Pit* Pit::Make(Chunk* chunk, unsigned int version, unsigned long flags) {
   if (chunk != nullptr) {
@@ -691,10 +715,10 @@ void Pit::drop_scratch() {
   m_owns_scratch = false;
 }
 
-// The presence bits stay as they were: a hollow tree answers no lookup, and
-// Renew begins the record anew.
+// A hollow tree answers no lookup, and Renew begins the record anew.
 void Pit::forget_elements() {
   m_root = nullptr;
+  m_present = nullptr;
   m_current = nullptr;
   if (m_pending.capacity() != 0) std::vector<const Token*>().swap(m_pending);
   m_pending_first = 0;
@@ -853,9 +877,11 @@ void Pit::line_starts_of(const Chunk* chunk, const char*& starts, unsigned long&
 
 __attribute__((always_inline)) inline void* Pit::new_object_storage(unsigned long size) {
   if (m_chunk == nullptr) return nullptr;
-  if (m_checked) return chunk_heap_allocate(m_chunk, size);
+  if (m_checked) return m_present != nullptr ? chunk_heap_allocate(m_chunk, size) : nullptr;
   size = (size + 7) & ~7ul;
   if (m_storage_left < size) {
+    // Without presence bits the storage gives no room (see m_present).
+    if (m_present == nullptr) return nullptr;
     unsigned long step = storage_block_bytes(m_storage_step);
     unsigned long block = step < size ? size : step;
     if (m_storage_step < kLastBlockStep) ++m_storage_step;
@@ -1073,7 +1099,7 @@ __attribute__((always_inline)) inline void Pit::place_kept_token_at_hand(const N
   char* room = m_storage_next;
   m_storage_next += kKeptTokenRoom;
   m_storage_left -= kKeptTokenRoom;
-  place_kept_token(room, node, t, cat, (m_present[kTokenBit / 64] & kTokenMask) != 0);
+  place_kept_token(room, node, t, cat, token_noted());
 }
 
 __attribute__((always_inline)) inline void Pit::place_kept_token(char* room, const Node* node, const Token* t,
@@ -1114,7 +1140,7 @@ __attribute__((noinline)) int Pit::add_token_element_slow(const Node* node, cons
   if (!m_pending.empty()) OutputStoredComments();
   char* room = static_cast<char*>(new_object_storage(kKeptTokenRoom));
   if (room == nullptr) return 0;
-  place_kept_token(room, node, t, cat, (m_present[kTokenBit / 64] & kTokenMask) != 0);
+  place_kept_token(room, node, t, cat, token_noted());
   return 1;
 }
 
@@ -1255,6 +1281,7 @@ size_t first_slot(PiElem* const* table, size_t size, unsigned int id) {
 // kept out of it. Only the first element of an id is entered.
 void Pit::link(PiElem* elem, int id) {
   if (elem == nullptr || id < static_cast<int>(PIE_BASE) || id > static_cast<int>(PIE_LAST)) return;
+  if (m_present == nullptr) return;
   unsigned int bit = static_cast<unsigned int>(id) - PIE_BASE;
   uint64_t& word = m_present[bit / 64];
   uint64_t mask = uint64_t{1} << (bit % 64);
@@ -1292,8 +1319,15 @@ void Pit::enter_noted() const {
 
 bool Pit::IsPresent(unsigned int id) const {
   if (id < PIE_BASE || id > PIE_LAST || m_hollow) return false;
+  if (m_present == nullptr) return false;
   unsigned int bit = id - PIE_BASE;
   return (m_present[bit / 64] & (uint64_t{1} << (bit % 64))) != 0;
+}
+
+PiElem* Pit::first_by_walk(unsigned int id) const {
+  for (PiElem* e = m_root; e != nullptr; e = e->GetNextElement())
+    if (e->GetID() == id) return e;
+  return nullptr;
 }
 
 PiElem* Pit::GetFirstWithID(unsigned int id) const {
@@ -1301,10 +1335,7 @@ PiElem* Pit::GetFirstWithID(unsigned int id) const {
   if (m_noted_entered < m_noted_count || m_first_size == 0) enter_noted();
   if (PiElem* e = m_first_table[first_slot(m_first_table, m_first_size, id)]) return e;
   // Present without a note: the first element of the id in document order.
-  if (m_noted_lost)
-    for (PiElem* e = m_root; e != nullptr; e = e->GetNextElement())
-      if (e->GetID() == id) return e;
-  return nullptr;
+  return m_noted_lost ? first_by_walk(id) : nullptr;
 }
 
 PiAttr* Pit::new_attr(unsigned int id) {

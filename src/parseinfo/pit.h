@@ -502,6 +502,11 @@ class Pit {
   void drop_scratch();
   // The building state empty, no element held.
   void forget_elements();
+  // The first storage and slot blocks: carved from `room` when it is given,
+  // else sized from the chunk's text (see the constructor).
+  void begin_storage(char* room, unsigned long bytes, int step);
+  // The first element of the id in document order, found by a walk.
+  PiElem* first_by_walk(unsigned int id) const;
   // Releases what the tree's elements hold and takes them off the chunk's
   // list of tracked elements (a scratch tree that stayed whole, before its
   // storage goes).
@@ -553,6 +558,8 @@ class Pit {
   // The bit of TOKEN elements in m_present.
   static constexpr unsigned int kTokenBit = PIE_TOKEN - PIE_BASE;
   static constexpr uint64_t kTokenMask = uint64_t{1} << (kTokenBit % 64);
+  // Whether a TOKEN element needs no note (one is noted already).
+  bool token_noted() const { return (m_present[kTokenBit / 64] & kTokenMask) != 0; }
   // AddTokenElement's way when a comment is queued or the storage is full.
   int add_token_element_slow(const Node* node, const Token* t, const char* cat);
   // The room of a kept token element: the element and its PiTokenValue.
@@ -624,7 +631,12 @@ class Pit {
   // the tree while it is small, on the heap once grown). Building only
   // notes each first element, in the order opened; a lookup enters the
   // noted ones into the table first (few trees are ever looked up).
-  uint64_t m_present[(PIE_LAST - PIE_BASE) / 64 + 1];
+  // The bits are carved from the tree's storage when the tree is begun, so
+  // that the record stays small (a hollow tree keeps none). Without them
+  // (no memory, or the tree is hollow) the storage gives no more room, so
+  // that no element is placed.
+  static constexpr unsigned int kPresentWords = (PIE_LAST - PIE_BASE) / 64 + 1;
+  uint64_t* m_present;
   mutable PiElem** m_first_table;
   mutable size_t m_first_size;
   mutable std::vector<PiElem*> m_first;
