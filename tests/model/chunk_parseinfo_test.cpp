@@ -90,12 +90,14 @@ TEST(ChunkParseInfo, TreesWrittenAsXmlAreEmptiedAndFilledAgainOnNeed) {
     bool root_first;     // the root element asked for before the XML
     bool other_between;  // XML of other flags between the two XML calls
     bool validate;       // the list validates new trees
+    bool invalidate;     // the parse state dropped before the reader comes
   } cases[] = {
-      {"xml twice", false, false, false},
-      {"xml, other flags, xml", false, true, false},
-      {"root element first", true, false, false},
-      {"root element first, other flags", true, true, false},
-      {"validated", false, false, true},
+      {"xml twice", false, false, false, false},
+      {"xml, other flags, xml", false, true, false, false},
+      {"root element first", true, false, false, false},
+      {"root element first, other flags", true, true, false, false},
+      {"validated", false, false, true, false},
+      {"parse state dropped", false, false, false, true},
   };
   for (const Case& c : cases) {
     Fixture f(20, "select 1; select 2;");
@@ -120,10 +122,14 @@ TEST(ChunkParseInfo, TreesWrittenAsXmlAreEmptiedAndFilledAgainOnNeed) {
     EXPECT_EQ(f.xml(0), first) << c.name;
     EXPECT_EQ(f.chunk->GetCurrentPIT(), tree) << c.name;
     EXPECT_EQ(f.chunk->Side().m_latest_parseinfo_flags, c.other_between ? 0x40ul : 0ul) << c.name;
-    // A reader of the elements has the same tree filled again.
+    // A reader of the elements has the same tree filled again; after the
+    // parse state was dropped the chunk is parsed again first, which may
+    // make its trees anew.
+    if (c.invalidate) f.chunk->m_state.Invalidate();
     PiElem* again = f.chunk->GetPITRootElement(0);
     ASSERT_NE(again, nullptr) << c.name;
-    EXPECT_EQ(f.chunk->GetCurrentPIT(), tree) << c.name;
+    if (!c.invalidate) EXPECT_EQ(f.chunk->GetCurrentPIT(), tree) << c.name;
+    tree = f.chunk->GetCurrentPIT();
     EXPECT_FALSE(tree->IsHollow()) << c.name;
     if (root != nullptr) EXPECT_EQ(again, root) << c.name;
     EXPECT_EQ(static_cast<const char*>(again->GetParseInfoXml()), first.substr(first.find("<PARSEINFO"))) << c.name;
