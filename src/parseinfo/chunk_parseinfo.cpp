@@ -25,6 +25,154 @@ bool cancelled(const Chunk* chunk) { return chunk->m_chunklist != nullptr && chu
 
 bool is_any_comment(unsigned int id) { return id >= RPT_ANY_COMMENT_FIRST && id <= RPT_ANY_COMMENT_LAST; }
 
+// The cached tree of the version and flags (the oldest such), or null.
+Pit* cached_tree(const ChunkSide& side, unsigned int version, unsigned long flags) {
+  Pit* found = nullptr;
+  for (Pit* p = side.m_pits; p != nullptr; p = p->m_next_in_chunk)
+    if (p->m_cached && p->GetVersion() == version && p->GetFlags() == flags) found = p;
+  return found;
+}
+
+bool in_tree_list(const ChunkSide& side, const Pit* pit) {
+  for (const Pit* p = side.m_pits; p != nullptr; p = p->m_next_in_chunk)
+    if (p == pit) return true;
+  return false;
+}
+
+void write_tree(Chunk& chunk, Pit* pit);
+
+// CreatePIT, the tree's storage from the scratch heap when for_xml.
+Pit* create_tree(Chunk& chunk, unsigned int version, unsigned long flags, bool for_xml) {
+  if (chunk.m_state.m_state != 1) chunk.ParseChunk(true);
+  // The side record, made once, is reached once.
+  ChunkSide& side = chunk.Side();
+  side.m_latest_parseinfo_flags = flags;
+  if ((flags & 0x200) != 0) {
+    chunk.MarkTokensWithSqlVersion();
+    app_SetUnimplementedParseInfoCurrentChunktype(chunk.m_type);
+  }
+  Pit* pit = for_xml ? Pit::MakeForXml(&chunk, version, flags) : Pit::Make(&chunk, version, flags);
+  pit->m_next_in_chunk = side.m_pits;
+  side.m_pits = pit;
+  side.m_current_pit = pit;
+  write_tree(chunk, pit);
+  return pit;
+}
+
+// The tree's elements: the root and chunk elements, the node walk, the
+// tokens after it and the messages.
+void write_tree(Chunk& chunk, Pit* pit) {
+  const unsigned long flags = pit->GetFlags();
+  const unsigned int version = pit->GetVersion();
+  // "0x" and the flags in at least eight lower-case hexadecimal digits.
+  char flagtext[32];
+  {
+    static const char kHex[] = "0123456789abcdef";
+    char digits[16];
+    int n = 0;
+    for (unsigned long v = flags; v != 0 || n < 8; v >>= 4) digits[n++] = kHex[v & 0xf];
+    char* p = flagtext;
+    *p++ = '0';
+    *p++ = 'x';
+    while (n > 0) *p++ = digits[--n];
+    *p = 0;
+  }
+  pit->NewElement_PARSEINFO(flagtext, chunk.GetEncoding());
+  unsigned int language = chunk.GetLanguage();
+  if (app_GeneratedParseInfoVersionIsValid(version, language)) {
+    pit->NewElement(PIE_CHUNK, nullptr);
+    pit->AddStaticAttribute(PIA_status, chunk.GetFirstError() != nullptr ? "with_errors" : "ok");
+    // The chunk type names are a constant table.
+    const char* type = ChunktypeName(chunk.m_type);
+    pit->AddStaticAttribute(PIA_type, type);
+    if (version < 32 || (language == 10 && chunk.m_type == CHUNKTYPE_SQLPLUS))
+      pit->AddStaticAttribute(PIA_content, type);
+    pit->AddAttribute(PIA_line, chunk.m_start_line);
+    pit->AddAttribute(PIA_col, chunk.m_start_col);
+    pit->AddAttribute(PIA_size, chunk.GetCharSize());
+    pit->AddAttribute(PIA_offset, chunk.GetSourceCharOffset());
+    if (chunk.m_root != nullptr) {
+      long long start = timing_Ticks();
+      PitWriteNode(*pit, chunk.m_root);
+      timing_Add(TIMING_PARSE_INFO_TREE, timing_Ticks() - start, chunk.m_text.length);
+      if (cancelled(&chunk)) return;
+      // After the tree, the tokens it does not hold; a tree that holds no
+      // token (a chunk of comments only) leaves every token to this loop.
+      const Token* last = chunk.m_root->GetLastToken();
+      const Token* t = last != nullptr ? last->GetNext(0) : chunk.m_tokens.GetFirst();
+      while (last != nullptr && t != nullptr && is_any_comment(t->m_id)) t = t->GetNext(0);
+      for (; t != nullptr; t = t->GetNext(0)) TokenPIT(*pit, t, nullptr);
+    } else {
+      for (const Token* t = chunk.m_tokens.GetFirst(); t != nullptr; t = t->GetNext(0)) TokenPIT(*pit, t, nullptr);
+    }
+    if ((flags & 0x100) == 0) chunk.put_chunker_and_AST_messages_into_PIT(pit, 0, ~0ul);
+    pit->EndElement();
+  } else {
+    pit->AddTextElement(PIE_ERROR, "Invalid/unsupported/obsoleted parse info version for this language");
+  }
+  pit->EndElement();
+}
+
+// The elements of a hollow tree made again as they were first made, its
+// storage from the scratch heap (for_xml) or the chunk's; the chunk's latest
+// flags stay as they were, since no new tree is made. False when the tree
+// is gone (a parse the chunk needed first dropped its trees) or the build
+// was cancelled (the tree is left hollow).
+bool refill(Chunk& chunk, Pit* pit, bool for_xml) {
+  if (chunk.m_state.m_state != 1) chunk.ParseChunk(true);
+  ChunkSide& side = chunk.Side();
+  if (!in_tree_list(side, pit)) return false;
+  unsigned long latest = side.m_latest_parseinfo_flags;
+  side.m_latest_parseinfo_flags = pit->GetFlags();
+  pit->Renew(for_xml);
+  side.m_current_pit = pit;
+  write_tree(chunk, pit);
+  side.m_latest_parseinfo_flags = latest;
+  if (cancelled(&chunk)) {
+    pit->Hollow();
+    side.m_current_pit = nullptr;
+    return false;
+  }
+  return true;
+}
+
+// Whether the XML may be written from a tree made for it alone and emptied
+// after: not while the runtime checker watches, the list validates new
+// trees (their records stay with the elements) or the flags ask for the
+// tally of unimplemented parse info (a second build would count again).
+bool xml_tree_may_be_emptied(const Chunk& chunk, unsigned long flags) {
+  return !runtimechecker_Active() && (flags & 0x200) == 0 &&
+         !(chunk.m_chunklist != nullptr && chunk.m_chunklist->m_validate_parseinfo);
+}
+
+// GetOrCreatePIT for a caller that writes the tree's XML and reads nothing
+// else of it: a new tree is made on the scratch heap and a hollow one filled
+// there again, and the caller empties it (Hollow) once the text is written.
+// The cache keeps the empty record, so a later caller finds the tree as
+// before and has it filled again. Null when no tree can be had.
+Pit* tree_for_xml(Chunk& chunk, unsigned int version, unsigned long flags) {
+  if (version == 0 || chunk.m_alternate_mode || !xml_tree_may_be_emptied(chunk, flags))
+    return chunk.GetOrCreatePIT(version, flags) ? chunk.Side().m_current_pit : nullptr;
+  Pit* found = cached_tree(chunk.Side(), version, flags);
+  if (found != nullptr && found->IsHollow() && !refill(chunk, found, true)) {
+    if (in_tree_list(chunk.Side(), found)) return nullptr;
+    found = nullptr;
+  }
+  if (found != nullptr) {
+    chunk.Side().m_current_pit = found;
+    return found;
+  }
+  Pit* pit = create_tree(chunk, version, flags, true);
+  if (cancelled(&chunk)) {
+    chunk.Side().m_pits = pit->m_next_in_chunk;
+    Pit::Release(pit);
+    chunk.Side().m_current_pit = nullptr;
+    return nullptr;
+  }
+  pit->m_cached = true;
+  return pit;
+}
+
 }  // namespace
 
 unsigned int Chunk::GetPITCount() const {
@@ -47,9 +195,13 @@ bool Chunk::GetOrCreatePIT(unsigned int version, unsigned long flags) {
     return false;
   }
   // The list holds the newest tree first; the cache is searched oldest first.
-  Pit* found = nullptr;
-  for (Pit* p = Side().m_pits; p != nullptr; p = p->m_next_in_chunk)
-    if (p->m_cached && p->GetVersion() == version && p->GetFlags() == flags) found = p;
+  // A tree emptied after its XML was written is filled again for a caller
+  // that reads its elements.
+  Pit* found = cached_tree(Side(), version, flags);
+  if (found != nullptr && found->IsHollow() && !refill(*this, found, false)) {
+    if (in_tree_list(Side(), found)) return false;
+    found = nullptr;
+  }
   if (found != nullptr) {
     Side().m_current_pit = found;
     return true;
@@ -71,68 +223,8 @@ bool Chunk::GetOrCreatePIT(unsigned int version, unsigned long flags) {
   return true;
 }
 
-Pit* Chunk::CreatePIT(unsigned int version, unsigned long flags) {
-  if (m_state.m_state != 1) ParseChunk(true);
-  // The side record, made once, is reached once.
-  ChunkSide& side = Side();
-  side.m_latest_parseinfo_flags = flags;
-  if ((flags & 0x200) != 0) {
-    MarkTokensWithSqlVersion();
-    app_SetUnimplementedParseInfoCurrentChunktype(m_type);
-  }
-  Pit* pit = Pit::Make(this, version, flags);
-  pit->m_next_in_chunk = side.m_pits;
-  side.m_pits = pit;
-  side.m_current_pit = pit;
-  // "0x" and the flags in at least eight lower-case hexadecimal digits.
-  char flagtext[32];
-  {
-    static const char kHex[] = "0123456789abcdef";
-    char digits[16];
-    int n = 0;
-    for (unsigned long v = flags; v != 0 || n < 8; v >>= 4) digits[n++] = kHex[v & 0xf];
-    char* p = flagtext;
-    *p++ = '0';
-    *p++ = 'x';
-    while (n > 0) *p++ = digits[--n];
-    *p = 0;
-  }
-  pit->NewElement_PARSEINFO(flagtext, GetEncoding());
-  unsigned int language = GetLanguage();
-  if (app_GeneratedParseInfoVersionIsValid(version, language)) {
-    pit->NewElement(PIE_CHUNK, nullptr);
-    pit->AddStaticAttribute(PIA_status, GetFirstError() != nullptr ? "with_errors" : "ok");
-    // The chunk type names are a constant table.
-    const char* type = ChunktypeName(m_type);
-    pit->AddStaticAttribute(PIA_type, type);
-    if (version < 32 || (language == 10 && m_type == CHUNKTYPE_SQLPLUS))
-      pit->AddStaticAttribute(PIA_content, type);
-    pit->AddAttribute(PIA_line, m_start_line);
-    pit->AddAttribute(PIA_col, m_start_col);
-    pit->AddAttribute(PIA_size, GetCharSize());
-    pit->AddAttribute(PIA_offset, GetSourceCharOffset());
-    if (m_root != nullptr) {
-      long long start = timing_Ticks();
-      PitWriteNode(*pit, m_root);
-      timing_Add(TIMING_PARSE_INFO_TREE, timing_Ticks() - start, m_text.length);
-      if (cancelled(this)) return pit;
-      // After the tree, the tokens it does not hold; a tree that holds no
-      // token (a chunk of comments only) leaves every token to this loop.
-      const Token* last = m_root->GetLastToken();
-      const Token* t = last != nullptr ? last->GetNext(0) : m_tokens.GetFirst();
-      while (last != nullptr && t != nullptr && is_any_comment(t->m_id)) t = t->GetNext(0);
-      for (; t != nullptr; t = t->GetNext(0)) TokenPIT(*pit, t, nullptr);
-    } else {
-      for (const Token* t = m_tokens.GetFirst(); t != nullptr; t = t->GetNext(0)) TokenPIT(*pit, t, nullptr);
-    }
-    if ((flags & 0x100) == 0) put_chunker_and_AST_messages_into_PIT(pit, 0, ~0ul);
-    pit->EndElement();
-  } else {
-    pit->AddTextElement(PIE_ERROR, "Invalid/unsupported/obsoleted parse info version for this language");
-  }
-  pit->EndElement();
-  return pit;
-}
+Pit* Chunk::CreatePIT(unsigned int version, unsigned long flags) { return create_tree(*this, version, flags, false); }
+
 
 unsigned int Chunk::put_chunker_and_AST_messages_into_PIT(Pit* pit, unsigned long first, unsigned long last) {
   unsigned int count = ChunkerMessages().GetCount() + SyntaxMessages().GetCount();
@@ -199,7 +291,8 @@ PiElem* Chunk::GetPITRootElement(unsigned long flags) {
 }
 
 void Chunk::StoreParseInfoXML(unsigned long flags, String& out) {
-  if (!GetOrCreatePIT(GetEffectiveParseInfoVersion(), flags) || Side().m_current_pit == nullptr) {
+  Pit* pit = tree_for_xml(*this, GetEffectiveParseInfoVersion(), flags);
+  if (pit == nullptr) {
     out = String();
     return;
   }
@@ -210,8 +303,10 @@ void Chunk::StoreParseInfoXML(unsigned long flags, String& out) {
   doc.is_utf8 = EightBitIsUTF8();
   doc.Reserve(estimated_xml_size(flags));
   doc.AddDeclaration(GetEncodingName());
-  Side().m_current_pit->GenerateXML(doc);
+  pit->GenerateXML(doc);
   out = doc.GetText();
+  // Only the text is kept of a tree made for it.
+  if (pit->OnScratch()) pit->Hollow();
   timing_Add(TIMING_GEN_PARSE_INFO_XML, timing_Ticks() - start, m_text.length);
 }
 
@@ -228,13 +323,15 @@ String& Chunk::GetParseInfoXml(unsigned long flags, int width) {
 
 bool Chunk::WriteParseInfoXmlIntoHandle(int flags, int fd) {
   unsigned long f = static_cast<unsigned long>(static_cast<unsigned int>(flags));
-  if (!GetOrCreatePIT(GetEffectiveParseInfoVersion(), f) || Side().m_current_pit == nullptr) return false;
+  Pit* pit = tree_for_xml(*this, GetEffectiveParseInfoVersion(), f);
+  if (pit == nullptr) return false;
   long long start = timing_Ticks();
   ZK7NSRK::CFileXmlDoc doc(fd);
   doc.is_utf8 = EightBitIsUTF8();
   doc.AddDeclaration(GetEncodingName());
-  Side().m_current_pit->GenerateXML(doc);
+  pit->GenerateXML(doc);
   bool ok = doc.Close();
+  if (pit->OnScratch()) pit->Hollow();
   timing_Add(TIMING_GEN_PARSE_INFO_XML, timing_Ticks() - start, m_text.length);
   return ok;
 }

@@ -540,12 +540,41 @@ constexpr unsigned long kRecordRoom = (sizeof(Pit) + 15) & ~15ul;
 
 }  // namespace
 
+__attribute__((always_inline)) inline void Pit::begin_storage(char* room, unsigned long bytes, int step) {
+  FirstBlocks b = first_blocks_of(m_chunk, m_flags, m_checked);
+  if (!b.pooled) {
+    while (m_storage_step < kLastBlockStep && storage_block_bytes(m_storage_step) < b.storage) ++m_storage_step;
+    while (m_slot_step < kLastBlockStep && slot_block_count(m_slot_step) * sizeof(PiAttrSlot) < b.slot_bytes)
+      ++m_slot_step;
+    return;
+  }
+  unsigned long need = b.storage + b.slot_bytes;
+  if (room == nullptr) {
+    step = pooled_step_for(need);
+    // A scratch tree's first block stays within the scratch heap's first
+    // chunk, which is kept from one tree to the next.
+    if (m_scratch != nullptr && step > kLastBlockStep - 1) step = kLastBlockStep - 1;
+    bytes = ZK7NSRK::RkHeap::PooledBlockSize(step);
+    room = static_cast<char*>(take_fixed(bytes));
+    if (room == nullptr) return;
+  }
+  unsigned long slot_share = bytes * b.slot_bytes / need / sizeof(PiAttrSlot);
+  if (slot_share == 0) slot_share = 1;
+  m_slot_next = reinterpret_cast<PiAttrSlot*>(room);
+  m_slots_left = slot_share;
+  m_storage_next = room + slot_share * sizeof(PiAttrSlot);
+  m_storage_left = bytes - slot_share * sizeof(PiAttrSlot);
+  m_storage_step = m_slot_step = step < kLastBlockStep ? step + 1 : step;
+}
+
 Pit::Pit(Chunk* chunk, unsigned int version, unsigned long flags) : Pit(chunk, version, flags, nullptr, 0, 0) {}
 
-Pit::Pit(Chunk* chunk, unsigned int version, unsigned long flags, char* room, unsigned long bytes, int step)
+Pit::Pit(Chunk* chunk, unsigned int version, unsigned long flags, char* room, unsigned long bytes, int step,
+         ZK7NSRK::RkHeap* scratch, bool owns_scratch)
     : m_next_in_chunk(nullptr),
       m_cached(false),
       m_in_chunk_heap(false),
+      m_hollow(false),
       m_version(version),
       m_flags(flags),
       m_ws_held(false),
@@ -561,6 +590,7 @@ Pit::Pit(Chunk* chunk, unsigned int version, unsigned long flags, char* room, un
       m_root(nullptr),
       m_current(nullptr),
       m_pending_first(0),
+      m_present(nullptr),
       m_first_table(nullptr),
       m_first_size(0),
       m_first_count(0),
@@ -571,6 +601,7 @@ Pit::Pit(Chunk* chunk, unsigned int version, unsigned long flags, char* room, un
       m_noted_count(0),
       m_noted_entered(0),
       m_noted_entering(nullptr),
+      m_noted_lost(false),
       m_dbg_history(nullptr),
       m_dbg_prefix(nullptr),
       m_storage_next(nullptr),
@@ -579,31 +610,34 @@ Pit::Pit(Chunk* chunk, unsigned int version, unsigned long flags, char* room, un
       m_slot_next(nullptr),
       m_slots_left(0),
       m_slot_step(0),
-      m_checked(runtimechecker_Active()) {
-  std::memset(m_present, 0, sizeof m_present);
+      m_checked(runtimechecker_Active()),
+      m_scratch(scratch),
+      m_owns_scratch(owns_scratch),
+      m_tracked_at(0) {
   if (chunk == nullptr) return;
-  FirstBlocks b = first_blocks_of(chunk, flags, m_checked);
-  if (!b.pooled) {
-    while (m_storage_step < kLastBlockStep && storage_block_bytes(m_storage_step) < b.storage) ++m_storage_step;
-    while (m_slot_step < kLastBlockStep && slot_block_count(m_slot_step) * sizeof(PiAttrSlot) < b.slot_bytes)
-      ++m_slot_step;
-    return;
+  if (const ChunkSide* side = chunk->SideIfMade()) m_tracked_at = side->m_pi_tracked_elems.size();
+  begin_storage(room, bytes, step);
+  // The presence bits: from the first storage block when it has room, else
+  // a block of their own.
+  constexpr unsigned long kPresentBytes = kPresentWords * sizeof(uint64_t);
+  void* bits = nullptr;
+  if (m_checked) {
+    bits = chunk_heap_allocate(chunk, kPresentBytes);
+  } else if (m_storage_left >= kPresentBytes) {
+    bits = m_storage_next;
+    m_storage_next += kPresentBytes;
+    m_storage_left -= kPresentBytes;
+  } else {
+    bits = take_fixed(kPresentBytes);
   }
-  unsigned long need = b.storage + b.slot_bytes;
-  if (room == nullptr) {
-    step = pooled_step_for(need);
-    bytes = ZK7NSRK::RkHeap::PooledBlockSize(step);
-    room = static_cast<char*>(chunk_heap_allocate_fixed(chunk, bytes));
-    if (room == nullptr) return;
+  if (bits != nullptr) {
+    m_present = static_cast<uint64_t*>(bits);
+    std::memset(m_present, 0, kPresentBytes);
+  } else {
+    m_storage_left = 0;
   }
-  unsigned long slot_share = bytes * b.slot_bytes / need / sizeof(PiAttrSlot);
-  if (slot_share == 0) slot_share = 1;
-  m_slot_next = reinterpret_cast<PiAttrSlot*>(room);
-  m_slots_left = slot_share;
-  m_storage_next = room + slot_share * sizeof(PiAttrSlot);
-  m_storage_left = bytes - slot_share * sizeof(PiAttrSlot);
-  m_storage_step = m_slot_step = step < kLastBlockStep ? step + 1 : step;
 }
+
 
 Pit* Pit::Make(Chunk* chunk, unsigned int version, unsigned long flags) {
   if (chunk != nullptr) {
@@ -629,6 +663,118 @@ Pit* Pit::Make(Chunk* chunk, unsigned int version, unsigned long flags) {
   return new Pit(chunk, version, flags);
 }
 
+namespace {
+
+// The scratch heap of a thread: trees made to be written once are built on
+// it one after the other, and it is emptied after each (its first chunk
+// stays, so a small tree takes no lock of the heap pool).
+struct ScratchHeap {
+  ZK7NSRK::RkHeap* heap = nullptr;
+  bool lent = false;
+  ~ScratchHeap() { ZK7NSRK::RkHeap::Destroy(heap); }
+};
+
+thread_local ScratchHeap t_scratch;
+
+// The size of a scratch heap's first chunk: the largest the pool keeps.
+constexpr unsigned long kScratchHint = 11000;
+
+// The thread's scratch heap, lent (made on first use), or a heap of its own
+// (`own`) while the thread's is lent to another tree; null without memory.
+ZK7NSRK::RkHeap* take_scratch(bool& own) {
+  own = t_scratch.lent;
+  if (own) return ZK7NSRK::RkHeap::Create(kScratchHint);
+  if (t_scratch.heap == nullptr) t_scratch.heap = ZK7NSRK::RkHeap::Create(kScratchHint);
+  if (t_scratch.heap != nullptr) t_scratch.lent = true;
+  return t_scratch.heap;
+}
+
+}  // namespace
+
+Pit* Pit::MakeForXml(Chunk* chunk, unsigned int version, unsigned long flags) {
+  bool own = false;
+  ZK7NSRK::RkHeap* heap = runtimechecker_Active() ? nullptr : take_scratch(own);
+  // Without a scratch heap the tree is an ordinary one.
+  if (heap == nullptr) return Make(chunk, version, flags);
+  return new Pit(chunk, version, flags, nullptr, 0, 0, heap, own);
+}
+
+void* Pit::take_fixed(unsigned long bytes) {
+  return m_scratch != nullptr ? m_scratch->AllocateFixed(bytes) : chunk_heap_allocate_fixed(m_chunk, bytes);
+}
+
+void Pit::drop_scratch() {
+  if (m_scratch == nullptr) return;
+  if (m_owns_scratch) {
+    ZK7NSRK::RkHeap::Destroy(m_scratch);
+  } else {
+    m_scratch->DeallocateAll();
+    t_scratch.lent = false;
+  }
+  m_scratch = nullptr;
+  m_owns_scratch = false;
+}
+
+// A hollow tree answers no lookup, and Renew begins the record anew.
+void Pit::forget_elements() {
+  m_root = nullptr;
+  m_present = nullptr;
+  m_current = nullptr;
+  if (m_pending.capacity() != 0) std::vector<const Token*>().swap(m_pending);
+  m_pending_first = 0;
+  m_first_table = nullptr;
+  m_first_size = 0;
+  if (m_first.capacity() != 0) std::vector<PiElem*>().swap(m_first);
+  m_first_count = 0;
+  m_noted_head = m_noted_tail = nullptr;
+  m_noted_at = m_noted_end = nullptr;
+  m_noted_count = m_noted_entered = 0;
+  m_noted_entering = nullptr;
+  m_noted_lost = false;
+  m_storage_next = nullptr;
+  m_storage_left = 0;
+  m_storage_step = 0;
+  m_slot_next = nullptr;
+  m_slots_left = 0;
+  m_slot_step = 0;
+}
+
+bool Pit::Hollow() {
+  if (m_hollow) return true;
+  if (m_checked || m_chunk == nullptr) return false;
+  const ChunkSide* side = m_chunk->SideIfMade();
+  if (side != nullptr && (side->m_pi_tracked_elems.size() != m_tracked_at || !side->m_pi_registered_attrs.empty())) {
+    // The tree stays whole: a heap the thread lent it becomes its own.
+    if (m_scratch != nullptr && !m_owns_scratch) {
+      t_scratch.heap = nullptr;
+      t_scratch.lent = false;
+      m_owns_scratch = true;
+    }
+    return false;
+  }
+  drop_scratch();
+  forget_elements();
+  m_hollow = true;
+  return true;
+}
+
+void Pit::Renew(bool for_xml) {
+  if (!m_hollow) return;
+  Pit* next = m_next_in_chunk;
+  bool cached = m_cached;
+  bool in_heap = m_in_chunk_heap;
+  Chunk* chunk = m_chunk;
+  unsigned int version = m_version;
+  unsigned long flags = m_flags;
+  this->~Pit();
+  bool own = false;
+  ZK7NSRK::RkHeap* heap = for_xml && !runtimechecker_Active() ? take_scratch(own) : nullptr;
+  ::new (this) Pit(chunk, version, flags, nullptr, 0, 0, heap, own);
+  m_next_in_chunk = next;
+  m_cached = cached;
+  m_in_chunk_heap = in_heap;
+}
+
 void Pit::Release(Pit* pit) {
   if (pit == nullptr) return;
   if (pit->m_in_chunk_heap)
@@ -637,7 +783,27 @@ void Pit::Release(Pit* pit) {
     delete pit;
 }
 
+// A scratch tree that stayed whole: what its elements hold goes, and the
+// chunk forgets them, before the storage goes.
+void Pit::release_tracked_elements() {
+  ChunkSide* side = m_chunk != nullptr ? m_chunk->SideIfMade() : nullptr;
+  if (side == nullptr || side->m_pi_tracked_elems.size() == m_tracked_at) return;
+  std::vector<PiElem*> mine;
+  for (PiElem* e = m_root; e != nullptr; e = e->GetNextElement())
+    if (e->m_extra != nullptr) {
+      e->ReleaseResources();
+      mine.push_back(e);
+    }
+  std::sort(mine.begin(), mine.end());
+  std::vector<PiElem*>& tracked = side->m_pi_tracked_elems;
+  tracked.erase(std::remove_if(tracked.begin(), tracked.end(),
+                               [&](PiElem* e) { return std::binary_search(mine.begin(), mine.end(), e); }),
+                tracked.end());
+}
+
 Pit::~Pit() {
+  if (m_scratch != nullptr) release_tracked_elements();
+  drop_scratch();
   delete m_dbg_history;
   delete m_dbg_prefix;
 }
@@ -711,13 +877,15 @@ void Pit::line_starts_of(const Chunk* chunk, const char*& starts, unsigned long&
 
 __attribute__((always_inline)) inline void* Pit::new_object_storage(unsigned long size) {
   if (m_chunk == nullptr) return nullptr;
-  if (m_checked) return chunk_heap_allocate(m_chunk, size);
+  if (m_checked) return m_present != nullptr ? chunk_heap_allocate(m_chunk, size) : nullptr;
   size = (size + 7) & ~7ul;
   if (m_storage_left < size) {
+    // Without presence bits the storage gives no room (see m_present).
+    if (m_present == nullptr) return nullptr;
     unsigned long step = storage_block_bytes(m_storage_step);
     unsigned long block = step < size ? size : step;
     if (m_storage_step < kLastBlockStep) ++m_storage_step;
-    m_storage_next = static_cast<char*>(chunk_heap_allocate_fixed(m_chunk, block));
+    m_storage_next = static_cast<char*>(take_fixed(block));
     if (m_storage_next == nullptr) {
       m_storage_left = 0;
       return nullptr;
@@ -743,7 +911,7 @@ PiAttrSlot* Pit::new_slots(PiElem* elem, unsigned int k) {
       unsigned long block = fill < n + k ? n + k : fill;
       if (m_slot_step < kLastBlockStep) ++m_slot_step;
       PiAttrSlot* room =
-          static_cast<PiAttrSlot*>(chunk_heap_allocate_fixed(m_chunk, block * sizeof(PiAttrSlot)));
+          static_cast<PiAttrSlot*>(take_fixed(block * sizeof(PiAttrSlot)));
       if (room == nullptr) return nullptr;
       m_slot_next = room;
       m_slots_left = block;
@@ -931,7 +1099,7 @@ __attribute__((always_inline)) inline void Pit::place_kept_token_at_hand(const N
   char* room = m_storage_next;
   m_storage_next += kKeptTokenRoom;
   m_storage_left -= kKeptTokenRoom;
-  place_kept_token(room, node, t, cat, (m_present[kTokenBit / 64] & kTokenMask) != 0);
+  place_kept_token(room, node, t, cat, token_noted());
 }
 
 __attribute__((always_inline)) inline void Pit::place_kept_token(char* room, const Node* node, const Token* t,
@@ -972,7 +1140,7 @@ __attribute__((noinline)) int Pit::add_token_element_slow(const Node* node, cons
   if (!m_pending.empty()) OutputStoredComments();
   char* room = static_cast<char*>(new_object_storage(kKeptTokenRoom));
   if (room == nullptr) return 0;
-  place_kept_token(room, node, t, cat, (m_present[kTokenBit / 64] & kTokenMask) != 0);
+  place_kept_token(room, node, t, cat, token_noted());
   return 1;
 }
 
@@ -1113,6 +1281,7 @@ size_t first_slot(PiElem* const* table, size_t size, unsigned int id) {
 // kept out of it. Only the first element of an id is entered.
 void Pit::link(PiElem* elem, int id) {
   if (elem == nullptr || id < static_cast<int>(PIE_BASE) || id > static_cast<int>(PIE_LAST)) return;
+  if (m_present == nullptr) return;
   unsigned int bit = static_cast<unsigned int>(id) - PIE_BASE;
   uint64_t& word = m_present[bit / 64];
   uint64_t mask = uint64_t{1} << (bit % 64);
@@ -1149,15 +1318,24 @@ void Pit::enter_noted() const {
 }
 
 bool Pit::IsPresent(unsigned int id) const {
-  if (id < PIE_BASE || id > PIE_LAST) return false;
+  if (id < PIE_BASE || id > PIE_LAST || m_hollow) return false;
+  if (m_present == nullptr) return false;
   unsigned int bit = id - PIE_BASE;
   return (m_present[bit / 64] & (uint64_t{1} << (bit % 64))) != 0;
 }
 
+PiElem* Pit::first_by_walk(unsigned int id) const {
+  for (PiElem* e = m_root; e != nullptr; e = e->GetNextElement())
+    if (e->GetID() == id) return e;
+  return nullptr;
+}
+
 PiElem* Pit::GetFirstWithID(unsigned int id) const {
   if (!IsPresent(id)) return nullptr;
-  if (m_noted_entered < m_noted_count) enter_noted();
-  return m_first_table[first_slot(m_first_table, m_first_size, id)];
+  if (m_noted_entered < m_noted_count || m_first_size == 0) enter_noted();
+  if (PiElem* e = m_first_table[first_slot(m_first_table, m_first_size, id)]) return e;
+  // Present without a note: the first element of the id in document order.
+  return m_noted_lost ? first_by_walk(id) : nullptr;
 }
 
 PiAttr* Pit::new_attr(unsigned int id) {

@@ -19,6 +19,7 @@
 
 namespace ZK7NSRK {
 class CXmlDoc;
+class RkHeap;
 }
 
 namespace ZK7NS {
@@ -306,7 +307,25 @@ class Pit {
   // the record is the C library's). Such a tree goes with Release, which
   // deletes any other.
   static Pit* Make(Chunk* chunk, unsigned int version, unsigned long flags);
+  // A tree made to be written as XML once: its record on the C library's
+  // heap, its elements, slots and texts on the thread's scratch heap (a heap
+  // of its own while another such tree is being built on the thread), so
+  // that Hollow can give them back once the text is written.
+  static Pit* MakeForXml(Chunk* chunk, unsigned int version, unsigned long flags);
   static void Release(Pit* pit);
+  // Gives the elements back and leaves the record empty (hollow): the
+  // scratch storage goes back to its heap; a tree on the chunk's heap only
+  // forgets its elements. False, with nothing done, while something outside
+  // the tree holds an element (the chunk tracks one: messages, context,
+  // validation records, attribute objects); a scratch tree then keeps its
+  // storage until it is released.
+  bool Hollow();
+  bool IsHollow() const { return m_hollow; }
+  // Whether the tree's storage is on a scratch heap (MakeForXml, Renew).
+  bool OnScratch() const { return m_scratch != nullptr; }
+  // A hollow tree made new, ready to be filled again: its storage from the
+  // scratch heap (for_xml) or from the chunk's heap.
+  void Renew(bool for_xml);
   Pit(const Pit&) = delete;
   Pit& operator=(const Pit&) = delete;
 
@@ -468,11 +487,30 @@ class Pit {
   Pit* m_next_in_chunk;
   bool m_cached;
   bool m_in_chunk_heap;  // made by Make in the chunk's heap
+  bool m_hollow;         // emptied by Hollow (see there)
 
  private:
   // The first storage and slot blocks carved from `room` (`bytes` bytes, a
   // pooled block of the step) when it is given, else taken as they fit.
-  Pit(Chunk* chunk, unsigned int version, unsigned long flags, char* room, unsigned long bytes, int step);
+  Pit(Chunk* chunk, unsigned int version, unsigned long flags, char* room, unsigned long bytes, int step,
+      ZK7NSRK::RkHeap* scratch = nullptr, bool owns_scratch = false);
+  // A header-less block for the tree's storage: from the scratch heap when
+  // the tree has one, else from the chunk's.
+  void* take_fixed(unsigned long bytes);
+  // The tree's scratch storage goes back (the thread's heap emptied for the
+  // next tree, a heap of its own destroyed).
+  void drop_scratch();
+  // The building state empty, no element held.
+  void forget_elements();
+  // The first storage and slot blocks: carved from `room` when it is given,
+  // else sized from the chunk's text (see the constructor).
+  void begin_storage(char* room, unsigned long bytes, int step);
+  // The first element of the id in document order, found by a walk.
+  PiElem* first_by_walk(unsigned int id) const;
+  // Releases what the tree's elements hold and takes them off the chunk's
+  // list of tracked elements (a scratch tree that stayed whole, before its
+  // storage goes).
+  void release_tracked_elements();
   PiAttr* new_attr(unsigned int id);
   // Room for one element or text of the tree: carved from blocks the tree
   // takes from the chunk's heap (each object of its own while the runtime
@@ -520,6 +558,8 @@ class Pit {
   // The bit of TOKEN elements in m_present.
   static constexpr unsigned int kTokenBit = PIE_TOKEN - PIE_BASE;
   static constexpr uint64_t kTokenMask = uint64_t{1} << (kTokenBit % 64);
+  // Whether a TOKEN element needs no note (one is noted already).
+  bool token_noted() const { return (m_present[kTokenBit / 64] & kTokenMask) != 0; }
   // AddTokenElement's way when a comment is queued or the storage is full.
   int add_token_element_slow(const Node* node, const Token* t, const char* cat);
   // The room of a kept token element: the element and its PiTokenValue.
@@ -591,7 +631,12 @@ class Pit {
   // the tree while it is small, on the heap once grown). Building only
   // notes each first element, in the order opened; a lookup enters the
   // noted ones into the table first (few trees are ever looked up).
-  uint64_t m_present[(PIE_LAST - PIE_BASE) / 64 + 1];
+  // The bits are carved from the tree's storage when the tree is begun, so
+  // that the record stays small (a hollow tree keeps none). Without them
+  // (no memory, or the tree is hollow) the storage gives no more room, so
+  // that no element is placed.
+  static constexpr unsigned int kPresentWords = (PIE_LAST - PIE_BASE) / 64 + 1;
+  uint64_t* m_present;
   mutable PiElem** m_first_table;
   mutable size_t m_first_size;
   mutable std::vector<PiElem*> m_first;
@@ -615,12 +660,19 @@ class Pit {
   // first lookup), and the group where the next one to enter lies.
   mutable unsigned int m_noted_entered;
   mutable NotedGroup* m_noted_entering;
-  // Notes the first element of an id whose bit was just set.
+  // Notes the first element of an id whose bit was just set. Without memory
+  // for the note the bit still tells the truth (an element of the id is
+  // there), and lookups that find no note walk the tree instead.
   void note_first(PiElem* elem) {
-    if (m_noted_at == m_noted_end && !new_noted_group()) return;
+    if (m_noted_at == m_noted_end && !new_noted_group()) {
+      m_noted_lost = true;
+      return;
+    }
     *m_noted_at++ = elem;
     ++m_noted_count;
   }
+  // A note could not be made (see note_first).
+  bool m_noted_lost;
   // A new last group of notes; false without memory.
   bool new_noted_group();
   // Enters the noted elements not yet in the table.
@@ -638,6 +690,12 @@ class Pit {
   int m_slot_step;     // and of the next slot block
   // The runtime checker watched when the tree was begun.
   bool m_checked;
+  // A tree made by MakeForXml: the heap its storage comes from, whether the
+  // tree owns that heap (else it is the thread's, lent until drop_scratch),
+  // and the chunk's count of tracked elements when the tree was begun.
+  ZK7NSRK::RkHeap* m_scratch;
+  bool m_owns_scratch;
+  size_t m_tracked_at;
 };
 
 }  // namespace ZK7NS

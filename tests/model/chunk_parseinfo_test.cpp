@@ -79,6 +79,67 @@ TEST(ChunkParseInfo, XmlOfEachWidthStaysWithTheChunk) {
   EXPECT_EQ(&f.chunk->GetParseInfoXml(0, 0), &eight);
 }
 
+// A tree made for its XML alone is emptied once the text is written; the
+// cache keeps it, a later XML call writes the same text, a reader of its
+// elements has it filled again, and a tree whose elements were handed out
+// is never emptied under the reader. Filling a tree again makes no new tree:
+// the chunk's latest flags stay those of the tree made last.
+TEST(ChunkParseInfo, TreesWrittenAsXmlAreEmptiedAndFilledAgainOnNeed) {
+  struct Case {
+    const char* name;
+    bool root_first;     // the root element asked for before the XML
+    bool other_between;  // XML of other flags between the two XML calls
+    bool validate;       // the list validates new trees
+    bool invalidate;     // the parse state dropped before the reader comes
+  } cases[] = {
+      {"xml twice", false, false, false, false},
+      {"xml, other flags, xml", false, true, false, false},
+      {"root element first", true, false, false, false},
+      {"root element first, other flags", true, true, false, false},
+      {"validated", false, false, true, false},
+      {"parse state dropped", false, false, false, true},
+  };
+  for (const Case& c : cases) {
+    Fixture f(20, "select 1; select 2;");
+    f.list->SetDefaultParseInfoVersion(31);
+    f.list->m_validate_parseinfo = c.validate;
+    PiElem* root = c.root_first ? f.chunk->GetPITRootElement(0) : nullptr;
+    unsigned int children = root != nullptr ? root->GetChildElementCount() : 0;
+    std::string first = f.xml(0);
+    ASSERT_NE(first.find("<CHUNK"), std::string::npos) << c.name;
+    Pit* tree = f.chunk->GetCurrentPIT();
+    ASSERT_NE(tree, nullptr) << c.name;
+    // Emptied unless its elements were handed out or it was validated.
+    EXPECT_EQ(tree->IsHollow(), !c.root_first && !c.validate) << c.name;
+    if (root != nullptr) {
+      EXPECT_EQ(tree->GetRoot(), root) << c.name;
+      EXPECT_EQ(root->GetChildElementCount(), children) << c.name;
+    }
+    if (c.other_between) {
+      EXPECT_NE(f.xml(0x40), first) << c.name;
+      EXPECT_EQ(f.chunk->Side().m_latest_parseinfo_flags, 0x40ul) << c.name;
+    }
+    EXPECT_EQ(f.xml(0), first) << c.name;
+    EXPECT_EQ(f.chunk->GetCurrentPIT(), tree) << c.name;
+    EXPECT_EQ(f.chunk->Side().m_latest_parseinfo_flags, c.other_between ? 0x40ul : 0ul) << c.name;
+    // A reader of the elements has the same tree filled again; after the
+    // parse state was dropped the chunk is parsed again first, which may
+    // make its trees anew.
+    if (c.invalidate) f.chunk->m_state.Invalidate();
+    PiElem* again = f.chunk->GetPITRootElement(0);
+    ASSERT_NE(again, nullptr) << c.name;
+    if (!c.invalidate) EXPECT_EQ(f.chunk->GetCurrentPIT(), tree) << c.name;
+    tree = f.chunk->GetCurrentPIT();
+    EXPECT_FALSE(tree->IsHollow()) << c.name;
+    if (root != nullptr) EXPECT_EQ(again, root) << c.name;
+    EXPECT_EQ(static_cast<const char*>(again->GetParseInfoXml()), first.substr(first.find("<PARSEINFO"))) << c.name;
+    // Its elements stay for the reader: XML written later leaves them.
+    EXPECT_EQ(f.xml(0), first) << c.name;
+    EXPECT_EQ(f.chunk->GetPITRootElement(0), again) << c.name;
+    EXPECT_EQ(f.chunk->GetPITCount(), c.other_between ? 2u : 1u) << c.name;
+  }
+}
+
 TEST(ChunkParseInfo, ZosRootCarriesVersionZero) {
   Fixture f(41, "select 1;");
   f.list->SetDefaultParseInfoVersion(31);

@@ -668,6 +668,74 @@ TEST(PitTree, TreesMadeForAChunkLiveOnItsHeapAndWriteAlike) {
   }
 }
 
+// Trees made for their XML alone, one while another is built (the second
+// takes a scratch heap of its own), write what a tree on the chunk's heap
+// writes, and give their elements back once emptied; a tree holding an
+// element the chunk tracks (a message) stays whole, its storage its own, and
+// the next tree still has a scratch heap. A tree emptied and made new fills
+// and writes as before. Each is released whole or empty without a leak.
+TEST(PitTree, TreesMadeForTheirXmlAreEmptiedUnlessAnElementIsTracked) {
+  struct Case {
+    bool nested;
+    bool message;
+  } cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+  auto fill = [](Pit* p, bool message) {
+    p->NewElement(PIE_PARSEINFO, nullptr);
+    p->AddAttribute(PIA_version, 32);
+    for (unsigned int i = 0; i < 200; ++i) {
+      p->NewElement(PIE_PARSEINFO + 1 + i % 40, nullptr);
+      p->AddAttribute(PIA_value, "value", 5);
+      if (message && i == 7) p->GetCurrent()->Msg("note %u", i);
+      p->EndElement();
+    }
+    p->EndElement();
+  };
+  auto xml = [](Pit* p) {
+    ZK7NSRK::CXmlDoc doc;
+    p->GenerateXML(doc);
+    return std::string(static_cast<const char*>(doc));
+  };
+  for (const Case& c : cases) {
+    Chunk chunk(nullptr, 0);
+    Pit plain(&chunk, 32, 0);
+    fill(&plain, c.message);
+    const std::string want = xml(&plain);
+    Pit* outer = c.nested ? Pit::MakeForXml(&chunk, 32, 0) : nullptr;
+    Pit* pit = Pit::MakeForXml(&chunk, 32, 0);
+    ASSERT_TRUE(pit->OnScratch());
+    fill(pit, c.message);
+    if (outer != nullptr) fill(outer, false);
+    EXPECT_EQ(xml(pit), want) << c.nested << c.message;
+    EXPECT_EQ(pit->Hollow(), !c.message) << c.nested << c.message;
+    EXPECT_EQ(pit->IsHollow(), !c.message);
+    EXPECT_EQ(pit->GetRoot() == nullptr, !c.message);
+    EXPECT_EQ(pit->GetFirstWithID(PIE_PARSEINFO + 1) == nullptr, !c.message);
+    if (c.message) {
+      // Whole, and written again alike (the message was consumed).
+      EXPECT_EQ(pit->GetRoot()->GetChildElementCount(), 200u);
+    } else {
+      pit->Renew(true);
+      EXPECT_FALSE(pit->IsHollow());
+      fill(pit, false);
+      EXPECT_EQ(xml(pit).size(), want.size());
+      EXPECT_TRUE(pit->Hollow());
+    }
+    // The next tree of the thread has a scratch heap whatever became of the last.
+    Pit* next = Pit::MakeForXml(&chunk, 32, 0);
+    EXPECT_TRUE(next->OnScratch());
+    fill(next, false);
+    EXPECT_TRUE(next->Hollow());
+    Pit::Release(next);
+    if (outer != nullptr) {
+      // A tree begun before another's element was tracked cannot tell whose
+      // it is: it stays whole too.
+      EXPECT_EQ(outer->Hollow(), !c.message);
+      Pit::Release(outer);
+    }
+    Pit::Release(pit);
+  }
+}
+
 // An element keeps its attributes compactly until an accessor hands out an
 // attribute object; attributes added or replaced before or after that, and
 // before or after the element's children, keep one order in the XML and
