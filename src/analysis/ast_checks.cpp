@@ -172,6 +172,10 @@ void check_column_size_and_constraint_name(Chunk* c, Node* n) {
         SYNTAX);
     return;
   }
+  // Most columns have other names: a one-token name whose text cannot
+  // rebuild to "constraint" or "constraints" is passed without building it.
+  const Token* only = name->GetFirstToken();
+  if (only != nullptr && only == name->GetLastToken() && (only->GetTextLength() < 8 || only->GetTextLength() > 11)) return;
   String lname = name->GetRebuildedText().InLowercase();
   if (lname != "constraint" && lname != "constraints") return;
   if (is(type, RPN_DataType)) {
