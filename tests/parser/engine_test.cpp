@@ -460,6 +460,7 @@ std::string OutcomeOf(const EndExploreProbe<CalcParser>& p) {
 }
 std::string OutcomeOf(const EndExploreProbe<ForkParser>& p) {
   return p.m_log + " " + std::to_string(p.m_normal) + " " + std::to_string(p.m_alt) + " " +
+         std::to_string(p.m_tkg) + " " + std::to_string(p.m_tkx) + " " +
          std::to_string(p.m_tx) + " " + std::to_string(p.m_ty) + " " + std::to_string(p.m_alone) + " " +
          std::to_string(p.m_sr_c) + " " + std::to_string(p.m_sr_d) + " " + MessagesOf(p);
 }
@@ -488,6 +489,21 @@ void CheckQuietEnd(const std::vector<QuietEndCase>& cases) {
   }
 }
 
+// The rule records' trial flag: set for the [ ] actions that do more while
+// exploring than take a conflict ticket before the guard.
+template <class P>
+int CountTrialRules() {
+  int n = 0;
+  for (int r = 0; r < P::yyrule_count; ++r) n += P::yypacked.rules[r].trial;
+  return n;
+}
+
+TEST(QuietEnd, TrialFlagsMarkActionsThatRunWhileExploring) {
+  EXPECT_EQ(0, CountTrialRules<CalcParser>());
+  // Fork's [ ] actions but the ticket-and-guard one.
+  EXPECT_EQ(13, CountTrialRules<ForkParser>());
+}
+
 TEST(QuietEnd, EndOfInputReplaysAtOnceOnlyWhereTheTablesTellTheOutcome) {
   CheckQuietEnd<CalcParser>({
       {"2 + 3 * ( 4 - 1 )", true},
@@ -506,6 +522,8 @@ TEST(QuietEnd, EndOfInputReplaysAtOnceOnlyWhereTheTablesTellTheOutcome) {
       {"ERR ID SEMI ID SEMI", true},  // the end token tells the list is complete
       {"ERR ID ID SEMI", false},      // an error before the end
       {"ERR ID SEMI ID", false},
+      {"TKG ID ID", true},   // a [ ] action that takes a ticket and stops at its guard
+      {"TKX ID ID", false},  // a [ ] action with code before its guard
   });
 }
 
