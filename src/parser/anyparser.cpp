@@ -526,6 +526,12 @@ void AnyParser::OnParseInit() {
 
 void AnyParser::OnEndOfInput() {
   if (m_ac_enabled && !IsExploring()) {
+    // An exploration that the tables show would only accept goes straight
+    // to its replay, as its acceptance (OnAccept) would.
+    if (ReplayQuietEnd()) {
+      m_ac_explore = false;
+      return;
+    }
     SwitchToExploreMode();
     m_ac_explore = true;
   }

@@ -155,6 +155,7 @@ struct GLRRuleEntry {
   int lhs;
   int len;
   int has_action;  // 0 none, 1 $$ built in a copy of $1, 2 $$ built in $1's own entry
+  int trial;       // 1: the action runs while the thread explores ([ ] code, or code outside the { } block)
 };
 struct GLRGotoEntry {
   int gindex;
@@ -335,6 +336,32 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     } else {
       m_saved_ps = new YYparsestate<T>(m_first->m_ps, m_first->m_state);
     }
+    return true;
+  }
+
+  // The exploration the end of input starts for autocompletion, when its
+  // outcome is known from the tables: the thread alone would reach
+  // acceptance by reductions whose actions do nothing while it explores
+  // (see end_is_quiet), so that the exploration would only hand over to the
+  // replay with nothing recorded, the stacks as they are now. The replay
+  // then starts at once, as the two switches leave the engine; the
+  // reductions run once, with the actions on. Called between two steps (the
+  // end-of-input hook); false where the exploration has to run.
+  bool ReplayQuietEnd() {
+    if (!m_between_steps || m_explore || m_replay || m_result != nullptr || m_thread_count != 1 || m_first == nullptr)
+      return false;
+    Thread<T>* t = m_first;
+    if (t->m_ps.m_exploring || t->m_conflict_reduce_pending || t->m_doomed || !end_is_quiet(t)) return false;
+    if (m_timer1 == 0) m_timer1 = now_ticks();
+    clear_lexemelist();
+    release_saved(m_saved_ps);
+    m_timer2 = now_ticks();
+    if (m_timer2 > m_timer1) GLRAddExploreReplayTicks(static_cast<long long>(m_timer2 - m_timer1));
+    m_timer1 = 0;
+    m_replay = true;
+    m_current = t;
+    t->m_ticket = 0;
+    m_lex_cursor = m_lex_first;
     return true;
   }
 
@@ -654,6 +681,54 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     return false;
   }
 
+  // Whether the end of input takes the thread from its state to acceptance
+  // by default reductions and reductions on the end token alone (no
+  // conflict entry, no shift, no error on the way) of rules whose actions
+  // do nothing while exploring: the trial run an exploration of the end
+  // would make, found from the tables. The walk reads the thread's own
+  // stack entries and keeps the states it pushes in a small array; one that
+  // would reach below the own entries or push more answers false (the
+  // exploration then runs). Packed tables only (their rules tell the
+  // actions' kind; UsePackedTables sets all four or none).
+  static const unsigned int kQuietPushes = 64;
+  bool end_is_quiet(const Thread<T>* t) const {
+    if (m_rules == nullptr || m_final < 0) return false;
+    const int* own = t->m_ps.OwnStates();
+    unsigned int below = t->m_ps.OwnEntries();
+    int pushed[kQuietPushes];
+    unsigned int np = 0;
+    int cur = t->m_state;
+    for (unsigned int steps = 0; steps < kMaxSimulatedReductions; ++steps) {
+      if (cur == m_final) return true;
+      const GLRStateEntry& se = m_states[static_cast<unsigned int>(cur)];
+      int rule = se.defred;
+      if (rule == 0) {
+        int act;
+        if (se.cindex != 0 && action_t<true>(se.cindex, 0, act)) return false;
+        if (action_t<true>(se.sindex, 0, act)) return false;
+        if (!action_t<true>(se.rindex, 0, rule)) return false;
+      }
+      const GLRRuleEntry& r = m_rules[static_cast<unsigned int>(rule)];
+      if (r.trial != 0) return false;
+      unsigned int n = static_cast<unsigned int>(r.len);
+      if (n <= np) {
+        np -= n;
+      } else {
+        n -= np;
+        np = 0;
+        if (n >= below) return false;
+        below -= n;
+      }
+      // The goto passes the chain states at once, as the engine's steps do
+      // (their rules have no action).
+      const int u = np > 0 ? pushed[np - 1] : own[below - 1];
+      cur = goto_chain_t<true>(u, r.lhs);
+      if (np == kQuietPushes) return false;
+      pushed[np++] = cur;
+    }
+    return false;
+  }
+
   // Reports the syntax error at the value with the tokens expected there;
   // at most once per parse, and not while exploring a conflict. Out of line,
   // as FillExpectedTokenList.
@@ -818,9 +893,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     append_thread(t);
     m_lookahead = -1;
     m_current = t;
-    while (state_defred(t->m_state) != 0) {
-      if (reduce(state_defred(t->m_state)) != 0) break;
-    }
+    default_reductions(t);
     if (start_token >= 1)
       m_lookahead = start_token;
     else
@@ -1071,18 +1144,20 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
       }
       t->m_error_tried = true;
       for (;;) {
-        int top = t->m_ps.TopState();
-        if (action(state_cindex(top), 256, act)) {
+        // The error token (256) from the top state; every table is padded
+        // for it, as it is below the grammar's first token.
+        const GLRStateEntry te = state_entry_t<P>(t->m_ps.TopState());
+        if (te.cindex != 0 && action_t<P>(te.cindex, 256, act)) {
           t->m_lookahead = 256;
           break;
         }
-        if (action(state_sindex(top), 256, act)) {
+        if (action_t<P>(te.sindex, 256, act)) {
           t->m_state = act;
-          t->m_ps.Push(t->m_state, m_value);
+          t->m_ps.PushLive(t->m_state, m_value);
           if ((rc = default_reductions_t<P>(t)) != 0) return rc;
           break;
         }
-        if (action(state_rindex(top), 256, act)) {
+        if (action_t<P>(te.rindex, 256, act)) {
           if ((rc = reduce_t<P>(act)) != 0) return rc;
           if ((rc = default_reductions_t<P>(t)) != 0) return rc;
           continue;
@@ -1101,7 +1176,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   // A reduction. The common case of a rule without action (a chain rule)
   // whose entries the stack holds itself takes a few steps inline; every
   // other goes to reduce_general_t, or with INL (the default reductions and
-  // those on the lookahead, nearly all reductions) is made inline too,
+  // those on the lookahead, nearly all reductions) to reduce_body_t inline,
   // without a call.
   template <bool P, bool INL = false>
   inline __attribute__((always_inline)) int reduce_t(int rule) {
@@ -1119,25 +1194,6 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
             return 0;
           }
         }
-      } else if (INL && r.has_action == 2 && n > 0 && m_routines != nullptr) {
-        // An action building $$ in $1's own entry (most actions): the
-        // routine, then the goto; the start symbol's reduction finishes out
-        // of line.
-        Thread<T>* t = m_current;
-        YYparsestate<T>& ps = t->m_ps;
-        ps.Materialize(n + kActionReach);
-        ps.m_rule_target = ps.m_value_top + (1 - static_cast<int>(n));
-        const ActionRoutine f = m_routines[rule];
-        int code = f != nullptr ? f(this, &ps) : 0;
-        if (code != 0 && (code = settle_code(code)) != 0) return code;
-        int u = ps.m_state_top[-static_cast<int>(n)];
-        if (u != 0 || r.lhs != 0) {
-          int st = goto_chain_t<true>(u, r.lhs);
-          t->m_state = st;
-          ps.ReduceInPlace(n, st);
-          return 0;
-        }
-        return finish_in_place(t, static_cast<int>(n), r.lhs);
       }
     }
     if constexpr (INL) return reduce_body_t<P>(rule);
@@ -1147,24 +1203,48 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   __attribute__((noinline)) int reduce_general_t(int rule) {
     return reduce_body_t<P>(rule);
   }
+  // The rule's action: through the grammar's routine when it has a table of
+  // them, else through action_code.
+  inline __attribute__((always_inline)) int run_action(int rule, YYparsestate<T>& ps) {
+    if (m_routines != nullptr) {
+      const ActionRoutine f = m_routines[rule];
+      return f != nullptr ? f(this, &ps) : 0;
+    }
+    return action_code(rule, &ps);
+  }
   // Any reduction: the rule's action, then the goto.
   template <bool P>
   inline __attribute__((always_inline)) int reduce_body_t(int rule) {
     Thread<T>* t = m_current;
     YYparsestate<T>& ps = t->m_ps;
     int n, lhs;
-    bool has_action, in_place;
+    bool has_action;
     if constexpr (P) {
       const GLRRuleEntry& r = m_rules[static_cast<unsigned int>(rule)];
       n = r.len;
       lhs = r.lhs;
       has_action = r.has_action != 0;
-      in_place = r.has_action == 2 && n > 0;
+      if (r.has_action == 2 && n > 0) {
+        // The action builds $$ in $1's own entry (most actions), which then
+        // becomes the rule's entry: nothing is copied. The start symbol's
+        // reduction finishes out of line.
+        ps.Materialize(static_cast<unsigned int>(n) + kActionReach);
+        ps.m_rule_target = ps.m_value_top + (1 - n);
+        int code = run_action(rule, ps);
+        if (code != 0 && (code = settle_code(code)) != 0) return code;
+        int u = ps.m_state_top[-n];
+        if (u != 0 || lhs != 0) {
+          int st = goto_chain_t<true>(u, lhs);
+          t->m_state = st;
+          ps.ReduceInPlace(static_cast<unsigned int>(n), st);
+          return 0;
+        }
+        return finish_in_place(t, n);
+      }
     } else {
       n = m_yylen[rule];
       lhs = m_yylhs[rule];
       has_action = true;  // the plain tables do not tell
-      in_place = false;
     }
     if (n == 0 && !has_action) {
       // An empty rule without action: its value is the default one, pushed
@@ -1190,23 +1270,10 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
       }
     }
     ps.Materialize(static_cast<unsigned int>(n) + kActionReach);
-    if (in_place) {
-      // The action builds $$ in $1's own entry, which then becomes the
-      // rule's entry: nothing is copied.
-      ps.m_rule_target = ps.m_value_top + (1 - n);
-    } else {
-      ps.m_rule_result = n > 0 ? ps.m_value_top[1 - n] : *m_default_value;
-      ps.m_rule_target = &ps.m_rule_result;
-    }
-    int code;
-    if (m_routines != nullptr) {
-      const ActionRoutine f = m_routines[rule];
-      code = f != nullptr ? f(this, &ps) : 0;
-    } else {
-      code = action_code(rule, &ps);
-    }
+    ps.m_rule_result = n > 0 ? ps.m_value_top[1 - n] : *m_default_value;
+    ps.m_rule_target = &ps.m_rule_result;
+    int code = run_action(rule, ps);
     if (code != 0 && (code = settle_code(code)) != 0) return code;
-    if (in_place) return complete_in_place_t<P>(t, n, lhs);
     if (n > 0) {
       // $$ goes into $1's entry, which becomes the rule's entry: the same
       // stack as popping n entries and pushing $$, without the push's checks.
@@ -1249,25 +1316,13 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
         return GLR_HARD_ABORT;
     }
   }
-  // The end of a reduction whose action built $$ in $1's entry: that entry
-  // becomes the rule's, under the goto's state.
-  template <bool P>
-  inline __attribute__((always_inline)) int complete_in_place_t(Thread<T>* t, int n, int lhs) {
+  // The end of reduce_body_t's in-place action at the start symbol (packed
+  // tables only): $1's entry, built as $$, is the rule's result.
+  __attribute__((noinline)) int finish_in_place(Thread<T>* t, int n) {
     YYparsestate<T>& ps = t->m_ps;
-    int u = ps.m_state_top[-n];
-    if (u == 0 && lhs == 0) {
-      ps.m_rule_result = ps.m_value_top[1 - n];
-      ps.PopLive(static_cast<unsigned int>(n));
-      return accept_reduction(t);
-    }
-    t->m_state = goto_chain_t<P>(u, lhs);
-    ps.ReduceInPlace(static_cast<unsigned int>(n), t->m_state);
-    return 0;
-  }
-  // The end of reduce_t's in-place action at the start symbol (packed
-  // tables only).
-  __attribute__((noinline)) int finish_in_place(Thread<T>* t, int n, int lhs) {
-    return complete_in_place_t<true>(t, n, lhs);
+    ps.m_rule_result = ps.m_value_top[1 - n];
+    ps.PopLive(static_cast<unsigned int>(n));
+    return accept_reduction(t);
   }
 
   // The start symbol is complete: the thread moves to the final state.
@@ -1298,26 +1353,35 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     return OnAccept() ? GLR_ACCEPT : 0;
   }
 
-  bool readtoken() {
+  // The next token: the lexer's, or the next recorded one while replaying.
+  // Inline for the lexer's common token; the rest out of line.
+  inline __attribute__((always_inline)) void readtoken() {
     if (m_replay) {
-      m_lex_cursor = m_lex_cursor != nullptr ? m_lex_cursor->next : nullptr;
-      if (m_lex_cursor != nullptr) {
-        m_lookahead = m_lex_cursor->token;
-        m_value = m_lex_cursor->value;
-      } else {
-        m_lookahead = 0;
-      }
+      read_recorded();
     } else {
       m_lookahead = yylex();
     }
+    if (m_lookahead <= 0) at_end_of_tokens();
+  }
+  __attribute__((noinline)) void read_recorded() {
+    m_lex_cursor = m_lex_cursor != nullptr ? m_lex_cursor->next : nullptr;
+    if (m_lex_cursor != nullptr) {
+      m_lookahead = m_lex_cursor->token;
+      m_value = m_lex_cursor->value;
+    } else {
+      m_lookahead = 0;
+    }
+  }
+  // A lexer's negative token is the end of input (without the hook); the
+  // end of input calls the hook between two steps.
+  __attribute__((noinline)) void at_end_of_tokens() {
     if (m_lookahead < 0) {
       m_lookahead = 0;
-    } else if (m_lookahead == 0) {
+    } else {
       m_between_steps = true;
       OnEndOfInput();
       m_between_steps = false;
     }
-    return true;
   }
 
   // The last recorded token was replayed: reading goes on from the lexer.

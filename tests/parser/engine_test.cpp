@@ -417,6 +417,116 @@ TEST(ExplicitExploreMode, ConflictWhileExploringExplicitlyStopsTheParse) {
   EXPECT_FALSE(p.IsInExploreMode());
 }
 
+// The end of input's exploration as the common parser starts it for
+// autocompletion (explored, then replayed when the exploration accepts),
+// or straight to its replay where ReplayQuietEnd finds the outcome in the
+// tables. `force` keeps the exploration.
+template <class P>
+struct EndExploreProbe : P {
+  EndExploreProbe() { this->UsePackedTables(P::yypacked); }
+  bool force = false;
+  bool exploring_end = false;
+  int quiet = 0;
+  void OnEndOfInput() override {
+    P::OnEndOfInput();
+    if (this->IsExploring()) return;
+    if (!force && this->ReplayQuietEnd()) {
+      ++quiet;
+      return;
+    }
+    exploring_end = this->SwitchToExploreMode();
+  }
+  bool OnAccept() override {
+    if (exploring_end && this->IsExploring()) {
+      exploring_end = false;
+      this->SwitchToReplayMode();
+      return false;
+    }
+    return true;
+  }
+};
+
+std::string MessagesOf(const TestParserBase& p) {
+  std::string out;
+  for (const RecordedMessage& m : p.m_messages) {
+    out += m.text + "|" + m.token + "|";
+    for (const std::string& e : m.expected) out += e + ",";
+    out += "\n";
+  }
+  return out;
+}
+std::string OutcomeOf(const EndExploreProbe<CalcParser>& p) {
+  return std::to_string(p.m_result) + " " + std::to_string(p.m_actions) + " " + MessagesOf(p);
+}
+std::string OutcomeOf(const EndExploreProbe<ForkParser>& p) {
+  return p.m_log + " " + std::to_string(p.m_normal) + " " + std::to_string(p.m_alt) + " " +
+         std::to_string(p.m_tkg) + " " + std::to_string(p.m_tkx) + " " +
+         std::to_string(p.m_tx) + " " + std::to_string(p.m_ty) + " " + std::to_string(p.m_alone) + " " +
+         std::to_string(p.m_sr_c) + " " + std::to_string(p.m_sr_d) + " " + MessagesOf(p);
+}
+
+struct QuietEndCase {
+  const char* text;
+  bool quiet;  // the end goes straight to its replay
+};
+
+// Each text parses as it does with the end explored: the same outcome,
+// actions run once, messages alike; the replay starts at once only where
+// every reduction to acceptance has an action that does nothing while
+// exploring and no conflict or error lies on the way.
+template <class P>
+void CheckQuietEnd(const std::vector<QuietEndCase>& cases) {
+  for (const QuietEndCase& c : cases) {
+    EndExploreProbe<P> quiet, explored;
+    explored.force = true;
+    const bool q = quiet.ParseText(c.text);
+    const bool e = explored.ParseText(c.text);
+    EXPECT_EQ(e, q) << c.text;
+    EXPECT_EQ(OutcomeOf(explored), OutcomeOf(quiet)) << c.text;
+    EXPECT_EQ(c.quiet ? 1 : 0, quiet.quiet) << c.text;
+    // A parser that ended quietly parses an exploring end next, and back.
+    EXPECT_EQ(e, quiet.ParseText(c.text)) << c.text;
+  }
+}
+
+// The rule records' trial flag: set for the [ ] actions that do more while
+// exploring than take a conflict ticket before the guard.
+template <class P>
+int CountTrialRules() {
+  int n = 0;
+  for (int r = 0; r < P::yyrule_count; ++r) n += P::yypacked.rules[r].trial;
+  return n;
+}
+
+TEST(QuietEnd, TrialFlagsMarkActionsThatRunWhileExploring) {
+  EXPECT_EQ(0, CountTrialRules<CalcParser>());
+  // Fork's [ ] actions but the ticket-and-guard one.
+  EXPECT_EQ(13, CountTrialRules<ForkParser>());
+}
+
+TEST(QuietEnd, EndOfInputReplaysAtOnceOnlyWhereTheTablesTellTheOutcome) {
+  CheckQuietEnd<CalcParser>({
+      {"2 + 3 * ( 4 - 1 )", true},
+      {"7", true},
+      {"2 +", false},      // the end is an error
+      {"( 1 ) )", false},  // an error before the end
+      {"( 1", false},
+  });
+  CheckQuietEnd<ForkParser>({
+      {"ALT ID", false},   // a [ ] action on the way to acceptance
+      {"K96A ID", false},  // a [ ] action returning a control code
+      {"TIK ID", false},   // a conflict on the end token
+      {"SR ID Y", false},  // the threads of a conflict still explore at the end
+      {"RR ID Y Z", false},  // a conflict settled at the last token: its replay reads the end
+      {"KBAD ID", false},    // a default reduction's code ends the parse before the end
+      {"ERR ID SEMI ID SEMI", true},  // the end token tells the list is complete
+      {"ERR ID ID SEMI", false},      // an error before the end
+      {"ERR ID SEMI ID", false},
+      {"TKG ID ID", true},   // a [ ] action that takes a ticket and stops at its guard
+      {"TKX ID ID", false},  // a [ ] action with code before its guard
+  });
+}
+
 TEST(ExpectedTokenSimulation, GrowsPastTwentyStatesOfEmptyReductions) {
   DeepParser p;
   EXPECT_FALSE(p.ParseText("DEEP Z"));

@@ -155,6 +155,30 @@ def statement_end(text, i):
     return -1
 
 
+def trial_quiet(body):
+    """Whether an action does nothing while its thread explores but take
+    conflict tickets (which only tell threads apart): its whole text is one
+    block under `if (!yytrial)` (a { } action as byacc -B writes it), or a
+    block whose statements before its first `YYGUARD;` (the guard that
+    returns 0 while exploring), if any, are all `CONFLICT_TICKET();`.
+    Comments aside."""
+    text = blank_comments_and_literals(body).strip()
+    m = re.match(r"if\s*\(\s*!\s*yytrial\s*\)\s*\{", text)
+    if not m:
+        m = re.match(r"\{(\s*CONFLICT_TICKET\s*\(\s*\)\s*;)*\s*(YYGUARD\s*;|\})", text)
+        if not m:
+            return False
+        start = 0
+    else:
+        start = m.end() - 1
+    depth = 0
+    for i in range(start, len(text)):
+        depth += {"{": 1, "}": -1}.get(text[i], 0)
+        if depth == 0:
+            return i == len(text) - 1
+    return False
+
+
 def brace_guarded(body):
     """The action with braces around each plain statement that an `if`,
     `else`, `for` or `while` guards without them: the grammars write such
@@ -667,6 +691,13 @@ def main():
                                       in_place_steps(acts[r], n, a.in_place_builder, readers, steps) or
                                       in_place_untouched(acts[r], n, a.in_place_builder, readers, node_steps))
         has_action[r] = 2 if fits else 1
+    # Whether a rule's action runs while the thread explores: a [ ] action,
+    # or a { } action with anything outside its `if (!yytrial)` block. The
+    # engine passes the end of input's exploration at once where every
+    # reduction it would make has none (see GLRParser::ReplayQuietEnd).
+    trial = [0] * nrules
+    for r in acts:
+        trial[r] = 0 if trial_quiet(acts[r]) else 1
     # Each state's bases, its default reduction and its chain side: the left
     # side of that reduction's rule when the rule has one symbol and no
     # action, so that the engine takes the goto of that side at once (0: none;
@@ -682,7 +713,7 @@ def main():
     else:
         out.append("static const ZK7NS::GLRStateEntry* const %s_packed_states = nullptr;" % cls)
     out.append("static const ZK7NS::GLRRuleEntry %s_packed_rules[] = {\n%s\n};" %
-               (cls, fmt_records(list(zip(tables["yylhs"], tables["yylen"], has_action)), 8)))
+               (cls, fmt_records(list(zip(tables["yylhs"], tables["yylen"], has_action, trial)), 8)))
     out.append("static const ZK7NS::GLRGotoEntry %s_packed_gotos[] = {\n%s\n};" %
                (cls, fmt_records(list(zip(packed_bases["yygindex"], tables["yydgoto"])), 8)))
     out.append("const ZK7NS::GLRPackedTables %s::yypacked = {%s_packed_actions, %s_packed_states, "

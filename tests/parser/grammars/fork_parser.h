@@ -5,6 +5,16 @@
 
 #include "test_parser_base.h"
 
+// The action kit's guard and conflict ticket, as the dialect grammars
+// write them (src/parser/grammar_actions.h).
+#ifndef YYGUARD
+#define YYGUARD \
+  if (yytrial) return 0
+#endif
+#ifndef CONFLICT_TICKET
+#define CONFLICT_TICKET() this->AssignNextConflictTicket()
+#endif
+
 namespace ZK7NS {
 
 class ForkParser : public TestParserBase {
@@ -15,6 +25,7 @@ class ForkParser : public TestParserBase {
   int m_q97a = 0, m_q97b = 0, m_alone = 0, m_good = 0, m_recovered = 0;
   bool m_explore_switched = false;
   int m_alt = 0, m_normal = 0;
+  int m_tkg = 0, m_tkx = 0;
   std::string m_log;
 };
 
