@@ -4,7 +4,6 @@
 
 #include <mutex>
 
-#include "base/diag.h"
 #include "dialects/oracle/oranames_keywords.h"
 #include "model/kind_names_enum.h"
 #include "parser/table_once.h"
@@ -44,16 +43,7 @@ void OranamesSeparatorParser::Init() {
   m_step_pending = false;
 }
 
-int OranamesSeparatorParser::yylex() {
-  int t = yylex1();
-  m_value.tokennum = t;
-  m_value.node = nullptr;
-  m_value.token = nullptr;
-  m_value.chunk = m_current_chunk;
-  SetCurrentTokenType(t);
-  m_first_token = false;
-  return t;
-}
+ZK7_HEAD_SPLITTER_YYLEX(OranamesSeparatorParser)
 
 // ---------------------------------------------------------------------------
 // Layout
@@ -245,19 +235,6 @@ int OranamesSeparatorParser::free_text_token() {
   read_while_next([](unsigned char b) { return b != ';' && !ScanIsLineEnd(b); });
   end_token(RPT_FreeText_);
   return FreeTextToken;
-}
-
-// ---------------------------------------------------------------------------
-// Grammar action helpers
-
-void OranamesSeparatorParser::BeepAtStart() { Diag::Instance()->BeepBegin(Diag::BEEP_C); }
-
-void OranamesSeparatorParser::SetType(int type) {
-  if (m_current_chunk != nullptr) m_current_chunk->m_type = static_cast<unsigned int>(type);
-}
-
-void OranamesSeparatorParser::AppendName(const AnyParserValue& value) {
-  if (m_current_chunk != nullptr && value.text != nullptr) m_current_chunk->m_name.add_string(value.text, value.len);
 }
 
 }  // namespace ZK7NS
