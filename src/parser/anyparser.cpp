@@ -260,7 +260,8 @@ const volatile unsigned char* AnyParser::CancelFlag() {
 // ---------------------------------------------------------------------------
 // Cutting and parsing
 
-bool AnyParser::HeadComment(bool dash, bool chunk, std::uint32_t kind, const scan_kit::ByteSet& line_ends) {
+bool AnyParser::HeadComment(bool dash, bool chunk, std::uint32_t kind, const scan_kit::ByteSet& line_ends,
+                            bool stay_at_end) {
   Reader r(*this);
   if (dash) {
     scan_kit::SkipToLineEnd(r, line_ends);
@@ -273,7 +274,7 @@ bool AnyParser::HeadComment(bool dash, bool chunk, std::uint32_t kind, const sca
   if (!chunk) return false;
   SetToken(kind);
   // Back onto the closing '/', so that the cut ends right after it.
-  if (!ended) StepBackExact();
+  if (!ended && !(stay_at_end && (m_at_end || m_char == 0))) StepBackExact();
   return true;
 }
 
@@ -297,7 +298,8 @@ int AnyParser::ReadSpacedNumber(const SpacedNumberRules& rules) {
   const bool blank_before = GetSavepos().pos != after_digits.pos;
   bool take = !at_end() && m_char == sep;
   if (take && rules.comma)
-    take = !rules.comma_between_digits || (!blank_before && at(cur() + 1) >= '0' && at(cur() + 1) <= '9');
+    take = (!rules.comma_before_digit || (at(cur() + 1) >= '0' && at(cur() + 1) <= '9')) &&
+           !(rules.comma_after_digit && blank_before);
   else if (take)
     take = at(cur() + 1) != '.';
   if (!take) {
@@ -310,7 +312,7 @@ int AnyParser::ReadSpacedNumber(const SpacedNumberRules& rules) {
     YYPos after_fraction = GetSavepos();
     SkipBlanks(*rules.blanks);
     bool version = false;
-    if (!at_end() && m_char == '.') {
+    if (!at_end() && m_char == '.' && (!rules.comma || rules.version_after_comma)) {
       Getc();
       SkipBlanks(*rules.blanks);
       if (!at_end() && m_char >= '0' && m_char <= '9') {
@@ -328,14 +330,15 @@ int AnyParser::ReadSpacedNumber(const SpacedNumberRules& rules) {
       }
     }
   }
-  if (ReadSpacedExponent(*rules.blanks)) kind = 3;
+  if (ReadSpacedExponent(*rules.blanks, rules.exponent_word)) kind = 3;
   SetToken(kNumberKinds[kind]);
   return kind;
 }
 
-bool AnyParser::ReadSpacedExponent(const scan_kit::ByteSet& blanks) {
+bool AnyParser::ReadSpacedExponent(const scan_kit::ByteSet& blanks, const scan_kit::ByteSet* word) {
   YYPos before = GetSavepos();
   SkipBlanks(blanks);
+  const bool blank_before = GetSavepos().pos != before.pos;
   if (!at_end() && (m_char == 'e' || m_char == 'E')) {
     Getc();
     SkipBlanks(blanks);
@@ -345,7 +348,7 @@ bool AnyParser::ReadSpacedExponent(const scan_kit::ByteSet& blanks) {
     }
     if (!at_end() && m_char >= '0' && m_char <= '9') {
       SkipDigits();
-      return true;
+      if (word == nullptr || !blank_before || !word->on[static_cast<unsigned char>(m_char)]) return true;
     }
   }
   RestoreSavepos(before);

@@ -252,9 +252,10 @@ class AnyParser : public GLRParser<AnyParserValue> {
   // comment to the first of line_ends, the line end then current; a block
   // comment up to the character after its closing '/'). As a cut's first
   // token (chunk) it is a chunk of its own: true, with the token of the given
-  // kind set and a block comment's closing '/' current again.
+  // kind set and a block comment's closing '/' current again (with
+  // stay_at_end, as DB2 LUW cuts it, not when that '/' ends the text).
   bool HeadComment(bool dash, bool chunk, std::uint32_t kind,
-                   const scan_kit::ByteSet& line_ends = scan_kit::kLineEnds);
+                   const scan_kit::ByteSet& line_ends = scan_kit::kLineEnds, bool stay_at_end = false);
   // A '-' at a statement head: a dash comment (HeadComment; comment_token
   // when it is a chunk of its own, else 0 with the comment read over) or a
   // minus sign ('-').
@@ -269,6 +270,9 @@ class AnyParser : public GLRParser<AnyParserValue> {
   // A statement's head begins (the diagnostic beep). Inline: every cut's
   // grammar calls it.
   void StartStatement() { Diag::Instance()->BeepBegin(Diag::BEEP_C); }
+  // The engine follows a conflict's threads on its own (not in the explore
+  // mode switched on from outside): a grammar action may drop a reading.
+  bool ExploringConflict() const { return IsExploring() && !IsInExploreMode(); }
   // The chunk's subtype (nothing without a chunk).
   void SetSubtype(int subtype) {
     if (m_current_chunk != nullptr) m_current_chunk->m_subtype = static_cast<unsigned int>(subtype);
@@ -338,24 +342,33 @@ class AnyParser : public GLRParser<AnyParserValue> {
   }
   static const std::uint32_t kIdentifierKind;  // RPT_Identifier_
 
-  // A number of the DB2 family, whose parts white space may separate: read
-  // from its first digit, its token set by what was read. Index 0 to 3: an
-  // integer, a decimal, a version (digits, separator, digits, '.', digits)
-  // or a float (an exponent after any of them); kNumberKinds holds their
-  // token kinds.
+  // A number of the DB2 family or Netezza, whose parts white space may
+  // separate: read from its first digit, its token set by what was read.
+  // Index 0 to 3: an integer, a decimal, a version (digits, separator,
+  // digits, '.', digits) or a float (an exponent after any of them);
+  // kNumberKinds holds their token kinds.
   struct SpacedNumberRules {
     bool comma;  // the decimal separator is ',' (else '.', and ".." is a range)
-    // DB2 for z/OS: a decimal comma stands only directly between digits.
-    bool comma_between_digits;
-    // DB2 LUW: a version may take an exponent; z/OS ends it there.
+    // DB2 for z/OS and Netezza: a decimal comma stands only before a digit;
+    // z/OS: only directly after the digits too.
+    bool comma_before_digit;
+    bool comma_after_digit;
+    // DB2: a version may follow a decimal comma's part too; Netezza: only
+    // the decimal point's.
+    bool version_after_comma;
+    // DB2 LUW: a version may take an exponent; z/OS and Netezza end it there.
     bool exponent_after_version;
     const scan_kit::ByteSet* blanks;  // the stops of the white space between parts
+    // Netezza: an exponent after white space ends before a byte of this set
+    // or is none ("1 e5x" keeps its word); nullptr for no such rule.
+    const scan_kit::ByteSet* exponent_word;
   };
   static const std::uint32_t kNumberKinds[4];
   int ReadSpacedNumber(const SpacedNumberRules& rules);
   // After the digits of a number: white space, 'e' or 'E', white space, a
   // sign, white space and digits are read (true); otherwise nothing is.
-  bool ReadSpacedExponent(const scan_kit::ByteSet& blanks);
+  // With word, an exponent after white space must not run into a byte of it.
+  bool ReadSpacedExponent(const scan_kit::ByteSet& blanks, const scan_kit::ByteSet* word = nullptr);
   // After a '.' read where a digit may follow (no decimal comma): white
   // space, digits and an exponent make a decimal (1) or a float (3);
   // otherwise nothing is read (-1).
