@@ -31,9 +31,6 @@ constexpr deep_lex::CommentRules kCommentRules = {false, false, UdbParser::Dash_
 
 }  // namespace
 
-bool UdbParser::word_start(int c) const { return scan_kit::Db2WordStart(c, EightBitIsUTF8()); }
-bool UdbParser::word_char(int c) const { return scan_kit::Db2WordByte(c, EightBitIsUTF8()); }
-
 bool UdbParser::not_sign(int c) const {
   return c == '!' || c == '^' || (!EightBitIsUTF8() && (c == 0xAA || c == 0xAC));
 }
@@ -67,7 +64,7 @@ int UdbParser::yylex1() {
       return lex_literal(2, n1 == '&' ? UnicodeStringLiteral : StringLiteral, RPT_StringLiteral);
     }
     if (ScanIsDigit(c)) return lex_number();
-    if (word_start(c)) return lex_word();
+    if (scan_kit::Db2WordStart(c, EightBitIsUTF8())) return lex_word();
     if (deep_lex::AtComment(*this)) {
       if (int r = deep_lex::ReadComments(*this, c == '-', kCommentRules)) return r < 0 ? 0 : r;
       continue;
@@ -352,22 +349,10 @@ int UdbParser::lex_punctuation() {
       }
       break;
     }
-    case ':': {
+    case ':':
       if (n1 == '=') break;
-      std::uint64_t i = cur() + 1;
-      while (ScanIsSpace(at(i))) ++i;
       m_keyword_context = CTX_NONE;
-      if (HostIdentifiersEnabled() && word_start(at(i))) {
-        while (!at_end() && cur() < i) Getc();
-        while (!at_end() && word_char(CurrentChar())) Getc();
-        SetToken(RPT_HostIdentifier);
-        return HostIdentifier;
-      }
-      Getc();
-      deep_lex::SkipBlanks(*this);
-      SetToken(RPT_Colon);
-      return ':';
-    }
+      return deep_lex::LexHostIdentifierOrColon(*this, HostIdentifiersEnabled(), HostIdentifier);
     case '-':
       // A lone minus sign leaves the keyword context as it is.
       if (n1 == '>') break;

@@ -34,8 +34,6 @@ constexpr deep_lex::CommentRules kCommentRules = {true, true, zOSParser::Dash_Co
 
 }  // namespace
 
-bool zOSParser::is_word_start(int c) const { return scan_kit::Db2WordStart(c, EightBitIsUTF8()); }
-
 bool zOSParser::is_word_char(int c) const {
   if (!m_host_name_mode) return scan_kit::Db2WordByte(c, EightBitIsUTF8());
   return ScanIsLetter(c) || ScanIsDigit(c) || (c != 0 && c < 0x80 && std::strchr(kHostNameChars, c) != nullptr);
@@ -63,7 +61,7 @@ int zOSParser::yylex1() {
       }
     }
     if (ScanIsDigit(c)) return lex_number();
-    if (is_word_start(c)) return lex_word();
+    if (scan_kit::Db2WordStart(c, EightBitIsUTF8())) return lex_word();
     if (deep_lex::AtComment(*this)) {
       if (int r = deep_lex::ReadComments(*this, c == '-', kCommentRules)) return r < 0 ? 0 : r;
       continue;
@@ -244,24 +242,8 @@ int zOSParser::lex_operator() {
         return deep_lex::LexFraction(*this, false, FloatLiteral, DecimalLiteral);
       break;
     case ':':
-      if (HostIdentifiersEnabled()) {
-        std::uint64_t i = cur() + 1;
-        while (ScanIsSpace(at(i))) ++i;
-        if (is_word_start(at(i))) {
-          Getc();
-          deep_lex::SkipBlanks(*this);
-          bool host = m_host_name_mode;
-          m_host_name_mode = false;  // the name has the characters of normal mode
-          while (!at_end() && is_word_char(CurrentChar())) Getc();
-          m_host_name_mode = host;
-          SetToken(RPT_HostIdentifier);
-          return HostIdentifier;
-        }
-      }
-      Getc();
-      deep_lex::SkipBlanks(*this);
-      SetToken(RPT_Colon);
-      return ':';
+      // The name has the characters of normal mode, in host-name mode too.
+      return deep_lex::LexHostIdentifierOrColon(*this, HostIdentifiersEnabled(), HostIdentifier);
     default:
       break;
   }
