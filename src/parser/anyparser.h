@@ -214,9 +214,10 @@ class AnyParser : public GLRParser<AnyParserValue> {
     m_pending_terminator.byte_size = 0;
   }
   // Token t as a splitter hands it to the engine: 0 (the end of the cut) as
-  // an empty token at the current character; no node, no token object.
-  int DeliverSplitterToken(int t) {
-    if (t == 0) {
+  // an empty token at the current character (unless the splitter's lexer
+  // began that token itself: empty_end false); no node, no token object.
+  int DeliverSplitterToken(int t, bool empty_end = true) {
+    if (empty_end && t == 0) {
       BeginToken();
       m_value.len = 0;
     }
@@ -229,8 +230,8 @@ class AnyParser : public GLRParser<AnyParserValue> {
   }
   // The same for a splitter that tells its cut's first token, and the reset
   // of its cut (AnyParser::Init, then no token handed over yet).
-  int DeliverHeadToken(int t) {
-    DeliverSplitterToken(t);
+  int DeliverHeadToken(int t, bool empty_end = true) {
+    DeliverSplitterToken(t, empty_end);
     m_first_token = false;
     return t;
   }
@@ -477,6 +478,8 @@ class AnyParser : public GLRParser<AnyParserValue> {
   TokenTypeRing m_token_types;
 
  private:
+  // ReadSpacedExponent, inline into the number readers of anyparser.cpp.
+  bool read_spaced_exponent(const scan_kit::ByteSet& blanks, const scan_kit::ByteSet* word);
   AnyParser(const AnyParser&) = delete;
   AnyParser& operator=(const AnyParser&) = delete;
 };

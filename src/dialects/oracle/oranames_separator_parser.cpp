@@ -43,7 +43,8 @@ void OranamesSeparatorParser::Init() {
   m_step_pending = false;
 }
 
-ZK7_HEAD_SPLITTER_YYLEX(OranamesSeparatorParser)
+// The lexer begins the empty token at the end of the text itself.
+int OranamesSeparatorParser::yylex() { return DeliverHeadToken(yylex1(), false); }
 
 // ---------------------------------------------------------------------------
 // Layout
