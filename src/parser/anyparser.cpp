@@ -260,8 +260,7 @@ const volatile unsigned char* AnyParser::CancelFlag() {
 // ---------------------------------------------------------------------------
 // Cutting and parsing
 
-bool AnyParser::HeadComment(bool dash, bool chunk, std::uint32_t kind, const scan_kit::ByteSet& line_ends,
-                            bool stay_at_end) {
+bool AnyParser::HeadComment(bool dash, bool chunk, std::uint32_t kind, const scan_kit::ByteSet& line_ends) {
   Reader r(*this);
   if (dash) {
     scan_kit::SkipToLineEnd(r, line_ends);
@@ -274,7 +273,7 @@ bool AnyParser::HeadComment(bool dash, bool chunk, std::uint32_t kind, const sca
   if (!chunk) return false;
   SetToken(kind);
   // Back onto the closing '/', so that the cut ends right after it.
-  if (!ended && !(stay_at_end && (m_at_end || m_char == 0))) StepBackExact();
+  if (!ended) StepBackExact();
   return true;
 }
 

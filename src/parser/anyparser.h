@@ -253,10 +253,9 @@ class AnyParser : public GLRParser<AnyParserValue> {
   // comment to the first of line_ends, the line end then current; a block
   // comment up to the character after its closing '/'). As a cut's first
   // token (chunk) it is a chunk of its own: true, with the token of the given
-  // kind set and a block comment's closing '/' current again (with
-  // stay_at_end, as DB2 LUW cuts it, not when that '/' ends the text).
+  // kind set and a block comment's closing '/' current again.
   bool HeadComment(bool dash, bool chunk, std::uint32_t kind,
-                   const scan_kit::ByteSet& line_ends = scan_kit::kLineEnds, bool stay_at_end = false);
+                   const scan_kit::ByteSet& line_ends = scan_kit::kLineEnds);
   // A '-' at a statement head: a dash comment (HeadComment; comment_token
   // when it is a chunk of its own, else 0 with the comment read over) or a
   // minus sign ('-').

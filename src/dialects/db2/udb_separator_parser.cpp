@@ -340,8 +340,7 @@ int UdbSeparatorParser::head_token() {
     switch (c) {
       case '/':
         if (at(cur() + 1) == '*') {
-          // A comment that closes the text leaves the reader at its end.
-          if (HeadComment(false, m_first_token, RPT_BlockChunkCommentField, scan_kit::kLineEnds, true)) {
+          if (HeadComment(false, m_first_token, RPT_BlockChunkCommentField)) {
             m_keyword_context = 0;
             return Block_Comment;
           }
