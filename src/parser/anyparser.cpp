@@ -288,6 +288,27 @@ const std::uint32_t AnyParser::kIdentifierKind = RPT_Identifier_;
 const std::uint32_t AnyParser::kNumberKinds[4] = {RPT_IntegerLiteral, RPT_DecimalLiteral, RPT_VersionLiteral,
                                                   RPT_FloatLiteral};
 
+__attribute__((always_inline)) inline bool AnyParser::read_spaced_exponent(const scan_kit::ByteSet& blanks,
+                                                                           const scan_kit::ByteSet* word) {
+  YYPos before = GetSavepos();
+  SkipBlanks(blanks);
+  const bool blank_before = word != nullptr && GetSavepos().pos != before.pos;
+  if (!at_end() && (m_char == 'e' || m_char == 'E')) {
+    Getc();
+    SkipBlanks(blanks);
+    if (!at_end() && (m_char == '+' || m_char == '-')) {
+      Getc();
+      SkipBlanks(blanks);
+    }
+    if (!at_end() && m_char >= '0' && m_char <= '9') {
+      SkipDigits();
+      if (!blank_before || !word->on[static_cast<unsigned char>(m_char)]) return true;
+    }
+  }
+  RestoreSavepos(before);
+  return false;
+}
+
 int AnyParser::ReadSpacedNumber(const SpacedNumberRules& rules) {
   const int sep = rules.comma ? ',' : '.';
   int kind = 0;
@@ -297,7 +318,8 @@ int AnyParser::ReadSpacedNumber(const SpacedNumberRules& rules) {
   const bool blank_before = GetSavepos().pos != after_digits.pos;
   bool take = !at_end() && m_char == sep;
   if (take && rules.comma)
-    take = !rules.comma_between_digits || (!blank_before && at(cur() + 1) >= '0' && at(cur() + 1) <= '9');
+    take = (!rules.comma_before_digit || (at(cur() + 1) >= '0' && at(cur() + 1) <= '9')) &&
+           !(rules.comma_after_digit && blank_before);
   else if (take)
     take = at(cur() + 1) != '.';
   if (!take) {
@@ -310,7 +332,7 @@ int AnyParser::ReadSpacedNumber(const SpacedNumberRules& rules) {
     YYPos after_fraction = GetSavepos();
     SkipBlanks(*rules.blanks);
     bool version = false;
-    if (!at_end() && m_char == '.') {
+    if (!at_end() && m_char == '.' && (!rules.comma || rules.version_after_comma)) {
       Getc();
       SkipBlanks(*rules.blanks);
       if (!at_end() && m_char >= '0' && m_char <= '9') {
@@ -328,28 +350,13 @@ int AnyParser::ReadSpacedNumber(const SpacedNumberRules& rules) {
       }
     }
   }
-  if (ReadSpacedExponent(*rules.blanks)) kind = 3;
+  if (read_spaced_exponent(*rules.blanks, rules.exponent_word)) kind = 3;
   SetToken(kNumberKinds[kind]);
   return kind;
 }
 
-bool AnyParser::ReadSpacedExponent(const scan_kit::ByteSet& blanks) {
-  YYPos before = GetSavepos();
-  SkipBlanks(blanks);
-  if (!at_end() && (m_char == 'e' || m_char == 'E')) {
-    Getc();
-    SkipBlanks(blanks);
-    if (!at_end() && (m_char == '+' || m_char == '-')) {
-      Getc();
-      SkipBlanks(blanks);
-    }
-    if (!at_end() && m_char >= '0' && m_char <= '9') {
-      SkipDigits();
-      return true;
-    }
-  }
-  RestoreSavepos(before);
-  return false;
+bool AnyParser::ReadSpacedExponent(const scan_kit::ByteSet& blanks, const scan_kit::ByteSet* word) {
+  return read_spaced_exponent(blanks, word);
 }
 
 int AnyParser::ReadSpacedFraction(const scan_kit::ByteSet& blanks) {
@@ -360,7 +367,7 @@ int AnyParser::ReadSpacedFraction(const scan_kit::ByteSet& blanks) {
     return -1;
   }
   SkipDigits();
-  const int kind = ReadSpacedExponent(blanks) ? 3 : 1;
+  const int kind = read_spaced_exponent(blanks, nullptr) ? 3 : 1;
   SetToken(kNumberKinds[kind]);
   return kind;
 }

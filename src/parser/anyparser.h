@@ -214,9 +214,10 @@ class AnyParser : public GLRParser<AnyParserValue> {
     m_pending_terminator.byte_size = 0;
   }
   // Token t as a splitter hands it to the engine: 0 (the end of the cut) as
-  // an empty token at the current character; no node, no token object.
-  int DeliverSplitterToken(int t) {
-    if (t == 0) {
+  // an empty token at the current character (unless the splitter's lexer
+  // began that token itself: empty_end false); no node, no token object.
+  int DeliverSplitterToken(int t, bool empty_end = true) {
+    if (empty_end && t == 0) {
       BeginToken();
       m_value.len = 0;
     }
@@ -229,8 +230,8 @@ class AnyParser : public GLRParser<AnyParserValue> {
   }
   // The same for a splitter that tells its cut's first token, and the reset
   // of its cut (AnyParser::Init, then no token handed over yet).
-  int DeliverHeadToken(int t) {
-    DeliverSplitterToken(t);
+  int DeliverHeadToken(int t, bool empty_end = true) {
+    DeliverSplitterToken(t, empty_end);
     m_first_token = false;
     return t;
   }
@@ -269,6 +270,9 @@ class AnyParser : public GLRParser<AnyParserValue> {
   // A statement's head begins (the diagnostic beep). Inline: every cut's
   // grammar calls it.
   void StartStatement() { Diag::Instance()->BeepBegin(Diag::BEEP_C); }
+  // The engine follows a conflict's threads on its own (not in the explore
+  // mode switched on from outside): a grammar action may drop a reading.
+  bool ExploringConflict() const { return IsExploring() && !IsInExploreMode(); }
   // The chunk's subtype (nothing without a chunk).
   void SetSubtype(int subtype) {
     if (m_current_chunk != nullptr) m_current_chunk->m_subtype = static_cast<unsigned int>(subtype);
@@ -338,24 +342,33 @@ class AnyParser : public GLRParser<AnyParserValue> {
   }
   static const std::uint32_t kIdentifierKind;  // RPT_Identifier_
 
-  // A number of the DB2 family, whose parts white space may separate: read
-  // from its first digit, its token set by what was read. Index 0 to 3: an
-  // integer, a decimal, a version (digits, separator, digits, '.', digits)
-  // or a float (an exponent after any of them); kNumberKinds holds their
-  // token kinds.
+  // A number of the DB2 family or Netezza, whose parts white space may
+  // separate: read from its first digit, its token set by what was read.
+  // Index 0 to 3: an integer, a decimal, a version (digits, separator,
+  // digits, '.', digits) or a float (an exponent after any of them);
+  // kNumberKinds holds their token kinds.
   struct SpacedNumberRules {
     bool comma;  // the decimal separator is ',' (else '.', and ".." is a range)
-    // DB2 for z/OS: a decimal comma stands only directly between digits.
-    bool comma_between_digits;
-    // DB2 LUW: a version may take an exponent; z/OS ends it there.
+    // DB2 for z/OS and Netezza: a decimal comma stands only before a digit;
+    // z/OS: only directly after the digits too.
+    bool comma_before_digit;
+    bool comma_after_digit;
+    // DB2: a version may follow a decimal comma's part too; Netezza: only
+    // the decimal point's.
+    bool version_after_comma;
+    // DB2 LUW: a version may take an exponent; z/OS and Netezza end it there.
     bool exponent_after_version;
     const scan_kit::ByteSet* blanks;  // the stops of the white space between parts
+    // Netezza: an exponent after white space ends before a byte of this set
+    // or is none ("1 e5x" keeps its word); nullptr for no such rule.
+    const scan_kit::ByteSet* exponent_word;
   };
   static const std::uint32_t kNumberKinds[4];
   int ReadSpacedNumber(const SpacedNumberRules& rules);
   // After the digits of a number: white space, 'e' or 'E', white space, a
   // sign, white space and digits are read (true); otherwise nothing is.
-  bool ReadSpacedExponent(const scan_kit::ByteSet& blanks);
+  // With word, an exponent after white space must not run into a byte of it.
+  bool ReadSpacedExponent(const scan_kit::ByteSet& blanks, const scan_kit::ByteSet* word = nullptr);
   // After a '.' read where a digit may follow (no decimal comma): white
   // space, digits and an exponent make a decimal (1) or a float (3);
   // otherwise nothing is read (-1).
@@ -464,6 +477,8 @@ class AnyParser : public GLRParser<AnyParserValue> {
   TokenTypeRing m_token_types;
 
  private:
+  // ReadSpacedExponent, inline into the number readers of anyparser.cpp.
+  bool read_spaced_exponent(const scan_kit::ByteSet& blanks, const scan_kit::ByteSet* word);
   AnyParser(const AnyParser&) = delete;
   AnyParser& operator=(const AnyParser&) = delete;
 };

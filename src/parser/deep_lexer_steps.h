@@ -210,6 +210,26 @@ inline std::uint64_t ReadWordRun(AnyParser& p, std::uint64_t start, const scan_k
   return end - start;
 }
 
+// At a ':' of DB2 LUW or z/OS text: with host identifiers on (host) and a
+// DB2 word after the blanks that follow, the colon, the blanks and the word
+// are a host identifier (host_token answered); otherwise the colon and the
+// blanks after it are the colon token ':'.
+inline int LexHostIdentifierOrColon(AnyParser& p, bool host, int host_token) {
+  const bool utf8 = p.EightBitIsUTF8();
+  std::uint64_t i = p.cur() + 1;
+  while (kSpaces.on[p.at(i)]) ++i;
+  if (host && scan_kit::Db2WordStart(p.at(i), utf8)) {
+    while (!AtEnd(p) && p.cur() < i) p.Getc();
+    while (!AtEnd(p) && scan_kit::Db2WordByte(p.CurrentChar(), utf8)) p.Getc();
+    p.SetToken(RPT_HostIdentifier);
+    return host_token;
+  }
+  p.Getc();
+  SkipBlanks(p);
+  p.SetToken(RPT_Colon);
+  return ':';
+}
+
 // Digits from the current character on.
 void SkipDigits(AnyParser& p);
 

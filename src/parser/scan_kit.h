@@ -62,6 +62,15 @@ inline constexpr ByteSet kSqlWordStops = Not(kSqlWordBytes);
 // signs are no word bytes).
 inline constexpr ByteSet kDb2WordBytesUtf8 = WordBytes("#$@_", true, false);
 inline constexpr ByteSet kDb2WordBytes8Bit = WordBytes("#$@_", true, true);
+// A DB2 word byte in UTF-8 (utf8) or 8-bit text, and one that starts a word
+// (any but a digit; a letter, as most words start, is answered first).
+inline bool Db2WordByte(int c, bool utf8) {
+  return (utf8 ? kDb2WordBytesUtf8 : kDb2WordBytes8Bit).on[static_cast<unsigned char>(c)];
+}
+inline bool Db2WordStart(int c, bool utf8) {
+  if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return true;
+  return !(c >= '0' && c <= '9') && Db2WordByte(c, utf8);
+}
 
 // A table with the bytes of chars added.
 constexpr ByteSet With(const ByteSet& in, const char* chars) {

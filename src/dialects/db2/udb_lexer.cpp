@@ -19,10 +19,6 @@ const unsigned int kMaxWord = 1000;
 // Characters of a reserved-word key.
 const unsigned int kMaxKey = 255;
 
-bool IsDigit(int c) { return c >= '0' && c <= '9'; }
-bool IsAlpha(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsSpace(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
-
 // The stops of a run of word bytes (in 8-bit text the NOT signs stop it).
 constexpr scan_kit::ByteSet kWordStopsUtf8 = scan_kit::Not(scan_kit::kDb2WordBytesUtf8);
 constexpr scan_kit::ByteSet kWordStops8Bit = scan_kit::Not(scan_kit::kDb2WordBytes8Bit);
@@ -34,17 +30,6 @@ bool IsExtendedPunct(int c) { return c != 0 && std::strchr("[]{}<>=+-*&^\\|/%$#~
 constexpr deep_lex::CommentRules kCommentRules = {false, false, UdbParser::Dash_Comment, UdbParser::Block_Comment};
 
 }  // namespace
-
-bool UdbParser::word_start(int c) const {
-  if (IsAlpha(c) || c == '#' || c == '$' || c == '@' || c == '_') return true;
-  if (c >= 0x80) return EightBitIsUTF8() || (c != 0xAA && c != 0xAC);
-  return false;
-}
-
-bool UdbParser::word_char(int c) const {
-  const scan_kit::ByteSet& word = EightBitIsUTF8() ? scan_kit::kDb2WordBytesUtf8 : scan_kit::kDb2WordBytes8Bit;
-  return word.on[static_cast<unsigned char>(c)];
-}
 
 bool UdbParser::not_sign(int c) const {
   return c == '!' || c == '^' || (!EightBitIsUTF8() && (c == 0xAA || c == 0xAC));
@@ -78,8 +63,8 @@ int UdbParser::yylex1() {
                         ((c == 'u' || c == 'U') && n1 == '&'))) {
       return lex_literal(2, n1 == '&' ? UnicodeStringLiteral : StringLiteral, RPT_StringLiteral);
     }
-    if (IsDigit(c)) return lex_number();
-    if (word_start(c)) return lex_word();
+    if (ScanIsDigit(c)) return lex_number();
+    if (scan_kit::Db2WordStart(c, EightBitIsUTF8())) return lex_word();
     if (deep_lex::AtComment(*this)) {
       if (int r = deep_lex::ReadComments(*this, c == '-', kCommentRules)) return r < 0 ? 0 : r;
       continue;
@@ -113,7 +98,7 @@ int UdbParser::lex_number() {
     else
       Getc();
     int c = CurrentChar();
-    if (IsDigit(c)) {
+    if (ScanIsDigit(c)) {
       just_after_point = false;
       continue;
     }
@@ -134,7 +119,7 @@ int UdbParser::lex_number() {
       just_after_point = false;
       GetcU();
       int d = CurrentChar();
-      if (d == '+' || d == '-' || IsDigit(d)) continue;
+      if (d == '+' || d == '-' || ScanIsDigit(d)) continue;
       break;
     }
     if (just_after_point) break;
@@ -198,7 +183,7 @@ int UdbParser::lex_word() {
   }
   while (extended && !at_end()) {
     int c = CurrentChar();
-    if (!(IsAlpha(c) || IsDigit(c) || IsExtendedPunct(c))) break;
+    if (!(ScanIsLetter(c) || ScanIsDigit(c) || IsExtendedPunct(c))) break;
     if (c == '-' && n > 0 && word[n - 1] == '-' && count <= kMaxWord + 1) {
       // "--" ends the word: the rest of the line is a comment inside it.
       --n;
@@ -226,7 +211,7 @@ int UdbParser::lex_word() {
     if (si < v.size && v.At(si) == ':') {
       bool direct = si == v.CurIndex();
       unsigned char after = v.At(si + 1);
-      if (IsSpace(after) || (direct && !IsSpace(after))) {
+      if (ScanIsSpace(after) || (direct && !ScanIsSpace(after))) {
         SetTokenKind(RPT_Label);
         m_keyword_context = CTX_NONE;
         return Label;
@@ -245,7 +230,7 @@ int UdbParser::lex_word() {
   std::uint64_t si = v.IndexOf(s);
   bool in_input = si < v.size;
   if (t != SYSIBM && t != ZK7_STOP_PARSING_HERE &&
-      ((in_input && v.At(si) == '.' && !IsDigit(v.At(si + 1))) ||
+      ((in_input && v.At(si) == '.' && !ScanIsDigit(v.At(si + 1))) ||
        (in_input && v.At(si) == '=' && v.At(si + 1) == '>'))) {
     m_keyword_context = CTX_NONE;
     return Identifier;
@@ -364,34 +349,22 @@ int UdbParser::lex_punctuation() {
       }
       break;
     }
-    case ':': {
+    case ':':
       if (n1 == '=') break;
-      std::uint64_t i = cur() + 1;
-      while (IsSpace(at(i))) ++i;
       m_keyword_context = CTX_NONE;
-      if (HostIdentifiersEnabled() && word_start(at(i))) {
-        while (!at_end() && cur() < i) Getc();
-        while (!at_end() && word_char(CurrentChar())) Getc();
-        SetToken(RPT_HostIdentifier);
-        return HostIdentifier;
-      }
-      Getc();
-      while (!at_end() && IsSpace(CurrentChar())) Getc();
-      SetToken(RPT_Colon);
-      return ':';
-    }
+      return deep_lex::LexHostIdentifierOrColon(*this, HostIdentifiersEnabled(), HostIdentifier);
     case '-':
       // A lone minus sign leaves the keyword context as it is.
       if (n1 == '>') break;
       return CharToken('-', RPT_MinusSign);
     case '.':
-      if (!GetDecimalPointIsComma() && IsDigit(n1)) {
+      if (!GetDecimalPointIsComma() && ScanIsDigit(n1)) {
         m_keyword_context = CTX_NONE;
         return deep_lex::LexFraction(*this, true, FloatLiteral, DecimalLiteral);
       }
       break;
     case ',':
-      if (GetDecimalPointIsComma() && IsDigit(n1) && PrecededByDigitOrSpace() &&
+      if (GetDecimalPointIsComma() && ScanIsDigit(n1) && PrecededByDigitOrSpace() &&
           m_keyword_context != CTX_DECIMAL && m_keyword_context != CTX_FLOAT) {
         // A comma literal takes the exponent letter without digits.
         int r = deep_lex::LexFraction(*this, false, FloatLiteral, DecimalLiteral);

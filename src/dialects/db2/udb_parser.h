@@ -72,8 +72,6 @@ class UdbParser : public AnyUdbParser {
   int lex_quoted_identifier(int quote);
   int lex_punctuation();
   int keyword_rules(int token, const char* next, bool next_in_input);
-  bool word_start(int c) const;
-  bool word_char(int c) const;
   bool not_sign(int c) const;
   unsigned char at(std::uint64_t i) const { return View().At(i); }
   std::uint64_t cur() const { return View().CurIndex(); }

@@ -30,14 +30,9 @@ constexpr scan_kit::ByteSet kFreeTextBase = scan_kit::StopsAt("'\"-/");
 constexpr scan_kit::ByteSet kWordStopsUtf8 = scan_kit::Not(scan_kit::kDb2WordBytesUtf8);
 constexpr scan_kit::ByteSet kWordStops8Bit = scan_kit::Not(scan_kit::kDb2WordBytes8Bit);
 
-bool is_space(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
-bool is_letter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool is_digit(int c) { return c >= '0' && c <= '9'; }
-bool is_alnum(int c) { return is_letter(c) || is_digit(c); }
-
 // Extended word characters: letters, digits and these.
 bool is_extended_char(int c) {
-  if (is_alnum(c)) return true;
+  if (ScanIsAlnum(c)) return true;
   switch (c) {
     case '[': case ']': case '{': case '}': case '<': case '>': case '=': case '+': case '-': case '*':
     case '&': case '^': case '\\': case '|': case '/': case '%': case '$': case '#': case '~': case '?':
@@ -129,7 +124,7 @@ std::uint64_t UdbSeparatorParser::terminator_at(std::uint64_t p) const {
   if (t[0] == '\n') return p + 1;
   // A terminator that starts with a letter or a digit counts only where a
   // word starts, so that a name ending in its letters is no terminator.
-  if (is_alnum(t[0]) && p > 0 && is_word_char(v.At(p - 1))) return 0;
+  if (ScanIsAlnum(t[0]) && p > 0 && is_word_char(v.At(p - 1))) return 0;
   std::uint64_t q;
   if (t[1] == 0) {
     // A run of the one character is one terminator; a run already found to
@@ -152,7 +147,7 @@ std::uint64_t UdbSeparatorParser::terminator_at(std::uint64_t p) const {
   for (std::uint64_t i = q;; ++i) {
     unsigned char b = v.At(i);
     if (i >= v.size || b == 0 || b == '\n') return q;
-    if (!is_space(b)) {
+    if (!ScanIsSpace(b)) {
       if (!line_feed_ahead(i)) return q;
       if (t[1] == 0) {
         m_run_from = p;
@@ -220,16 +215,9 @@ int UdbSeparatorParser::yylex1() {
   return head_token();
 }
 
-bool UdbSeparatorParser::is_word_start(int c) const {
-  if (is_letter(c) || c == '#' || c == '$' || c == '@' || c == '_') return true;
-  // The NOT signs of 8-bit code pages are operators.
-  return c >= 0x80 && (EightBitIsUTF8() || (c != 0xAA && c != 0xAC));
-}
-
-bool UdbSeparatorParser::is_word_char(int c) const {
-  const scan_kit::ByteSet& word = EightBitIsUTF8() ? scan_kit::kDb2WordBytesUtf8 : scan_kit::kDb2WordBytes8Bit;
-  return word.on[static_cast<unsigned char>(c)];
-}
+// The NOT signs of 8-bit code pages are operators, no word bytes.
+bool UdbSeparatorParser::is_word_start(int c) const { return scan_kit::Db2WordStart(c, EightBitIsUTF8()); }
+bool UdbSeparatorParser::is_word_char(int c) const { return scan_kit::Db2WordByte(c, EightBitIsUTF8()); }
 
 // After a block closed by its ";": the statement ends there, or at the chunk
 // terminator that follows (a terminator line after END and ";").
@@ -344,7 +332,7 @@ int UdbSeparatorParser::head_token() {
       m_keyword_context = 0;
       return OtherToken;
     }
-    if (is_digit(c)) {
+    if (ScanIsDigit(c)) {
       m_keyword_context = 0;
       return number_token();
     }
@@ -352,13 +340,7 @@ int UdbSeparatorParser::head_token() {
     switch (c) {
       case '/':
         if (at(cur() + 1) == '*') {
-          SkipFlatComment();
-          if (!at_end()) Getc();
-          if (m_first_token) {
-            SetToken(RPT_BlockChunkCommentField);
-            // Back onto the closing '/', so that the cut ends right after it;
-            // a comment that closes the text leaves the reader at its end.
-            if (!at_end()) StepBackExact();
+          if (HeadComment(false, m_first_token, RPT_BlockChunkCommentField)) {
             m_keyword_context = 0;
             return Block_Comment;
           }
@@ -406,7 +388,7 @@ int UdbSeparatorParser::head_token() {
         return ':';
       }
       case ',':
-        if (GetDecimalPointIsComma() && is_digit(at(cur() + 1))) {
+        if (GetDecimalPointIsComma() && ScanIsDigit(at(cur() + 1))) {
           Getc();
           return ReadCommaFraction() == 3 ? FloatLiteral : DecimalLiteral;
         }
@@ -438,7 +420,8 @@ int UdbSeparatorParser::head_token() {
 // may take an exponent too.
 int UdbSeparatorParser::number_token() {
   static const int kTokens[4] = {IntegerLiteral, DecimalLiteral, VersionLiteral, FloatLiteral};
-  return kTokens[ReadSpacedNumber({GetDecimalPointIsComma(), false, true, &scan_kit::kSpaceStops})];
+  return kTokens[
+      ReadSpacedNumber({GetDecimalPointIsComma(), false, false, true, true, &scan_kit::kSpaceStops, nullptr})];
 }
 
 // The bytes of a word (in extended-word mode, extended_word_end) up to the
@@ -499,7 +482,7 @@ int UdbSeparatorParser::word_kind(const ResWord* w) {
   // A word followed by a colon is a label.
   const char* next = GetNextNoncommentString();
   const std::uint64_t next_at = View().IndexOf(next);
-  if (at(next_at) == ':' && (is_space(at(next_at + 1)) || next_at == cur())) {
+  if (at(next_at) == ':' && (ScanIsSpace(at(next_at + 1)) || next_at == cur())) {
     m_keyword_context = Label;
     return Label;
   }
@@ -508,7 +491,7 @@ int UdbSeparatorParser::word_kind(const ResWord* w) {
     return Identifier;
   }
   // A reserved word before a dot (not a number) qualifies a name.
-  if (at(next_at) == '.' && !is_digit(at(next_at + 1)) && next_at < View().size) {
+  if (at(next_at) == '.' && !ScanIsDigit(at(next_at + 1)) && next_at < View().size) {
     m_keyword_context = 0;
     return Identifier;
   }
@@ -688,7 +671,7 @@ void UdbSeparatorParser::ApplyTerminatorDirective(const AnyParserValue& literal,
   const char* p = rest.text;
   const char* end = p != nullptr ? p + rest.len : nullptr;
   while (p != nullptr && p < end) {
-    if (is_space(static_cast<unsigned char>(*p))) {
+    if (ScanIsSpace(static_cast<unsigned char>(*p))) {
       ++p;
     } else if (*p == '-' && p + 1 < end && p[1] == '-') {
       while (p < end && *p != '\n') ++p;

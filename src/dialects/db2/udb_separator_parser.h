@@ -65,9 +65,6 @@ class UdbSeparatorParser : public AnyUdbParser {
   void NextRoutineItem() { ++m_routine_items; }
   int RoutineItemCount() const { return m_routine_items; }
   int Score() const { return m_score; }
-  // The engine follows a conflict's threads on its own (not in the explore
-  // mode switched on from outside).
-  bool ExploringConflict() const { return IsExploring() && !IsInExploreMode(); }
 
   // Lexer parts.
   int head_token();

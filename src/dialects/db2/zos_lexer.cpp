@@ -19,10 +19,6 @@ const unsigned int kMaxWord = 1000;
 // Characters of a keyword key.
 const unsigned int kMaxKey = 255;
 
-inline bool IsSpace(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-inline bool IsLetter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-inline bool IsDigit(int c) { return c >= '0' && c <= '9'; }
-
 // The characters that go on a word in host-name mode besides letters and digits.
 constexpr char kHostNameChars[] = "[]{}<>=+-*&^\\|/%$#~?@`.:_";
 
@@ -38,23 +34,9 @@ constexpr deep_lex::CommentRules kCommentRules = {true, true, zOSParser::Dash_Co
 
 }  // namespace
 
-bool zOSParser::is_not_sign(int c) const {
-  return c == '!' || c == '^' || ((c == 0xAA || c == 0xAC) && !EightBitIsUTF8());
-}
-
-bool zOSParser::is_word_start(int c) const {
-  if (IsLetter(c) || c == '#' || c == '$' || c == '@' || c == '_') return true;
-  return c >= 0x80 && !is_not_sign(c);
-}
-
 bool zOSParser::is_word_char(int c) const {
-  if (IsLetter(c) || IsDigit(c)) return true;
-  if (m_host_name_mode) return c != 0 && c < 0x80 && std::strchr(kHostNameChars, c) != nullptr;
-  return c == '#' || c == '$' || c == '@' || c == '_' || (c >= 0x80 && !is_not_sign(c));
-}
-
-void zOSParser::skip_blanks() {
-  while (!at_end() && IsSpace(CurrentChar())) Getc();
+  if (!m_host_name_mode) return scan_kit::Db2WordByte(c, EightBitIsUTF8());
+  return ScanIsLetter(c) || ScanIsDigit(c) || (c != 0 && c < 0x80 && std::strchr(kHostNameChars, c) != nullptr);
 }
 
 int zOSParser::yylex1() {
@@ -78,8 +60,8 @@ int zOSParser::yylex1() {
         return deep_lex::LexString(*this, StringLiteral, RPT_StringLiteral);
       }
     }
-    if (IsDigit(c)) return lex_number();
-    if (is_word_start(c)) return lex_word();
+    if (ScanIsDigit(c)) return lex_number();
+    if (scan_kit::Db2WordStart(c, EightBitIsUTF8())) return lex_word();
     if (deep_lex::AtComment(*this)) {
       if (int r = deep_lex::ReadComments(*this, c == '-', kCommentRules)) return r < 0 ? 0 : r;
       continue;
@@ -99,11 +81,11 @@ bool zOSParser::read_exponent(bool after_blank) {
   if (after_blank && is_word_char(at(cur() + 1))) return false;
   YYPos e = GetSavepos();
   Getc();
-  skip_blanks();
+  deep_lex::SkipBlanks(*this);
   if (CurrentChar() == '+' || CurrentChar() == '-') Getc();
-  skip_blanks();
-  if (IsDigit(CurrentChar())) {
-    while (!at_end() && IsDigit(CurrentChar())) Getc();
+  deep_lex::SkipBlanks(*this);
+  if (ScanIsDigit(CurrentChar())) {
+    while (!at_end() && ScanIsDigit(CurrentChar())) Getc();
     return true;
   }
   RestoreSavepos(e);
@@ -117,13 +99,13 @@ bool zOSParser::read_exponent(bool after_blank) {
 int zOSParser::lex_number() {
   bool comma = GetDecimalPointIsComma();
   int sep = comma ? ',' : '.';
-  while (!at_end() && IsDigit(CurrentChar())) Getc();
+  while (!at_end() && ScanIsDigit(CurrentChar())) Getc();
   YYPos last = GetSavepos();  // just after the last character of the token
-  skip_blanks();
+  deep_lex::SkipBlanks(*this);
   bool blank = GetSavepos().pos != last.pos;
   int token = IntegerLiteral;
   std::uint32_t kind = RPT_IntegerLiteral;
-  bool sep_here = CurrentChar() == sep && !(comma && (blank || !IsDigit(at(cur() + 1))));
+  bool sep_here = CurrentChar() == sep && !(comma && (blank || !ScanIsDigit(at(cur() + 1))));
   if (sep_here && !comma && at(cur() + 1) == '.') {
     // 1..5: the integer, then ".." of its own
     RestoreSavepos(last);
@@ -135,19 +117,19 @@ int zOSParser::lex_number() {
     token = DecimalLiteral;
     kind = RPT_DecimalLiteral;
     last = GetSavepos();
-    if (!comma) skip_blanks();
-    if (IsDigit(CurrentChar())) {
-      while (!at_end() && IsDigit(CurrentChar())) Getc();
+    if (!comma) deep_lex::SkipBlanks(*this);
+    if (ScanIsDigit(CurrentChar())) {
+      while (!at_end() && ScanIsDigit(CurrentChar())) Getc();
       last = GetSavepos();
     }
-    skip_blanks();
+    deep_lex::SkipBlanks(*this);
     blank = GetSavepos().pos != last.pos;
     if (!comma && CurrentChar() == '.' && at(cur() + 1) != '.') {
       YYPos q = GetSavepos();
       Getc();
-      skip_blanks();
-      if (IsDigit(CurrentChar())) {
-        while (!at_end() && IsDigit(CurrentChar())) Getc();
+      deep_lex::SkipBlanks(*this);
+      if (ScanIsDigit(CurrentChar())) {
+        while (!at_end() && ScanIsDigit(CurrentChar())) Getc();
         SetToken(RPT_VersionLiteral);
         return VersionLiteral;
       }
@@ -183,10 +165,10 @@ int zOSParser::lex_number() {
 // A number that starts at the point: blanks, digits, blanks, then an exponent.
 int zOSParser::lex_point_fraction() {
   Getc();
-  skip_blanks();
-  while (!at_end() && IsDigit(CurrentChar())) Getc();
+  deep_lex::SkipBlanks(*this);
+  while (!at_end() && ScanIsDigit(CurrentChar())) Getc();
   YYPos last = GetSavepos();
-  skip_blanks();
+  deep_lex::SkipBlanks(*this);
   bool blank = GetSavepos().pos != last.pos;
   if (read_exponent(blank)) {
     SetToken(RPT_FloatLiteral);
@@ -211,7 +193,7 @@ int zOSParser::lex_word() {
   const char* next = GetNextNoncommentStringFromPointer(View().CurPtr());
   if (next != nullptr) {
     std::uint64_t i = View().IndexOf(next);
-    if (i < View().size && at(i) == ':' && (direct_colon || IsSpace(at(i + 1)))) {
+    if (i < View().size && at(i) == ':' && (direct_colon || ScanIsSpace(at(i + 1)))) {
       SetTokenKind(RPT_Label);
       return Label;
     }
@@ -249,35 +231,19 @@ int zOSParser::lex_operator() {
       if (n1 == '.' || GetDecimalPointIsComma()) break;
       // Blanks may stand between the point and the digits.
       std::uint64_t i = cur() + 1;
-      while (IsSpace(at(i))) ++i;
-      if (IsDigit(at(i))) return lex_point_fraction();
+      while (ScanIsSpace(at(i))) ++i;
+      if (ScanIsDigit(at(i))) return lex_point_fraction();
       break;
     }
     case ',':
       // The digits directly after the comma, then an e with an optional sign
       // and its digits (a float even without them).
-      if (GetDecimalPointIsComma() && IsDigit(n1))
+      if (GetDecimalPointIsComma() && ScanIsDigit(n1))
         return deep_lex::LexFraction(*this, false, FloatLiteral, DecimalLiteral);
       break;
     case ':':
-      if (HostIdentifiersEnabled()) {
-        std::uint64_t i = cur() + 1;
-        while (IsSpace(at(i))) ++i;
-        if (is_word_start(at(i))) {
-          Getc();
-          skip_blanks();
-          bool host = m_host_name_mode;
-          m_host_name_mode = false;  // the name has the characters of normal mode
-          while (!at_end() && is_word_char(CurrentChar())) Getc();
-          m_host_name_mode = host;
-          SetToken(RPT_HostIdentifier);
-          return HostIdentifier;
-        }
-      }
-      Getc();
-      skip_blanks();
-      SetToken(RPT_Colon);
-      return ':';
+      // The name has the characters of normal mode, in host-name mode too.
+      return deep_lex::LexHostIdentifierOrColon(*this, HostIdentifiersEnabled(), HostIdentifier);
     default:
       break;
   }

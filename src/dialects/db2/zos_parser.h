@@ -72,9 +72,6 @@ class zOSParser : public AnyzOSParser {
   int lex_word();
   int lex_operator();
   bool read_exponent(bool after_blank);
-  void skip_blanks();
-  bool is_not_sign(int c) const;
-  bool is_word_start(int c) const;
   bool is_word_char(int c) const;
   unsigned char at(std::uint64_t i) const { return View().At(i); }
   std::uint64_t cur() const { return View().CurIndex(); }

@@ -9,6 +9,7 @@
 #include "dialects/db2/db2_block_end.h"
 #include "dialects/db2/zos_separator_keywords.h"
 #include "model/kind_names_enum.h"
+#include "parser/deep_lexer_steps.h"
 #include "parser/table_once.h"
 
 namespace ZK7NS {
@@ -31,13 +32,10 @@ constexpr scan_kit::ByteSet kWordStops8Bit = scan_kit::Not(scan_kit::kDb2WordByt
 // White space up to a line feed, which a line-break terminator ends with.
 constexpr scan_kit::ByteSet kSpaceStopsAtLineFeed = scan_kit::With(scan_kit::kSpaceStops, "\n");
 
-
 // A word character; bytes of 0x80 and above count unless, in 8-bit text,
 // they are one of the two NOT signs.
-bool IsWordChar(unsigned char c, bool utf8) {
-  return (utf8 ? scan_kit::kDb2WordBytesUtf8 : scan_kit::kDb2WordBytes8Bit).on[c];
-}
-bool IsWordStart(unsigned char c, bool utf8) { return c != 0 && !ScanIsDigit(c) && IsWordChar(c, utf8); }
+using scan_kit::Db2WordByte;
+using scan_kit::Db2WordStart;
 
 // The word [ws, we) of the view equals word (upper case), ignoring case.
 bool WordIs(const ScanView& v, std::uint64_t ws, std::uint64_t we, const char* word) {
@@ -51,24 +49,10 @@ bool WordIs(const ScanView& v, std::uint64_t ws, std::uint64_t we, const char* w
   return true;
 }
 
-// Past white space and comments from i; stops at the end of the input.
+// Past white space and comments from i (a dash comment ends at a line feed
+// only, block comments do not nest); stops at the end of the input.
 std::uint64_t SkipBlanksAndComments(const ScanView& v, std::uint64_t i) {
-  for (;;) {
-    if (i >= v.size || v.At(i) == 0) return i;
-    unsigned char c = v.At(i);
-    if (ScanIsSpace(c)) {
-      ++i;
-    } else if (c == '-' && v.At(i + 1) == '-') {
-      i += 2;
-      while (i < v.size && v.At(i) != 0 && v.At(i) != '\n') ++i;
-    } else if (c == '/' && v.At(i + 1) == '*') {
-      i += 2;
-      while (i < v.size && v.At(i) != 0 && !(v.At(i) == '*' && v.At(i + 1) == '/')) ++i;
-      if (i < v.size && v.At(i) != 0) i += 2;
-    } else {
-      return i;
-    }
-  }
+  return deep_lex::NextText(v, i, false, scan_kit::kLineFeed);
 }
 
 }  // namespace
@@ -123,7 +107,7 @@ std::uint64_t zOSSeparatorParser::scan_terminator(std::uint64_t p) const {
   const char* t = GetTerminator();
   const ScanView v = View();
   unsigned char t0 = static_cast<unsigned char>(t[0]);
-  if (ScanIsAlnum(t0) && p > 0 && IsWordChar(v.At(p - 1), EightBitIsUTF8())) return 0;
+  if (ScanIsAlnum(t0) && p > 0 && Db2WordByte(v.At(p - 1), EightBitIsUTF8())) return 0;
   if (m_no_term_input == v.input && p >= m_no_term_from && p < m_no_term_to) return 0;
   if (t0 == '\n') return p + 1;
   std::size_t n = std::strlen(t);
@@ -234,7 +218,7 @@ int zOSSeparatorParser::recognition_token() {
 int zOSSeparatorParser::number_token() {
   static const int kTokens[4] = {IntegerLiteral, DecimalLiteral, VersionLiteral, FloatLiteral};
   m_block_context = 0;
-  return kTokens[ReadSpacedNumber({GetDecimalPointIsComma(), true, false, &blank_stops()})];
+  return kTokens[ReadSpacedNumber({GetDecimalPointIsComma(), true, true, true, false, &blank_stops(), nullptr})];
 }
 
 bool zOSSeparatorParser::in_block_position() const {
@@ -269,9 +253,9 @@ bool zOSSeparatorParser::end_repeat_follows() const {
   const ScanView v = View();
   bool utf8 = EightBitIsUTF8();
   std::uint64_t i = SkipBlanksAndComments(v, cur());
-  if (i > 0 && IsWordChar(v.At(i - 1), utf8)) return false;
+  if (i > 0 && Db2WordByte(v.At(i - 1), utf8)) return false;
   std::uint64_t e = i;
-  while (e < v.size && IsWordChar(v.At(e), utf8)) ++e;
+  while (e < v.size && Db2WordByte(v.At(e), utf8)) ++e;
   return WordIs(v, i, e, "REPEAT");
 }
 
@@ -288,9 +272,9 @@ bool zOSSeparatorParser::label_opens_block() const {
   bool result = false;
   for (;;) {
     i = SkipBlanksAndComments(v, i);
-    if (i >= v.size || !IsWordStart(v.At(i), utf8)) break;
+    if (i >= v.size || !Db2WordStart(v.At(i), utf8)) break;
     std::uint64_t ws = i;
-    while (i < v.size && IsWordChar(v.At(i), utf8)) ++i;
+    while (i < v.size && Db2WordByte(v.At(i), utf8)) ++i;
     std::uint64_t we = i;
     while (i < v.size && ScanIsSpace(v.At(i))) ++i;
     unsigned char n0 = v.At(i), n1 = v.At(i + 1);
@@ -303,7 +287,7 @@ bool zOSSeparatorParser::label_opens_block() const {
       result = true;
     else if (WordIs(v, ws, we, "BEGIN") || WordIs(v, ws, we, "FOR") || WordIs(v, ws, we, "LOOP") ||
              WordIs(v, ws, we, "REPEAT"))
-      result = IsWordStart(n0, utf8);
+      result = Db2WordStart(n0, utf8);
     else if (WordIs(v, ws, we, "WHILE"))
       result = n0 != '<' && n0 != '=' && n0 != '>';
     break;
@@ -451,7 +435,7 @@ int zOSSeparatorParser::head_token() {
       return StringLiteral;
     }
     if (ScanIsDigit(static_cast<unsigned char>(c))) return number_token();
-    if (IsWordStart(static_cast<unsigned char>(c), utf8)) return word_token();
+    if (Db2WordStart(static_cast<unsigned char>(c), utf8)) return word_token();
     switch (c) {
       case '/':
         GetcU();
@@ -508,8 +492,8 @@ int zOSSeparatorParser::head_token() {
         SkipBlanks(blank_stops());
         bool label = m_block_context == Label;
         if (HostIdentifiersEnabled() && !label && !at_end() &&
-            IsWordStart(static_cast<unsigned char>(CurrentChar()), utf8)) {
-          while (!at_end() && IsWordChar(static_cast<unsigned char>(CurrentChar()), utf8)) Getc();
+            Db2WordStart(static_cast<unsigned char>(CurrentChar()), utf8)) {
+          while (!at_end() && Db2WordByte(static_cast<unsigned char>(CurrentChar()), utf8)) Getc();
           m_block_context = 0;
           SetToken(RPT_HostIdentifier);
           return HostIdentifier;

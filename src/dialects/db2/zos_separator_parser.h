@@ -35,9 +35,6 @@ class zOSSeparatorParser : public AnyzOSParser {
   // A terminator is there, and it is not a ";" inside a compound body.
   bool have_terminator() const;
 
-  // The command recognition prefix ("-" until a directive changes it).
-  const char* GetRecognitionString() const { return m_recognition; }
-
   // The open blocks of the body being read, innermost last, kept as runs
   // of one letter with their count: any depth is kept exactly, nesting of
   // one kind costs one run, and the runs never outnumber the block keywords
@@ -74,9 +71,6 @@ class zOSSeparatorParser : public AnyzOSParser {
 
  private:
   // Grammar action helpers.
-  // The engine follows a conflict's threads on its own (not in the explore
-  // mode switched on from outside).
-  bool ExploringConflict() const { return IsExploring() && !IsInExploreMode(); }
   // Routine readings: the short one lives on unless the terminator is ";",
   // the body reading only when it is.
   int ShortReading() const;

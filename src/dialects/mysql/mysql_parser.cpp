@@ -210,7 +210,7 @@ int MySqlParser::CallMarker(AnyParserValue& name, const char* wanted) {
   else
     accepted = name.text != nullptr && name.len > 0 && name.HasValueCI(wanted);
   if (accepted) return 0;
-  return IsExploring() && !IsInExploreMode() ? GLR_KILL_THREAD_IF_OTHERS : 0;
+  return ExploringConflict() ? GLR_KILL_THREAD_IF_OTHERS : 0;
 }
 
 void MySqlParser::CharUsing(AnyParserValue& arguments, AnyParserValue& charset) {

@@ -115,7 +115,7 @@ int MySqlSeparatorParser::record_terminator(bool skip) {
 
 int MySqlSeparatorParser::RoutineMarker(int type, bool compound, bool trial) {
   if (!trial) SetType(type);
-  if (IsExploring() && !IsInExploreMode() && TerminatorIsSemicolon() != compound) return GLR_KILL_THREAD_IF_OTHERS;
+  if (ExploringConflict() && TerminatorIsSemicolon() != compound) return GLR_KILL_THREAD_IF_OTHERS;
   return 0;
 }
 
@@ -195,10 +195,8 @@ int MySqlSeparatorParser::lex_none() {
           continue;
         }
         if (c == '#') break;
-        Getc();
-        SetToken(0);
         m_keyword_context = 0;
-        return '-';
+        return CharToken('-', 0);
       case '/': {
         if (at(cur() + 1) == '*' && at(cur() + 2) != '!') {
           SkipFlatComment();  // the closing '/' is current
@@ -250,20 +248,14 @@ int MySqlSeparatorParser::lex_none() {
       case '=':
       case '@':
       case '?':
-        Getc();
-        SetToken(0);
         m_keyword_context = 0;
-        return c;
+        return CharToken(c, 0);
       case ';':
-        Getc();
-        SetToken(0);
         m_keyword_context = ';';
-        return ';';
+        return CharToken(';', 0);
       case ':':
-        Getc();
-        SetToken(0);
         if (m_keyword_context != Label) m_keyword_context = 0;
-        return ':';
+        return CharToken(':', 0);
       case '\\': {
         Getc();
         m_keyword_context = 0;
@@ -276,18 +268,13 @@ int MySqlSeparatorParser::lex_none() {
             BackSlash_n, BackSlash_p, BackSlash_q, BackSlash_r, BackSlash_s, BackSlash_t, BackSlash_u,
             BackSlash_Dot, BackSlash_ExclamationMark, BackSlash_QuestionMark, BackSlash_HashSign};
         int index = MySqlBackslashIndex(CurrentChar());
-        int t = index >= 0 ? kCommands[index] : OtherToken;
-        Getc();
-        SetToken(0);
-        return t;
+        return CharToken(index >= 0 ? kCommands[index] : OtherToken, 0);
       }
       default:
         break;
     }
-    Getc();
-    SetToken(0);
     m_keyword_context = 0;
-    return OtherToken;
+    return CharToken(OtherToken, 0);
   }
 }
 

@@ -16,16 +16,6 @@
 
 namespace ZK7NS {
 
-// Exists for the framework's sake; the splitter keeps the base's list.
-class MySqlSeparatorTokenList : public AnyParserTokenList {
- public:
-  MySqlSeparatorTokenList() : AnyParserTokenList(nullptr, nullptr) {}
-  GLRString NiceToken(GLRString name) const override { return AnyParserTokenList::NiceToken(name); }
-  DisplayNameView NiceTokenView(const char* name, DisplayNameScratch& scratch) const override {
-    return AnyParserDisplayNameView(name, scratch);
-  }
-};
-
 class MySqlSeparatorParser : public AnyMySqlParser {
 #include "mysql_separator_decl.inc"
   MySqlSeparatorParser();

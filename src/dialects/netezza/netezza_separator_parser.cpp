@@ -81,72 +81,22 @@ int NetezzaSeparatorParser::yylex1() {
   return head_token();
 }
 
-// Digits, parts and exponent; white space may stand between the parts. An
-// exponent after white space must end there (so "1 e5x" keeps its word).
+// Digits, parts and exponent; white space may stand between the parts. A
+// decimal comma stands only before a digit, a version only after the decimal
+// point and takes no exponent, and an exponent after white space must end
+// there (so "1 e5x" keeps its word). At a leading decimal comma: the comma,
+// its digits and such an exponent.
 int NetezzaSeparatorParser::number_token(bool leading_separator) {
-  bool comma = GetDecimalPointIsComma();
-  int kind = RPT_IntegerLiteral, token = IntegerLiteral;
+  static const int kTokens[4] = {IntegerLiteral, DecimalLiteral, VersionLiteral, FloatLiteral};
   if (leading_separator) {
     Getc();
-    kind = RPT_DecimalLiteral;
-    token = DecimalLiteral;
+    SkipDigits();
+    const int kind = ReadSpacedExponent(scan_kit::kSpaceStops, &scan_kit::kSqlWordBytes) ? 3 : 1;
+    SetToken(kNumberKinds[kind]);
+    return kTokens[kind];
   }
-  while (!at_end() && nz_scan::IsDigit(CurrentChar())) Getc();
-  if (!leading_separator) {
-    YYPos before_blanks = GetSavepos();
-    SkipBlanks();
-    int sep = comma ? ',' : '.';
-    // With a decimal comma, the comma is a separator only between digits.
-    if (CurrentChar() == sep && !(comma && !nz_scan::IsDigit(at(cur() + 1)))) {
-      if (!comma && at(cur() + 1) == '.') {
-        RestoreSavepos(before_blanks);
-        SetToken(kind);
-        return token;
-      }
-      Getc();
-      kind = RPT_DecimalLiteral;
-      token = DecimalLiteral;
-      SkipBlanks();
-      while (!at_end() && nz_scan::IsDigit(CurrentChar())) Getc();
-      YYPos after_digits = GetSavepos();
-      SkipBlanks();
-      if (!comma && CurrentChar() == '.' && at(cur() + 1) != '.') {
-        YYPos dot = GetSavepos();
-        Getc();
-        SkipBlanks();
-        if (nz_scan::IsDigit(CurrentChar())) {
-          while (!at_end() && nz_scan::IsDigit(CurrentChar())) Getc();
-          SetToken(RPT_VersionLiteral);
-          return VersionLiteral;
-        }
-        RestoreSavepos(dot);
-      } else {
-        RestoreSavepos(after_digits);
-      }
-    } else {
-      RestoreSavepos(before_blanks);
-    }
-  }
-  // Exponent.
-  YYPos before = GetSavepos();
-  bool blank = nz_scan::IsSpace(CurrentChar());
-  SkipBlanks();
-  if (CurrentChar() == 'e' || CurrentChar() == 'E') {
-    Getc();
-    SkipBlanks();
-    if (CurrentChar() == '+' || CurrentChar() == '-') Getc();
-    SkipBlanks();
-    if (nz_scan::IsDigit(CurrentChar())) {
-      while (!at_end() && nz_scan::IsDigit(CurrentChar())) Getc();
-      if (!(blank && nz_scan::IsWordChar(CurrentChar()))) {
-        SetToken(RPT_FloatLiteral);
-        return FloatLiteral;
-      }
-    }
-  }
-  RestoreSavepos(before);
-  SetToken(kind);
-  return token;
+  return kTokens[ReadSpacedNumber(
+      {GetDecimalPointIsComma(), true, false, false, false, &scan_kit::kSpaceStops, &scan_kit::kSqlWordBytes})];
 }
 
 int NetezzaSeparatorParser::word_token() {
@@ -203,15 +153,9 @@ int NetezzaSeparatorParser::head_token() {
         Getc();
         SkipBlanks();
         if (HostIdentifiersEnabled() && nz_scan::IsWordStart(CurrentChar())) {
-          bool utf8 = EightBitIsUTF8();
-          while (!at_end()) {
-            int h = CurrentChar();
-            if (nz_scan::IsLetter(h) || nz_scan::IsDigit(h) || h == '#' || h == '$' || h == '@' || h == '_' ||
-                (h >= 0x80 && (utf8 || (h != 0xAA && h != 0xAC))))
-              Getc();
-            else
-              break;
-          }
+          // The name's bytes are DB2's word bytes.
+          const bool utf8 = EightBitIsUTF8();
+          while (!at_end() && scan_kit::Db2WordByte(CurrentChar(), utf8)) Getc();
           SetToken(RPT_HostIdentifier);
           return HostIdentifier;
         }

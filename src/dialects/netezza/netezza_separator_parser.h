@@ -32,9 +32,6 @@ class NetezzaSeparatorParser : public AnyNetezzaParser {
  private:
   // Grammar action helpers.
   void SetProcedureBody(bool on) { m_procedure_body = on; }
-  // The engine follows a conflict's threads on its own (not in the explore
-  // mode switched on from outside).
-  bool ExploringConflict() const { return IsExploring() && !IsInExploreMode(); }
 
   // Lexer parts.
   int head_token();

@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "dialects/oracle/oranames_keywords.h"
+#include "dialects/oracle/oranames_scan.h"
 #include "model/chunk.h"
 #include "model/kind_names_enum.h"
 #include "model/node.h"
@@ -15,18 +16,10 @@ namespace ZK7NS {
 
 namespace {
 
-// Characters of a reserved-word key.
-const unsigned int kMaxKey = 255;
+using oranames_scan::kMaxKey;
 
 bool is_line_break(int c) { return c == '\n' || c == '\r'; }
 bool is_letter(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool in_set(unsigned char c, const char* set) {
-  for (const char* s = set; *s != 0; ++s)
-    if (static_cast<unsigned char>(*s) == c) return true;
-  return false;
-}
-bool word_start(unsigned char c) { return ScanIsAlnum(c) || in_set(c, "-@!~$%*+{}|/:;_<>?[]'\""); }
-bool word_char(unsigned char c) { return ScanIsAlnum(c) || c >= 128 || in_set(c, ".-@!~#$%*+{}|/:;_<>?[]'\""); }
 
 // The first `max` bytes of a value's text, for a message.
 GLRString quoted_text(const char* text, std::uint64_t len, unsigned int max) {
@@ -99,7 +92,7 @@ int OranamesParser::yylex1() {
       return NetServiceNameIdentifier;
     }
     if (c == '\'') return lex_string();
-    if (word_start(c)) return lex_word();
+    if (oranames_scan::WordStart(c)) return lex_word();
     Getc();
     switch (c) {
       case '(':
@@ -178,20 +171,12 @@ int OranamesParser::lex_word() {
       if (closing) break;
     }
   } else {
-    while (!at_end() && word_char(static_cast<unsigned char>(CurrentChar()))) take();
+    while (!at_end() && oranames_scan::WordChar(static_cast<unsigned char>(CurrentChar()))) take();
   }
   SetToken(RPT_Identifier_);
-  // The key: the kept text without one pair of enclosing double quotes and
-  // the blanks inside them, at most kMaxKey characters.
-  const char* text = View().input + start;
-  std::uint64_t kept = n < kMaxWord ? n : kMaxWord;
-  bool enclosed = kept >= 2 && text[0] == '"' && text[kept - 1] == '"';
+  // The key is taken from the kept text.
   char key[kMaxKey + 1];
-  unsigned int k = 0;
-  for (std::uint64_t i = enclosed ? 1 : 0; i < (enclosed ? kept - 1 : kept) && k < kMaxKey; ++i) {
-    if (enclosed && text[i] == ' ') continue;
-    key[k++] = text[i];
-  }
+  const unsigned int k = oranames_scan::WordKey(View().input + start, n < kMaxWord ? n : kMaxWord, key);
   const ResWord* w = LookupResWord(m_res_word_iter, key, k);
   if (w == nullptr) return Identifier;
   SetToken(static_cast<std::uint32_t>(w->kind));
@@ -205,7 +190,7 @@ int OranamesParser::CheckEntryName(const AnyParserValue& name) {
   const char* text = name.text != nullptr ? name.text : "";
   std::uint64_t len = name.text != nullptr ? name.len : 0;
   bool wrong = false;
-  for (std::uint64_t i = 0; i < len && !wrong; ++i) wrong = in_set(static_cast<unsigned char>(text[i]), "^&\\,");
+  for (std::uint64_t i = 0; i < len && !wrong; ++i) wrong = oranames_scan::InSet(static_cast<unsigned char>(text[i]), "^&\\,");
   if (wrong) {
     GLRString m("TNSName contains wrong characters -> ");
     m += quoted_text(text, len, kMaxQuoted);

@@ -4,8 +4,8 @@
 
 #include <mutex>
 
-#include "base/diag.h"
 #include "dialects/oracle/oranames_keywords.h"
+#include "dialects/oracle/oranames_scan.h"
 #include "model/kind_names_enum.h"
 #include "parser/table_once.h"
 
@@ -13,17 +13,10 @@ namespace ZK7NS {
 
 namespace {
 
-// Characters of a reserved-word key.
-const unsigned int kMaxKey = 255;
+using oranames_scan::InSet;
+using oranames_scan::WordChar;
 
 bool is_blank(unsigned char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
-bool in_set(unsigned char c, const char* set) {
-  for (const char* s = set; *s != 0; ++s)
-    if (static_cast<unsigned char>(*s) == c) return true;
-  return false;
-}
-bool word_start(unsigned char c) { return ScanIsAlnum(c) || in_set(c, "-@!~$%*+{}|/:;_<>?[]'\""); }
-bool word_char(unsigned char c) { return ScanIsAlnum(c) || c >= 128 || in_set(c, ".-@!~#$%*+{}|/:;_<>?[]'\""); }
 
 }  // namespace
 
@@ -44,16 +37,8 @@ void OranamesSeparatorParser::Init() {
   m_step_pending = false;
 }
 
-int OranamesSeparatorParser::yylex() {
-  int t = yylex1();
-  m_value.tokennum = t;
-  m_value.node = nullptr;
-  m_value.token = nullptr;
-  m_value.chunk = m_current_chunk;
-  SetCurrentTokenType(t);
-  m_first_token = false;
-  return t;
-}
+// The lexer begins the empty token at the end of the text itself.
+int OranamesSeparatorParser::yylex() { return DeliverHeadToken(yylex1(), false); }
 
 // ---------------------------------------------------------------------------
 // Layout
@@ -171,7 +156,7 @@ int OranamesSeparatorParser::yylex1() {
       end_token(RPT_Equal);
       return Equal;
     }
-    if (word_start(c)) return word_token();
+    if (oranames_scan::WordStart(c)) return word_token();
     end_token(0);
     return OtherToken;
   }
@@ -206,26 +191,16 @@ int OranamesSeparatorParser::word_token() {
     for (;;) {
       std::uint64_t next = cur() + 1;
       unsigned char b = at(next);
-      if (next >= View().size || b == 0 || !(word_char(b) || in_set(b, ",() ="))) break;
+      if (next >= View().size || b == 0 || !(WordChar(b) || InSet(b, ",() ="))) break;
       Getc();
       if (b == '"') break;
     }
   } else {
-    read_while_next(word_char);
+    read_while_next(WordChar);
   }
   end_token(RPT_Identifier_);
-  // The key: one pair of enclosing double quotes and the blanks inside them
-  // removed, at most kMaxKey characters.
-  const char* text = m_value.text;
-  std::uint32_t len = m_value.len;
-  bool enclosed = len >= 2 && text[0] == '"' && text[len - 1] == '"';
-  char key[kMaxKey + 1];
-  unsigned int n = 0;
-  for (std::uint32_t i = enclosed ? 1 : 0; i < (enclosed ? len - 1 : len) && n < kMaxKey; ++i) {
-    if (enclosed && text[i] == ' ') continue;
-    key[n++] = text[i];
-  }
-  const ResWord* w = LookupResWord(m_res_word_iter, key, n);
+  char key[oranames_scan::kMaxKey + 1];
+  const ResWord* w = LookupResWord(m_res_word_iter, key, oranames_scan::WordKey(m_value.text, m_value.len, key));
   if (w == nullptr) return Identifier;
   SetTokenKind(static_cast<std::uint32_t>(w->kind));
   return w->token;
@@ -245,19 +220,6 @@ int OranamesSeparatorParser::free_text_token() {
   read_while_next([](unsigned char b) { return b != ';' && !ScanIsLineEnd(b); });
   end_token(RPT_FreeText_);
   return FreeTextToken;
-}
-
-// ---------------------------------------------------------------------------
-// Grammar action helpers
-
-void OranamesSeparatorParser::BeepAtStart() { Diag::Instance()->BeepBegin(Diag::BEEP_C); }
-
-void OranamesSeparatorParser::SetType(int type) {
-  if (m_current_chunk != nullptr) m_current_chunk->m_type = static_cast<unsigned int>(type);
-}
-
-void OranamesSeparatorParser::AppendName(const AnyParserValue& value) {
-  if (m_current_chunk != nullptr && value.text != nullptr) m_current_chunk->m_name.add_string(value.text, value.len);
 }
 
 }  // namespace ZK7NS

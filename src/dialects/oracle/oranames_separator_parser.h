@@ -30,11 +30,6 @@ class OranamesSeparatorParser : public AnyOranamesParser {
   bool HaveTerminator() const;
 
  private:
-  // Grammar action helpers.
-  void BeepAtStart();
-  void SetType(int type);
-  void AppendName(const AnyParserValue& value);
-
   // Lexer parts.
   int entry_start_token();
   int word_token();

@@ -2,6 +2,7 @@
 // free-text lexer, and the helpers of the grammar actions.
 #include "dialects/pgsql/pg_separator_parser.h"
 
+#include <cstring>
 #include <mutex>
 
 #include "base/diag.h"
@@ -25,6 +26,10 @@ const unsigned int kMaxKey = 255;
 // up to a line end, a word.
 constexpr const scan_kit::ByteSet& kNotSpace = scan_kit::kSpaceStops;
 constexpr const scan_kit::ByteSet& kNotBlank = scan_kit::kBlankStops;
+// The free text's fixed stops (see build_scan_stops), without and with the
+// line ends.
+constexpr scan_kit::ByteSet kScanStopsBase = scan_kit::StopsAt("'\"`$-/\\");
+constexpr scan_kit::ByteSet kRunStopsBase = scan_kit::With(kScanStopsBase, "\n\r");
 
 // The index of the first byte from i on that ends a word, or the size.
 inline std::uint64_t word_end(const ScanView& v, std::uint64_t i) {
@@ -386,24 +391,22 @@ std::uint64_t PgSqlSeparatorParser::dotted_name_end(const ScanView& v, std::uint
 // first character changes.
 const bool* PgSqlSeparatorParser::build_scan_stops() {
   unsigned char first = static_cast<unsigned char>(m_terminator[0]);
-  for (int c = 0; c < 256; ++c)
-    m_scan_stops[c] = c == 0 || c == '\'' || c == '"' || c == '`' || c == '$' || c == '-' || c == '/' || c == '\\';
+  pg_scan::RunStops& r = m_run_stops;
+  std::memcpy(m_scan_stops, kScanStopsBase.on, sizeof m_scan_stops);
+  std::memcpy(r.on, kRunStopsBase.on, sizeof r.on);
+  // The first character in its other case too.
+  const unsigned char other = ScanIsLetter(first) ? static_cast<unsigned char>(first ^ 0x20) : first;
   if (first != 0) {
-    m_scan_stops[first] = true;
-    if (first >= 'a' && first <= 'z') m_scan_stops[first - 'a' + 'A'] = true;
-    if (first >= 'A' && first <= 'Z') m_scan_stops[first - 'A' + 'a'] = true;
+    m_scan_stops[first] = r.on[first] = true;
+    m_scan_stops[other] = r.on[other] = true;
   }
   m_scan_stops_first = first;
   m_scan_stops_built = true;
   // The same bytes and the line ends, twelve in all (repeats fill the list).
   static const unsigned char kFixed[10] = {0, '\'', '"', '`', '$', '-', '/', '\\', '\n', '\r'};
-  pg_scan::RunStops& r = m_run_stops;
-  for (int c = 0; c < 256; ++c) r.on[c] = m_scan_stops[c] || c == '\n' || c == '\r';
   for (int k = 0; k < 10; ++k) r.bytes[k] = kFixed[k];
   r.bytes[10] = first;
-  r.bytes[11] = first;
-  if (first >= 'a' && first <= 'z') r.bytes[11] = static_cast<unsigned char>(first - 'a' + 'A');
-  if (first >= 'A' && first <= 'Z') r.bytes[11] = static_cast<unsigned char>(first - 'A' + 'a');
+  r.bytes[11] = other;
   r.count = 12;
   pg_scan::SetRunStopLanes(r);
   return m_scan_stops;

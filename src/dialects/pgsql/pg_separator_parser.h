@@ -17,15 +17,6 @@
 
 namespace ZK7NS {
 
-class PgSqlSeparatorTokenList : public AnyParserTokenList {
- public:
-  PgSqlSeparatorTokenList() : AnyParserTokenList(nullptr, nullptr) {}
-  GLRString NiceToken(GLRString name) const override { return AnyParserTokenList::NiceToken(name); }
-  DisplayNameView NiceTokenView(const char* name, DisplayNameScratch& scratch) const override {
-    return AnyParserDisplayNameView(name, scratch);
-  }
-};
-
 class PgSqlSeparatorParser : public AnyPgSqlParser {
 #include "pg_separator_decl.inc"
   PgSqlSeparatorParser();

@@ -45,9 +45,12 @@ TEST(UdbSplitter, SemicolonEndsAStatementOnlyAtTheEndOfItsLine) {
       {";\n", {{2, "", "", ";"}}},
       {"-- note\nSELECT 1 FROM t;\n", {{4, "", "-- note", ""}, {140, "", "SELECT 1 FROM t", ";"}}},
       {"/* note */ SELECT 1 FROM t;\n", {{3, "", "/* note */", ""}, {140, "", "SELECT 1 FROM t", ";"}}},
+      {"SELECT 1 FROM t;\n/* last */", {{140, "", "SELECT 1 FROM t", ";"}, {3, "", "/* last */", ""}}},
       {"SELECT 'abc", {{140, "", "SELECT 'abc", ""}}},
       {"   \n  ", {}},
   });
+  // A NUL byte ends the text: it is no part of a head comment's chunk.
+  EXPECT_EQ(Split(std::string("/* note */\0x", 12)), (std::vector<Cut>{{3, "", "/* note */", ""}}));
 }
 
 TEST(UdbSplitter, StatementHeadsGiveTypesAndNames) {

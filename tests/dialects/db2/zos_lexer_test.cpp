@@ -96,6 +96,15 @@ TEST_F(ZosFixture, HostNameModeReadsHostLanguageNames) {
   EXPECT_EQ(words, (std::vector<std::string>{"C1-CURSOR", "WS-A.B", "(", "1", ")", "X"}));
   p.Init();
   EXPECT_FALSE(p.InHostNameMode());
+  // A host identifier after a colon has the characters of normal mode.
+  chunk->m_host_identifiers = true;
+  Reset("WS-A :WS-A.B", 1);
+  p.Init();
+  p.Getc();
+  p.SetHostNameMode(true);
+  words.clear();
+  for (int tok = p.yylex(); tok != 0; tok = p.yylex()) words.push_back(std::string(p.CurrentValue().text, p.CurrentValue().len));
+  EXPECT_EQ(words, (std::vector<std::string>{"WS-A", ":WS", "-", "A.B"}));
 }
 
 TEST_F(ZosFixture, OperatorsAndNotSigns) {

@@ -120,10 +120,24 @@ TEST(NzSplitter, OtherTerminators) {
 }
 
 TEST(NzSplitter, NumbersAndDecimalComma) {
-  // With a decimal comma, "1, 2" is two numbers and keeps its comma visible.
-  RunCases({{"DROP TABLE 1,5; DROP TABLE 1, 2;", {{107, "1,5", "DROP TABLE 1,5", ";"}, {107, "1\n2", "DROP TABLE 1, 2", ";"}}}},
+  // With a decimal comma, "1, 2" is two numbers and keeps its comma visible;
+  // a comma after blanks still takes the digits right after it; an exponent
+  // after white space that runs into a word is no part of the number.
+  RunCases({{"DROP TABLE 1,5; DROP TABLE 1, 2;", {{107, "1,5", "DROP TABLE 1,5", ";"}, {107, "1\n2", "DROP TABLE 1, 2", ";"}}},
+            {"DROP TABLE 1 ,5;", {{107, "1 ,5", "DROP TABLE 1 ,5", ";"}}},
+            {"DROP TABLE 1,5 e 3;", {{107, "1,5 e 3", "DROP TABLE 1,5 e 3", ";"}}},
+            {"DROP TABLE 1,5 e 3x;", {{107, "1,5", "DROP TABLE 1,5 e 3x", ";"}}},
+            {"DROP TABLE ,5 e3x;", {{107, ",5", "DROP TABLE ,5 e3x", ";"}}}},
            nullptr, true);
-  RunCases({{"DROP TABLE 1,5;", {{107, "1\n5", "DROP TABLE 1,5", ";"}}}});
+  // With the decimal point: the number's parts may stand apart, a version
+  // takes no exponent, and the same exponent rule holds.
+  RunCases({{"DROP TABLE 1,5;", {{107, "1\n5", "DROP TABLE 1,5", ";"}}},
+            {"DROP TABLE 1 e5;", {{107, "1 e5", "DROP TABLE 1 e5", ";"}}},
+            {"DROP TABLE 1 e5x;", {{107, "1", "DROP TABLE 1 e5x", ";"}}},
+            {"DROP TABLE 1e5x;", {{107, "1e5", "DROP TABLE 1e5x", ";"}}},
+            {"DROP TABLE 1.5 . 3;", {{107, "1.5 . 3", "DROP TABLE 1.5 . 3", ";"}}},
+            {"DROP TABLE 1.5.3e4;", {{107, "1.5.3", "DROP TABLE 1.5.3e4", ";"}}},
+            {"DROP TABLE 1..3;", {{107, "1..3", "DROP TABLE 1..3", ";"}}}});
 }
 
 TEST(NzSplitter, LongWordsAreBounded) {

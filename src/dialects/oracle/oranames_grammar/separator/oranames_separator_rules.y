@@ -1,5 +1,5 @@
 chunk : beep_mark statement ;
-beep_mark : [ if (!yytrial) BeepAtStart(); ] ;
+beep_mark : [ if (!yytrial) StartStatement(); ] ;
 
 statement
   : { SetType(1); }
