@@ -5,7 +5,6 @@
 
 #include <cstring>
 #include <new>
-#include <strings.h>
 
 #include "model/categories.h"
 #include "model/chunk.h"
@@ -237,19 +236,28 @@ void SetRoot(Chunk* chunk, AnyParserValue& value) {
 
 bool UpperIs(const AnyParserValue& value, const char* word) { return HasValueCI(value, word); }
 
+namespace {
+inline char upper_ascii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+}  // namespace
+
+// One pass over the list: each word is compared with the text as it is read
+// (as HasValueCI compares, ASCII letters in either case), no search for its end first.
 bool UpperIn(const AnyParserValue& value, const char* words) {
-  if (words == nullptr) return false;
+  const char* t = value.text;
+  std::size_t n = value.len;
+  if (words == nullptr || t == nullptr || n == 0) return false;
   const char* p = words;
-  while (*p != 0) {
+  for (;;) {
     while (*p == ' ') ++p;
-    const char* e = std::strchr(p, ' ');
-    if (e == nullptr) e = p + std::strlen(p);
-    // The value's text against the word in place (as HasValueCI compares it).
-    std::size_t n = static_cast<std::size_t>(e - p);
-    if (n > 0 && value.text != nullptr && value.len == n && strncasecmp(value.text, p, n) == 0) return true;
-    p = e;
+    if (*p == 0) return false;
+    std::size_t k = 0;
+    while (k < n && *p != ' ' && *p != 0 && upper_ascii(*p) == upper_ascii(t[k])) {
+      ++p;
+      ++k;
+    }
+    if (k == n && (*p == ' ' || *p == 0)) return true;
+    while (*p != ' ' && *p != 0) ++p;
   }
-  return false;
 }
 
 GLRString TextPlus(const AnyParserValue& value, const char* tail) {

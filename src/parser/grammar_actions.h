@@ -39,6 +39,8 @@
 #ifndef ZK7_PARSER_GRAMMAR_ACTIONS_H
 #define ZK7_PARSER_GRAMMAR_ACTIONS_H
 
+#include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 
 #include "model/kind_names_enum.h"
@@ -115,6 +117,60 @@ void SetRoot(Chunk* chunk, AnyParserValue& value);
 // The value's text in capitals equals `word`, or is one of the blank-separated `words`.
 bool UpperIs(const AnyParserValue& value, const char* word);
 bool UpperIn(const AnyParserValue& value, const char* words);
+
+// A blank-separated word list read into a table once, at compile time when
+// the list is a literal (UPPER_IN makes one per call site): the words in
+// capitals with their starts and lengths, and a mask of the lengths present
+// (bit 63 for 63 and longer), so that most texts are refused by their length
+// alone. Has(value) answers as UpperIn(value, words) does.
+template <std::size_t N>
+class UpperWords {
+  static_assert(N < 65536, "a word list for UPPER_IN is a short literal");
+
+ public:
+  constexpr explicit UpperWords(const char (&words)[N]) {
+    std::size_t i = 0;
+    while (i < N && words[i] != 0) {
+      while (i < N && words[i] == ' ') ++i;
+      std::size_t start = i;
+      while (i < N && words[i] != 0 && words[i] != ' ') {
+        m_text[i] = upper(words[i]);
+        ++i;
+      }
+      if (i > start) {
+        m_start[m_count] = static_cast<std::uint16_t>(start);
+        m_len[m_count] = static_cast<std::uint16_t>(i - start);
+        m_lengths |= std::uint64_t{1} << length_bit(i - start);
+        ++m_count;
+      }
+    }
+  }
+  bool Has(const AnyParserValue& value) const {
+    const char* t = value.text;
+    std::size_t n = value.len;
+    if (t == nullptr || n == 0 || (m_lengths >> length_bit(n) & 1) == 0) return false;
+    char first = upper(t[0]);
+    for (std::size_t w = 0; w < m_count; ++w) {
+      if (m_len[w] != n || m_text[m_start[w]] != first) continue;
+      const char* word = m_text + m_start[w];
+      std::size_t k = 1;
+      while (k < n && word[k] == upper(t[k])) ++k;
+      if (k == n) return true;
+    }
+    return false;
+  }
+
+ private:
+  static constexpr char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+  static constexpr unsigned int length_bit(std::size_t n) { return n < 63 ? static_cast<unsigned int>(n) : 63u; }
+
+  char m_text[N] = {};
+  // At most one word for every two bytes of the list (a word and its blank).
+  std::uint16_t m_start[N / 2 + 1] = {};
+  std::uint16_t m_len[N / 2 + 1] = {};
+  std::size_t m_count = 0;
+  std::uint64_t m_lengths = 0;
+};
 // The value's text followed by `tail` (a message text built from input, used as data).
 GLRString TextPlus(const AnyParserValue& value, const char* tail);
 // Message-table entry 28 followed directly by the expected names.
@@ -260,7 +316,12 @@ GLRString ScopeFeatureText(const AnyParserValue& word);
 #define EXPECTING_TEXT(names) ::ZK7NS::ora_act::ExpectingText(names)
 
 #define UPPER_IS(v, word) ::ZK7NS::ora_act::UpperIs((v), (word))
-#define UPPER_IN(v, words) ::ZK7NS::ora_act::UpperIn((v), (words))
+// UPPER_IN(v, "A B C"): the list (a literal) as a table made at compile time.
+#define UPPER_IN(v, words)                                                                 \
+  ([](const ::ZK7NS::AnyParserValue& ora_v_) {                                           \
+    static constexpr ::ZK7NS::ora_act::UpperWords<sizeof(words)> ora_words_(words);      \
+    return ora_words_.Has(ora_v_);                                                       \
+  }(v))
 #define TEXT_PLUS(v, tail) ::ZK7NS::ora_act::TextPlus((v), (tail))
 
 // Language-extension checks on the value's node (nothing for an empty

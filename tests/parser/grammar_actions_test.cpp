@@ -1,8 +1,10 @@
 // The grammar-action kit: node building takes temporary lists apart, empty
 // values add nothing, notes on a list cover its items and move with them,
-// categories merge, appends and renames work on the value's node.
+// categories merge, appends and renames work on the value's node; word
+// lists match whole words in either case.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 
 #include "parser/grammar_actions.h"
@@ -99,6 +101,55 @@ TEST_F(ActionKit, NotNullCategoriesMergeIntoOne) {
   ASSERT_NE(out.node->GetCat(), nullptr);
   EXPECT_EQ(out.node->GetCat()->GetValue(), 35u | ora_act::CAT_NOT_BIT);
   EXPECT_TRUE(ora_act::HasCat(chunk, out, ora_act::CAT_CONSTRAINT, 35));
+}
+
+// The word-list tests of the actions: the list read at each call (UpperIn)
+// and the table UPPER_IN makes of a literal answer alike.
+struct WordListRow {
+  const char* text;  // null: a value without text
+  std::size_t len;
+  const char* words;
+  bool (*table)(const AnyParserValue&);
+  bool expected;
+};
+#define WORD_ROW(text, words, expected) \
+  { (text), sizeof(text) - 1, (words), [](const AnyParserValue& v) { return UPPER_IN(v, words); }, (expected) }
+#define LONG_WORD "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQR"  // 70 letters
+
+TEST(ActionWordLists, UpperInAndItsTableAgree) {
+  const WordListRow rows[] = {
+      WORD_ROW("count", "MAX MIN COUNT", true),          // either case
+      WORD_ROW("COUN", "COUNT", false),                  // a prefix of a word
+      WORD_ROW("COUNTS", "COUNT", false),                // a word is a prefix of the text
+      WORD_ROW("AX", "MAX", false),                      // a suffix
+      WORD_ROW("MIN", "  MAX   MIN  ", true),            // blanks before, between and after
+      WORD_ROW("", "MAX", false),                        // empty text
+      WORD_ROW("MAX", "", false),                        // empty list
+      WORD_ROW("MAX", "   ", false),                     // blanks only
+      WORD_ROW("MAX MIN", "MAX MIN", false),             // the text is never split
+      WORD_ROW("q_1", "P_1 Q_1", true),                  // digits and '_' as they are
+      WORD_ROW("Q_1", "p_1 q_1", true),                  // a list in small letters
+      WORD_ROW("H", "H M", true),                        // one letter
+      WORD_ROW("N", "H M", false),                       // same length, other first letter
+      WORD_ROW("LAG", "LEAD LAG", true),                 // same first letter, other length first
+      WORD_ROW("LAF", "LAG LAH", false),                 // same length and first letter, last differs
+      WORD_ROW("\xe4X", "\xc4X", false),                 // only ASCII letters fold
+      WORD_ROW("A\tB", "A\tB", true),                    // only blanks separate words
+      WORD_ROW("abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyzabcdefghijklmnopqr", "MAX " LONG_WORD, true),
+      WORD_ROW("abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyzabcdefghijklmnopqs", LONG_WORD, false),
+      WORD_ROW("ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKL", LONG_WORD, false),  // 64: same bit
+  };
+  for (const WordListRow& row : rows) {
+    AnyParserValue v{};
+    v.text = row.text;
+    v.len = row.len;
+    EXPECT_EQ(ora_act::UpperIn(v, row.words), row.expected) << row.text << " in " << row.words;
+    EXPECT_EQ(row.table(v), row.expected) << row.text << " in the table of " << row.words;
+  }
+  AnyParserValue none{};
+  EXPECT_FALSE(ora_act::UpperIn(none, "MAX"));
+  EXPECT_FALSE(UPPER_IN(none, "MAX"));
+  EXPECT_FALSE(ora_act::UpperIn(none, nullptr));
 }
 
 }  // namespace
