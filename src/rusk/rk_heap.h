@@ -49,6 +49,9 @@ extern std::atomic<const RkHeapHooks*> g_rk_heap_hooks;
 void RkHeapPoolRelease();
 // Bytes of chunks the pool keeps now.
 unsigned long RkHeapPoolBytes();
+// Bytes the heaps hold now: their standard chunks and the arenas' slabs,
+// which the pool's peak (and so what it keeps) follows.
+unsigned long RkHeapHeldBytes();
 
 // The pages the pool asks for its next slab: huge pages, which spare a
 // large first parse most of its page faults, until faulting in a slab of
@@ -99,8 +102,8 @@ class RkHeapArena {
  private:
   friend class RkHeap;
   // A piece of `size` bytes (a multiple of 8, at most kMaxPiece), null
-  // without memory.
-  char* take(unsigned long size);
+  // without memory; a new slab's malloc is timed through the hooks.
+  char* take(unsigned long size, const RkHeapHooks* hooks);
   // Shortens the piece last taken from `size` to `used` bytes; false (and
   // nothing done) for any other piece.
   bool trim(char* piece, unsigned long size, unsigned long used);
@@ -164,7 +167,7 @@ class RkHeap {
   void* TryAllocateFixed(unsigned long size) {
 #if RK_HEAP_INLINE_FIXED
     unsigned long length = (size + 7) & ~7UL;
-    if (size != 0 && size <= kMaxFixed && m_chunk != nullptr && m_remaining >= length &&
+    if (size != 0 && size <= kMaxFixed && m_chunk != nullptr && m_remaining >= length && m_recycled == nullptr &&
         g_rk_heap_hooks.load(std::memory_order_acquire) == nullptr) {
       char* block = m_chunk + (m_chunksize - m_remaining);
       m_remaining -= static_cast<unsigned int>(length);
@@ -175,6 +178,11 @@ class RkHeap {
 #endif
     return nullptr;
   }
+  // Keeps a header-less block of this heap that its owner is done with for
+  // the next AllocateFixed of the same length (rounded up to 8, at least
+  // 16): the recycled blocks are of one length, the first one's, and a
+  // block of another length is not kept. DeallocateAll forgets them.
+  void RecycleFixed(void* p, unsigned long size);
   // Puts a block of this heap on its free list; returns the size asked for
   // when it was allocated, 0 for a null pointer.
   unsigned long Free(void* p);
@@ -216,12 +224,16 @@ class RkHeap {
   // that a heap that never frees (most do not) keeps none.
   void** m_freelist;
   char* m_chunk;
-  // The chunk that holds this record (Create), kept until Destroy.
-  char* m_home;
+  // Header-less blocks given back by RecycleFixed (each holds the next and
+  // the blocks' length), taken first by AllocateFixed.
+  char* m_recycled;
   // The arena chunks come from until Seal, else null.
   RkHeapArena* m_arena;
-  // Chunk sizes are below 4 GB: a block is at most 2 GB.
-  unsigned int m_sizehint;
+  // Chunk sizes are below 4 GB: a block is at most 2 GB. A heap made by
+  // Create lives at the start of its home chunk, kept until Destroy.
+  unsigned int m_sizehint : 31;
+  unsigned int m_homed : 1;
+  char* home() const { return m_homed ? reinterpret_cast<char*>(const_cast<RkHeap*>(this)) : nullptr; }
   unsigned int m_chunksize;
   unsigned int m_remaining;
   unsigned int m_nextchunk;  // size of the next chunk, header included
