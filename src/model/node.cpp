@@ -196,8 +196,9 @@ void Node::add_general(Node* n, bool prepend, bool recycle) {
     }
     // The emptied list is gone from the tree: its record serves the next
     // node of its chunk. Only a plain record: one with a side record (a set,
-    // dependencies) or a token's own leaf node stays as it is.
-    if (recycle && (n->m_ext & kExtTagMask) != kExtSide && (n->m_first == nullptr || n->m_first->GetNode() != n)) {
+    // dependencies), one without tokens (a dependency may name it) or a
+    // token's own leaf node stays as it is.
+    if (recycle && (n->m_ext & kExtTagMask) != kExtSide && n->m_first != nullptr && n->m_first->GetNode() != n) {
       Chunk* chunk = n->GetChunk();
       if (chunk != nullptr && chunk->m_heap != nullptr) chunk->m_heap->RecycleFixed(n, sizeof(Node));
       return;  // no side record, so no set to absorb
