@@ -483,8 +483,9 @@ RkHeap::RkHeap(unsigned long sizehint)
       m_chunk(nullptr),
       m_recycled(nullptr),
       m_arena(nullptr),
-      m_sizehint(static_cast<unsigned int>(sizehint < kMaxNeed ? sizehint : kMaxNeed - 1)),
+      m_firstchunk(static_cast<unsigned int>(first_chunk_for(sizehint))),
       m_homed(0),
+      m_recycledlen(0),
       m_chunksize(0),
       m_remaining(0),
       m_nextchunk(static_cast<unsigned int>(first_chunk_for(sizehint))) {}
@@ -594,7 +595,7 @@ void RkHeap::Destroy(RkHeap* heap) {
 void RkHeap::reset() {
   m_freelist = nullptr;
   m_recycled = nullptr;
-  m_nextchunk = static_cast<unsigned int>(first_chunk_for(m_sizehint));
+  m_nextchunk = m_firstchunk;
   char* homechunk = home();
   if (homechunk == nullptr) {
     m_chunk = nullptr;
@@ -741,17 +742,12 @@ void* RkHeap::allocate_fixed(unsigned long size) {
   if (hooks != nullptr && hooks->allocation_request != nullptr) hooks->allocation_request(size);
   if (size > kMaxNeed) return nullptr;
   unsigned long length = (size + 7) & ~7UL;
-  if (m_recycled != nullptr) {
+  if (m_recycled != nullptr && length == m_recycledlen) {
     char* block = m_recycled;
-    RK_UNPOISON(block, 2 * sizeof(unsigned long));
-    unsigned long kept[2];  // the next block and the blocks' length
-    memcpy(kept, block, sizeof(kept));
-    if (kept[1] == length) {
-      m_recycled = reinterpret_cast<char*>(kept[0]);
-      RK_UNPOISON(block, size);
-      return block;
-    }
-    RK_POISON(block, 2 * sizeof(unsigned long));
+    RK_UNPOISON(block, sizeof(char*));
+    memcpy(&m_recycled, block, sizeof(char*));
+    RK_UNPOISON(block, size);
+    return block;
   }
   if (!make_room(length, hooks)) return nullptr;
   char* block = m_chunk + (m_chunksize - m_remaining);
@@ -787,19 +783,14 @@ void* RkHeap::carve(unsigned long size, const RkHeapHooks* hooks) {
 
 void RkHeap::RecycleFixed(void* p, unsigned long size) {
   unsigned long length = (size + 7) & ~7UL;
-  if (p == nullptr || length < 2 * sizeof(unsigned long) || length > kMaxNeed) return;
-  unsigned long kept[2] = {reinterpret_cast<unsigned long>(m_recycled), length};
-  if (m_recycled != nullptr) {
-    unsigned long other[2];
-    RK_UNPOISON(m_recycled, sizeof(other));
-    memcpy(other, m_recycled, sizeof(other));
-    RK_POISON(m_recycled, sizeof(other));
-    if (other[1] != length) return;  // one length only: this block is lost to reuse, not to the heap
-  }
+  if (p == nullptr || length < sizeof(char*) || length > 0xFFFFUL) return;
+  // One length only: a block of another is lost to reuse, not to the heap.
+  if (m_recycled != nullptr && length != m_recycledlen) return;
   char* block = static_cast<char*>(p);
-  memcpy(block, kept, sizeof(kept));
+  memcpy(block, &m_recycled, sizeof(char*));
   RK_POISON(block, length);
   m_recycled = block;
+  m_recycledlen = static_cast<unsigned int>(length);
 }
 
 unsigned long RkHeap::Free(void* p) {

@@ -13,6 +13,7 @@
 #define ZK7_RUSK_RK_HEAP_H
 
 #include <atomic>
+#include <cstring>
 
 // Under AddressSanitizer every block is unpoisoned by the out-of-line path.
 #if defined(__SANITIZE_ADDRESS__)
@@ -167,11 +168,17 @@ class RkHeap {
   void* TryAllocateFixed(unsigned long size) {
 #if RK_HEAP_INLINE_FIXED
     unsigned long length = (size + 7) & ~7UL;
-    if (size != 0 && size <= kMaxFixed && m_chunk != nullptr && m_remaining >= length && m_recycled == nullptr &&
-        g_rk_heap_hooks.load(std::memory_order_acquire) == nullptr) {
-      char* block = m_chunk + (m_chunksize - m_remaining);
-      m_remaining -= static_cast<unsigned int>(length);
-      return block;
+    if (size != 0 && size <= kMaxFixed && g_rk_heap_hooks.load(std::memory_order_acquire) == nullptr) {
+      if (m_recycled != nullptr && length == m_recycledlen) {
+        char* block = m_recycled;
+        std::memcpy(&m_recycled, block, sizeof(block));
+        return block;
+      }
+      if (m_chunk != nullptr && m_remaining >= length) {
+        char* block = m_chunk + (m_chunksize - m_remaining);
+        m_remaining -= static_cast<unsigned int>(length);
+        return block;
+      }
     }
 #else
     (void)size;
@@ -179,8 +186,8 @@ class RkHeap {
     return nullptr;
   }
   // Keeps a header-less block of this heap that its owner is done with for
-  // the next AllocateFixed of the same length (rounded up to 8, at least
-  // 16): the recycled blocks are of one length, the first one's, and a
+  // the next AllocateFixed of the same length (rounded up to 8, below
+  // 64 KB): the recycled blocks are of one length, the first one's, and a
   // block of another length is not kept. DeallocateAll forgets them.
   void RecycleFixed(void* p, unsigned long size);
   // Puts a block of this heap on its free list; returns the size asked for
@@ -224,15 +231,17 @@ class RkHeap {
   // that a heap that never frees (most do not) keeps none.
   void** m_freelist;
   char* m_chunk;
-  // Header-less blocks given back by RecycleFixed (each holds the next and
-  // the blocks' length), taken first by AllocateFixed.
+  // Header-less blocks given back by RecycleFixed (each holds the next),
+  // taken first by AllocateFixed, all of m_recycledlen bytes.
   char* m_recycled;
   // The arena chunks come from until Seal, else null.
   RkHeapArena* m_arena;
-  // Chunk sizes are below 4 GB: a block is at most 2 GB. A heap made by
+  // Chunk sizes are below 4 GB: a block is at most 2 GB. The first chunk's
+  // size (that of the size hint, at most 11,136 bytes); a heap made by
   // Create lives at the start of its home chunk, kept until Destroy.
-  unsigned int m_sizehint : 31;
+  unsigned int m_firstchunk : 15;
   unsigned int m_homed : 1;
+  unsigned int m_recycledlen : 16;
   char* home() const { return m_homed ? reinterpret_cast<char*>(const_cast<RkHeap*>(this)) : nullptr; }
   unsigned int m_chunksize;
   unsigned int m_remaining;

@@ -550,7 +550,7 @@ TEST(HeapArenaTest, ManyHeapsKeepTheirBlocksWhileOthersGo) {
 // (rounded up to 8), the last one recycled first, on the inline way (no
 // hooks) and the general one alike; a request of another length carves
 // anew and leaves them; the list keeps one length (the first one's), never
-// a block too small for its two words, and the heap's reset forgets it.
+// a block of 64 KB or more, and the heap's reset forgets it.
 TEST(HeapRecycleTest, RecycledBlocksServeOnlyTheirLength) {
   enum Got { kSecond, kFirst, kFresh };
   const struct {
@@ -563,7 +563,7 @@ TEST(HeapRecycleTest, RecycledBlocksServeOnlyTheirLength) {
       {"lengths rounded up to 8", 60, 64, 57, kSecond},
       {"a second length is not kept", 64, 32, 64, kFirst},
       {"another length carves anew", 64, 64, 48, kFresh},
-      {"too small to keep", 8, 8, 8, kFresh},
+      {"the smallest block", 8, 8, 8, kSecond},
   };
   for (bool hooks : {false, true}) {
     static const RkHeapHooks counting = {[](unsigned long) {}, nullptr, nullptr, nullptr, nullptr};
@@ -584,6 +584,10 @@ TEST(HeapRecycleTest, RecycledBlocksServeOnlyTheirLength) {
         // Then the first, then the bump pointer again.
         EXPECT_EQ(Addr(heap->AllocateFixed(c.asked)), Addr(a)) << c.what;
         EXPECT_EQ(Addr(heap->AllocateFixed(c.asked)), Addr(end) + 8) << c.what;
+        // The emptied list takes a block of another length.
+        char* other = static_cast<char*>(heap->AllocateFixed(c.asked + 24));
+        heap->RecycleFixed(other, c.asked + 24);
+        EXPECT_EQ(Addr(heap->AllocateFixed(c.asked + 24)), Addr(other)) << c.what;
       }
       RkHeap::Destroy(heap);
     }
@@ -598,6 +602,14 @@ TEST(HeapRecycleTest, RecycledBlocksServeOnlyTheirLength) {
     EXPECT_EQ(Addr(heap->AllocateFixed(64)), Addr(second));
     EXPECT_NE(Addr(heap->AllocateFixed(64)), Addr(second));
     heap->RecycleFixed(nullptr, 64);
+    // A block of 64 KB is not kept.
+    char* large = static_cast<char*>(heap->AllocateFixed(0x10000));
+    ASSERT_NE(large, nullptr);
+    heap->RecycleFixed(large, 0x10000);
+    char* again = static_cast<char*>(heap->AllocateFixed(0x10000));
+    EXPECT_NE(Addr(again), Addr(large));
+    memset(again, 0x3c, 0x10000);
+    memset(large, 0x3d, 0x10000);
     RkHeap::Destroy(heap);
   }
   SetRkHeapHooks(nullptr);
