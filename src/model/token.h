@@ -252,8 +252,9 @@ class Token : public ZK7NSRK::DerivedDLLinks<Token, 1, CGuardLead<ChunkHeapFixed
   // list is (scripts stay below 4 GB); what few tokens use is in the side
   // record, and one word holds the chunk or, once the side record is made,
   // that record (which then holds the chunk), and a bit for the leaf node
-  // made right after the token (else the side record holds it), so that a
-  // token takes 64 bytes of its chunk's heap.
+  // made right after the token (else the side record holds it), and no
+  // vtable pointer (that word is the chunk's), so that a token takes 56
+  // bytes of its chunk's heap.
   unsigned int m_id;
   unsigned int m_line;
   unsigned int m_textlen;
