@@ -194,8 +194,9 @@ void Node::add_general(Node* n, bool prepend, bool recycle) {
       if (m_first == nullptr) m_first = firstchild->m_first;
       m_last = lastchild->m_last;
     }
-    // The emptied list is gone from the tree: its record serves the next
-    // node of its chunk. Only a plain record: one with a side record (a set,
+    // The emptied list is gone from the tree: its record serves the chunk's
+    // next nodes once the next token is read (the grammar action doing this
+    // may read the list until it returns). Only a plain record: one with a side record (a set,
     // dependencies), one without tokens (a dependency may name it) or a
     // token's own leaf node stays as it is.
     if (recycle && (n->m_ext & kExtTagMask) != kExtSide && n->m_first != nullptr && n->m_first->GetNode() != n) {

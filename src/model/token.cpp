@@ -29,6 +29,7 @@ unsigned long CountLineBreaks(const char* text, unsigned long length) {
 }
 
 void Token::init() {
+  end_recycled_wait(GetChunk());
   m_id = 0;
   m_textlen = 0;
   m_text = nullptr;

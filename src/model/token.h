@@ -96,6 +96,7 @@ class Token : public ZK7NSRK::DerivedDLLinks<Token, 1, CGuardLead<ChunkHeapFixed
         m_bytecol(0),
         m_text(text) {
     m_lead = reinterpret_cast<std::uintptr_t>(chunk);
+    end_recycled_wait(chunk);
     if (runtimechecker_Active()) register_with_checker();
   }
   // A copy for another chunk: positions and marks kept, text copied onto
@@ -272,6 +273,12 @@ class Token : public ZK7NSRK::DerivedDLLinks<Token, 1, CGuardLead<ChunkHeapFixed
   Token(const Token&) = delete;
   Token& operator=(const Token&) = delete;
   void init();
+  // A token read ends the grammar action that spliced a temporary list,
+  // which may read the list until it returns: from now on the list's record
+  // may serve the chunk's next node (see Node::add_general).
+  static void end_recycled_wait(Chunk* chunk) {
+    if (chunk != nullptr && chunk->m_heap != nullptr) chunk->m_heap->EndRecycledWait();
+  }
   // SetNode for every case.
   void set_node(Node* node);
   // Enters the token in the runtime checker's registry and its chunk's list

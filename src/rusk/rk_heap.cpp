@@ -486,6 +486,7 @@ RkHeap::RkHeap(unsigned long sizehint)
       m_firstchunk(static_cast<unsigned int>(first_chunk_for(sizehint))),
       m_homed(0),
       m_recycledlen(0),
+      m_waiting(0),
       m_chunksize(0),
       m_remaining(0),
       m_nextchunk(static_cast<unsigned int>(first_chunk_for(sizehint))) {}
@@ -595,6 +596,7 @@ void RkHeap::Destroy(RkHeap* heap) {
 void RkHeap::reset() {
   m_freelist = nullptr;
   m_recycled = nullptr;
+  m_waiting = 0;
   m_nextchunk = m_firstchunk;
   char* homechunk = home();
   if (homechunk == nullptr) {
@@ -742,7 +744,7 @@ void* RkHeap::allocate_fixed(unsigned long size) {
   if (hooks != nullptr && hooks->allocation_request != nullptr) hooks->allocation_request(size);
   if (size > kMaxNeed) return nullptr;
   unsigned long length = (size + 7) & ~7UL;
-  if (m_recycled != nullptr && length == m_recycledlen) {
+  if (m_recycled != nullptr && !m_waiting && length == m_recycledlen) {
     char* block = m_recycled;
     RK_UNPOISON(block, sizeof(char*));
     memcpy(&m_recycled, block, sizeof(char*));
@@ -783,14 +785,28 @@ void* RkHeap::carve(unsigned long size, const RkHeapHooks* hooks) {
 
 void RkHeap::RecycleFixed(void* p, unsigned long size) {
   unsigned long length = (size + 7) & ~7UL;
-  if (p == nullptr || length < sizeof(char*) || length > 0xFFFFUL) return;
+  if (p == nullptr || length < sizeof(char*) || length > 0x7FF8UL) return;
   // One length only: a block of another is lost to reuse, not to the heap.
   if (m_recycled != nullptr && length != m_recycledlen) return;
   char* block = static_cast<char*>(p);
   memcpy(block, &m_recycled, sizeof(char*));
-  RK_POISON(block, length);
   m_recycled = block;
   m_recycledlen = static_cast<unsigned int>(length);
+  m_waiting = 1;
+}
+
+void RkHeap::end_recycled_wait() {
+  m_waiting = 0;
+#if defined(RK_ASAN)
+  // From now on no one may read them: the checker sees any late reader.
+  for (char* block = m_recycled; block != nullptr;) {
+    RK_UNPOISON(block, sizeof(char*));
+    char* next;
+    memcpy(&next, block, sizeof(next));
+    RK_POISON(block, m_recycledlen);
+    block = next;
+  }
+#endif
 }
 
 unsigned long RkHeap::Free(void* p) {

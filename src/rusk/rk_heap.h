@@ -169,7 +169,7 @@ class RkHeap {
 #if RK_HEAP_INLINE_FIXED
     unsigned long length = (size + 7) & ~7UL;
     if (size != 0 && size <= kMaxFixed && g_rk_heap_hooks.load(std::memory_order_acquire) == nullptr) {
-      if (m_recycled != nullptr && length == m_recycledlen) {
+      if (m_recycled != nullptr && !m_waiting && length == m_recycledlen) {
         char* block = m_recycled;
         std::memcpy(&m_recycled, block, sizeof(block));
         return block;
@@ -186,10 +186,16 @@ class RkHeap {
     return nullptr;
   }
   // Keeps a header-less block of this heap that its owner is done with for
-  // the next AllocateFixed of the same length (rounded up to 8, below
-  // 64 KB): the recycled blocks are of one length, the first one's, and a
-  // block of another length is not kept. DeallocateAll forgets them.
+  // an AllocateFixed of the same length (rounded up to 8, below 32 KB) once
+  // EndRecycledWait is called: until then the block keeps what it holds
+  // but its first word, since its owner may still read it. The recycled
+  // blocks are of one length, the first one's, and a block of another
+  // length is not kept. DeallocateAll forgets them.
   void RecycleFixed(void* p, unsigned long size);
+  // The recycled blocks may serve AllocateFixed from now on.
+  void EndRecycledWait() {
+    if (m_waiting) end_recycled_wait();
+  }
   // Puts a block of this heap on its free list; returns the size asked for
   // when it was allocated, 0 for a null pointer.
   unsigned long Free(void* p);
@@ -207,6 +213,7 @@ class RkHeap {
   static const unsigned long kMaxFixed = 0x80000000UL;  // block lengths are 32-bit
   // AllocateFixed for every case.
   void* allocate_fixed(unsigned long size);
+  void end_recycled_wait();
   // Allocate without the report of the request.
   void* carve(unsigned long size, const RkHeapHooks* hooks);
   // Room for `length` more bytes at the bump pointer (a new chunk when the
@@ -241,7 +248,8 @@ class RkHeap {
   // Create lives at the start of its home chunk, kept until Destroy.
   unsigned int m_firstchunk : 15;
   unsigned int m_homed : 1;
-  unsigned int m_recycledlen : 16;
+  unsigned int m_recycledlen : 15;
+  unsigned int m_waiting : 1;  // the recycled blocks wait for EndRecycledWait
   char* home() const { return m_homed ? reinterpret_cast<char*>(const_cast<RkHeap*>(this)) : nullptr; }
   unsigned int m_chunksize;
   unsigned int m_remaining;

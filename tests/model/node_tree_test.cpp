@@ -241,8 +241,10 @@ TEST_F(NodeTree, ConstructorFromValuesTakesChunkFromFirstValueWithNode) {
   EXPECT_EQ(Children(n), (std::vector<Node*>{a}));
 }
 
-// A temporary list spliced into its parent is gone from the tree: its
-// record serves the chunk's next node. A list with a side record (its
+// A temporary list spliced into its parent is gone from the tree: once the
+// next token is made (the grammar action that spliced it may still read it
+// as an empty list until then), its record serves the chunk's next node.
+// A list with a side record (its
 // dependencies move, its set may be kept), a node dissolved by
 // MoveChildrenToParentAndDisappear (its caller may still read it) and an
 // inner node added whole keep theirs.
@@ -274,6 +276,13 @@ TEST_F(NodeTree, SplicedTemporaryListGivesItsRecordToTheNextNode) {
     } else {
       parent->Add(list, c.how == kPrepend);
     }
+    Node* early = new (chunk()) Node(40472u, chunk());
+    EXPECT_NE(early, list) << c.what;
+    if (c.how != kInner && c.kind != 40470u) {
+      EXPECT_EQ(list->GetChildCount(), 0u) << c.what;
+      EXPECT_EQ(list->GetID(), c.kind) << c.what;
+    }
+    Tok(10068, "z");
     Node* next = new (chunk()) Node(40471u, chunk());
     EXPECT_EQ(next == list, c.reused) << c.what;
     EXPECT_EQ(next->GetID(), 40471u) << c.what;
@@ -287,7 +296,7 @@ TEST_F(NodeTree, SplicedTemporaryListGivesItsRecordToTheNextNode) {
     for (Node* k : Children(parent)) EXPECT_EQ(k->m_parent, parent) << c.what;
     EXPECT_EQ(parent->GetLastToken(), c.how == kPrepend ? p->m_first : b->m_first) << c.what;
     EXPECT_EQ(parent->GetFirstToken(), c.how == kPrepend ? a->m_first : p->m_first) << c.what;
-    next->Add(Leaf(10068, "z"), false);
+    next->Add(new (chunk()) Node(40473u, chunk()), false);
     EXPECT_EQ(Children(parent), expected) << c.what;
   }
 }

@@ -546,11 +546,12 @@ TEST(HeapArenaTest, ManyHeapsKeepTheirBlocksWhileOthersGo) {
   RkHeapPoolRelease();
 }
 
-// Recycled header-less blocks serve the next AllocateFixed of their length
-// (rounded up to 8), the last one recycled first, on the inline way (no
-// hooks) and the general one alike; a request of another length carves
+// Recycled header-less blocks wait, their contents but the first word kept,
+// until EndRecycledWait; then they serve the next AllocateFixed of their
+// length (rounded up to 8), the last one recycled first, on the inline way
+// (no hooks) and the general one alike; a request of another length carves
 // anew and leaves them; the list keeps one length (the first one's), never
-// a block of 64 KB or more, and the heap's reset forgets it.
+// a block of 32 KB or more, and the heap's reset forgets it.
 TEST(HeapRecycleTest, RecycledBlocksServeOnlyTheirLength) {
   enum Got { kSecond, kFirst, kFresh };
   const struct {
@@ -574,8 +575,17 @@ TEST(HeapRecycleTest, RecycledBlocksServeOnlyTheirLength) {
       char* a = static_cast<char*>(heap->AllocateFixed(c.first));
       char* b = static_cast<char*>(heap->AllocateFixed(c.second));
       char* end = static_cast<char*>(heap->AllocateFixed(8));
+      memset(a, 0x11, c.first);
+      memset(b, 0x22, c.second);
       heap->RecycleFixed(a, c.first);
       heap->RecycleFixed(b, c.second);
+      // While they wait: a fresh block, and theirs as they were past the link.
+      char* waiting = static_cast<char*>(heap->AllocateFixed(c.asked));
+      EXPECT_EQ(Addr(waiting), Addr(end) + 8) << c.what;
+      if (c.first > sizeof(char*)) EXPECT_EQ(a[c.first - 1], 0x11) << c.what;
+      if (c.second > sizeof(char*)) EXPECT_EQ(b[c.second - 1], 0x22) << c.what;
+      end = waiting + ((c.asked + 7) & ~7UL) - 8;
+      heap->EndRecycledWait();
       char* got = static_cast<char*>(heap->AllocateFixed(c.asked));
       char* expected = c.got == kSecond ? b : c.got == kFirst ? a : end + 8;
       EXPECT_EQ(Addr(got), Addr(expected)) << c.what << (hooks ? " with hooks" : "");
@@ -587,6 +597,7 @@ TEST(HeapRecycleTest, RecycledBlocksServeOnlyTheirLength) {
         // The emptied list takes a block of another length.
         char* other = static_cast<char*>(heap->AllocateFixed(c.asked + 24));
         heap->RecycleFixed(other, c.asked + 24);
+        heap->EndRecycledWait();
         EXPECT_EQ(Addr(heap->AllocateFixed(c.asked + 24)), Addr(other)) << c.what;
       }
       RkHeap::Destroy(heap);
@@ -597,19 +608,21 @@ TEST(HeapRecycleTest, RecycledBlocksServeOnlyTheirLength) {
     char* first = static_cast<char*>(heap->AllocateFixed(64));
     char* second = static_cast<char*>(heap->AllocateFixed(64));
     heap->RecycleFixed(second, 64);
+    heap->EndRecycledWait();
     heap->DeallocateAll();
     EXPECT_EQ(Addr(heap->AllocateFixed(64)), Addr(first));
     EXPECT_EQ(Addr(heap->AllocateFixed(64)), Addr(second));
     EXPECT_NE(Addr(heap->AllocateFixed(64)), Addr(second));
     heap->RecycleFixed(nullptr, 64);
-    // A block of 64 KB is not kept.
-    char* large = static_cast<char*>(heap->AllocateFixed(0x10000));
+    // A block of 32 KB is not kept.
+    char* large = static_cast<char*>(heap->AllocateFixed(0x8000));
     ASSERT_NE(large, nullptr);
-    heap->RecycleFixed(large, 0x10000);
-    char* again = static_cast<char*>(heap->AllocateFixed(0x10000));
+    heap->RecycleFixed(large, 0x8000);
+    heap->EndRecycledWait();
+    char* again = static_cast<char*>(heap->AllocateFixed(0x8000));
     EXPECT_NE(Addr(again), Addr(large));
-    memset(again, 0x3c, 0x10000);
-    memset(large, 0x3d, 0x10000);
+    memset(again, 0x3c, 0x8000);
+    memset(large, 0x3d, 0x8000);
     RkHeap::Destroy(heap);
   }
   SetRkHeapHooks(nullptr);
