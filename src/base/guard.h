@@ -4,6 +4,8 @@
 #ifndef ZK7_BASE_GUARD_H
 #define ZK7_BASE_GUARD_H
 
+#include <cstdint>
+
 #include "rusk/rk_root.h"
 
 namespace ZK7NS {
@@ -41,6 +43,32 @@ class CGuard : public T {
 
  private:
   // 32 bits, so that the three fields share the word after the vtable pointer.
+  unsigned int m_cookie;
+  unsigned char m_class_type;
+  bool m_killed;
+};
+
+// The same guard for a class without virtual functions (the most numerous
+// handles, tokens): a word of the derived class's own, `m_lead`, takes the
+// place of the vtable pointer, so that the guard sits where GuardOf reads it.
+template <class T>
+class CGuardLead : public T {
+ public:
+  explicit CGuardLead(int type)
+      : m_lead(0), m_cookie(GUARD_LIVE), m_class_type(static_cast<unsigned char>(type)), m_killed(false) {}
+  ~CGuardLead() { *static_cast<volatile unsigned int*>(&m_cookie) = GUARD_DEAD; }
+
+  void Kill() { *static_cast<volatile bool*>(&m_killed) = true; }
+  bool IsKilled() const { return m_killed; }
+  unsigned long GetCookie() const { return m_cookie; }
+  unsigned int GetClassType() const {
+    return (m_class_type >= 101 && m_class_type <= 119) ? m_class_type : 0;
+  }
+
+ protected:
+  mutable std::uintptr_t m_lead;  // the derived class's word
+
+ private:
   unsigned int m_cookie;
   unsigned char m_class_type;
   bool m_killed;

@@ -250,12 +250,23 @@ ZK7NSRK::RkHeap* Chunk::GetHeap(bool create) {
   return m_heap;
 }
 
+namespace {
+// A deep parse keeps about 40 to 60 bytes of tokens and tree per byte of
+// text; the hint asks for the larger, the piece's size is bounded anyway.
+constexpr unsigned long kHeapBytesPerTextByte = 64;
+constexpr unsigned long kHeapBytesPerTextByteMax = 1UL << 24;
+}  // namespace
+
 bool Chunk::MakeHeapFromList() {
   if (m_heap != nullptr || m_heap_from_list || !m_in_list_block || m_chunklist == nullptr) return false;
   // Once per chunk: what the list's arena holds stays bounded by one parse
   // of each chunk, however often a chunk's heap is dropped and made again.
   m_heap_from_list = true;
-  m_heap = ZK7NSRK::RkHeap::Create(m_heap_block_size, &m_chunklist->m_heap_arena);
+  // The first piece sized for what a parse of this text mostly takes (the
+  // seal gives back what it does not use): one piece, one header.
+  unsigned long hint = m_text.length < kHeapBytesPerTextByteMax ? m_text.length * kHeapBytesPerTextByte : ~0UL;
+  if (hint < m_heap_block_size) hint = m_heap_block_size;
+  m_heap = ZK7NSRK::RkHeap::Create(hint, &m_chunklist->m_heap_arena);
   return m_heap != nullptr;
 }
 

@@ -160,7 +160,7 @@ void Node::Add(YYToken& value, bool prepend) {
   Add(value.node, prepend);
 }
 
-void Node::add_general(Node* n, bool prepend) {
+void Node::add_general(Node* n, bool prepend, bool recycle) {
   if (n == nullptr || n == this) return;
   if (n->IsTokenNode()) {
     if (prepend)
@@ -193,6 +193,16 @@ void Node::add_general(Node* n, bool prepend) {
     } else {
       if (m_first == nullptr) m_first = firstchild->m_first;
       m_last = lastchild->m_last;
+    }
+    // The emptied list is gone from the tree: its record serves the chunk's
+    // next nodes once the next token is read (the grammar action doing this
+    // may read the list until it returns). Only a plain record: one with a side record (a set,
+    // dependencies), one without tokens (a dependency may name it) or a
+    // token's own leaf node stays as it is.
+    if (recycle && (n->m_ext & kExtTagMask) != kExtSide && n->m_first != nullptr && n->m_first->GetNode() != n) {
+      Chunk* chunk = n->GetChunk();
+      if (chunk != nullptr && chunk->m_heap != nullptr) chunk->m_heap->RecycleFixed(n, sizeof(Node));
+      return;  // no side record, so no set to absorb
     }
   } else {
     if (prepend)
@@ -235,7 +245,8 @@ void Node::MoveChildrenToParentAndDisappear(bool prepend) {
   m_id = NODE_TEMP;
   m_parent = nullptr;
   parent->m_children.Remove(this);
-  parent->Add(this, prepend);
+  // The caller may still read this node: its record is not recycled.
+  parent->add_general(this, prepend, false);
 }
 
 // ---- Categories ----

@@ -359,7 +359,9 @@ class Node : public ChunkHeapFixed {
     AddValues(rest...);
   }
   inline bool plain_child(const Node* n) const;
-  void add_general(Node* child, bool prepend);
+  // Add's general steps; an emptied temporary list's record is recycled on
+  // its chunk's heap unless `recycle` is false.
+  void add_general(Node* child, bool prepend, bool recycle = true);
   void add_dependency(VersionDependency* dep);
   NodeSide* side(Chunk* fallback);
   NodeSide* ext_side() const { return reinterpret_cast<NodeSide*>(m_ext & ~kExtTagMask); }

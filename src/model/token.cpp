@@ -29,6 +29,7 @@ unsigned long CountLineBreaks(const char* text, unsigned long length) {
 }
 
 void Token::init() {
+  end_recycled_wait(GetChunk());
   m_id = 0;
   m_textlen = 0;
   m_text = nullptr;
@@ -42,9 +43,15 @@ void Token::register_with_checker() {
   if (GetChunk() != nullptr) GetChunk()->NoteRegisteredToken(this);
 }
 
-Token::Token(Chunk* chunk) : DerivedDLLinks(HT_TOK), m_ext(reinterpret_cast<std::uintptr_t>(chunk)) { init(); }
+Token::Token(Chunk* chunk) : DerivedDLLinks(HT_TOK) {
+  m_lead = reinterpret_cast<std::uintptr_t>(chunk);
+  init();
+}
 
-Token::Token(Chunk* chunk, unsigned int) : DerivedDLLinks(HT_TOK), m_ext(reinterpret_cast<std::uintptr_t>(chunk)) { init(); }
+Token::Token(Chunk* chunk, unsigned int) : DerivedDLLinks(HT_TOK) {
+  m_lead = reinterpret_cast<std::uintptr_t>(chunk);
+  init();
+}
 
 // Marks the token with a version, its text on the chunk's heap.
 static void set_version(const Token* t, TokenExtra* extra, const String& version) {
@@ -56,7 +63,8 @@ static void set_version(const Token* t, TokenExtra* extra, const String& version
   *extra->sqlversion = version;
 }
 
-Token::Token(Chunk* chunk, const Token& o) : DerivedDLLinks(HT_TOK), m_ext(reinterpret_cast<std::uintptr_t>(chunk)) {
+Token::Token(Chunk* chunk, const Token& o) : DerivedDLLinks(HT_TOK) {
+  m_lead = reinterpret_cast<std::uintptr_t>(chunk);
   init();
   m_id = o.m_id;
   const TokenExtra* from = o.ExtraIfMade();
@@ -98,17 +106,17 @@ TokenSide* Token::Side() const {
   side->extra = nullptr;
   side->chunk = chunk;
   side->node = nullptr;
-  m_ext = reinterpret_cast<std::uintptr_t>(side) | kExtSide | (m_ext & kExtNodeFollows);
+  m_lead = reinterpret_cast<std::uintptr_t>(side) | kLeadSide | (m_lead & kLeadNodeFollows);
   return side;
 }
 
 void Token::set_node(Node* node) {
   if (reinterpret_cast<std::uintptr_t>(node) == reinterpret_cast<std::uintptr_t>(this) + sizeof(Token)) {
-    m_ext |= kExtNodeFollows;
+    m_lead |= kLeadNodeFollows;
     if (TokenSide* side = SideIfMade()) side->node = nullptr;
     return;
   }
-  m_ext &= ~kExtNodeFollows;
+  m_lead &= ~kLeadNodeFollows;
   if (node == nullptr) {
     if (TokenSide* side = SideIfMade()) side->node = nullptr;
     return;

@@ -80,7 +80,9 @@ struct TokenSide {
   Node* node;    // the leaf node, when it is not the one right after the token
 };
 
-class Token : public ZK7NSRK::DerivedDLLinks<Token, 1, CGuard<ChunkHeap>> {
+// No virtual functions: the word that holds the chunk takes the vtable
+// pointer's place before the handle guard (CGuardLead).
+class Token : public ZK7NSRK::DerivedDLLinks<Token, 1, CGuardLead<ChunkHeapFixed>> {
  public:
   explicit Token(Chunk* chunk);
   Token(Chunk* chunk, unsigned int id);  // the id is not taken: it stays 0
@@ -92,14 +94,15 @@ class Token : public ZK7NSRK::DerivedDLLinks<Token, 1, CGuard<ChunkHeap>> {
         m_line(0),
         m_textlen(static_cast<unsigned int>(length)),
         m_bytecol(0),
-        m_text(text),
-        m_ext(reinterpret_cast<std::uintptr_t>(chunk)) {
+        m_text(text) {
+    m_lead = reinterpret_cast<std::uintptr_t>(chunk);
+    end_recycled_wait(chunk);
     if (runtimechecker_Active()) register_with_checker();
   }
   // A copy for another chunk: positions and marks kept, text copied onto
   // that chunk's heap, no leaf node and no cached texts.
   Token(Chunk* chunk, const Token& other);
-  virtual ~Token();
+  ~Token();
   // Tokens are never given back one by one: header-less blocks of the
   // chunk's heap (null without chunk or memory).
   static void* operator new(std::size_t size, Chunk* chunk) { return chunk_heap_allocate_fixed(chunk, size); }
@@ -209,7 +212,7 @@ class Token : public ZK7NSRK::DerivedDLLinks<Token, 1, CGuard<ChunkHeap>> {
   }
   // The side record, null until made.
   TokenSide* SideIfMade() const {
-    return (m_ext & kExtSide) != 0 ? reinterpret_cast<TokenSide*>(m_ext & ~kExtTagMask) : nullptr;
+    return (m_lead & kLeadSide) != 0 ? reinterpret_cast<TokenSide*>(m_lead & ~kLeadTagMask) : nullptr;
   }
 
   Token* GetNextToken() const { return GetNext(0); }
@@ -217,7 +220,7 @@ class Token : public ZK7NSRK::DerivedDLLinks<Token, 1, CGuard<ChunkHeap>> {
   // The leaf node: the node right after the token in its block (as the
   // lexer makes them), else the one the side record holds, else null.
   Node* GetNode() const {
-    if ((m_ext & kExtNodeFollows) != 0)
+    if ((m_lead & kLeadNodeFollows) != 0)
       return reinterpret_cast<Node*>(reinterpret_cast<std::uintptr_t>(this) + sizeof(Token));
     const TokenSide* side = SideIfMade();
     return side != nullptr ? side->node : nullptr;
@@ -226,22 +229,22 @@ class Token : public ZK7NSRK::DerivedDLLinks<Token, 1, CGuard<ChunkHeap>> {
   // token takes the side record). Inline: the lexer's case, once a token.
   void SetNode(Node* node) {
     if (reinterpret_cast<std::uintptr_t>(node) == reinterpret_cast<std::uintptr_t>(this) + sizeof(Token) &&
-        (m_ext & kExtSide) == 0) {
-      m_ext |= kExtNodeFollows;
+        (m_lead & kLeadSide) == 0) {
+      m_lead |= kLeadNodeFollows;
       return;
     }
     set_node(node);
   }
   Chunk* GetChunk() const {
-    return (m_ext & kExtSide) != 0 ? reinterpret_cast<const TokenSide*>(m_ext & ~kExtTagMask)->chunk
-                                   : reinterpret_cast<Chunk*>(m_ext & ~kExtTagMask);
+    return (m_lead & kLeadSide) != 0 ? reinterpret_cast<const TokenSide*>(m_lead & ~kLeadTagMask)->chunk
+                                   : reinterpret_cast<Chunk*>(m_lead & ~kLeadTagMask);
   }
   // Moves the token to another chunk's list (its memory stays where it is).
   void SetChunk(Chunk* chunk) {
-    if ((m_ext & kExtSide) != 0)
-      reinterpret_cast<TokenSide*>(m_ext & ~kExtTagMask)->chunk = chunk;
+    if ((m_lead & kLeadSide) != 0)
+      reinterpret_cast<TokenSide*>(m_lead & ~kLeadTagMask)->chunk = chunk;
     else
-      m_ext = reinterpret_cast<std::uintptr_t>(chunk) | (m_ext & kExtNodeFollows);
+      m_lead = reinterpret_cast<std::uintptr_t>(chunk) | (m_lead & kLeadNodeFollows);
   }
 
   // Fields read directly by the chunk, the lexer and the API (written through
@@ -250,8 +253,9 @@ class Token : public ZK7NSRK::DerivedDLLinks<Token, 1, CGuard<ChunkHeap>> {
   // list is (scripts stay below 4 GB); what few tokens use is in the side
   // record, and one word holds the chunk or, once the side record is made,
   // that record (which then holds the chunk), and a bit for the leaf node
-  // made right after the token (else the side record holds it), so that a
-  // token takes 64 bytes of its chunk's heap.
+  // made right after the token (else the side record holds it), and no
+  // vtable pointer (that word is the chunk's), so that a token takes 56
+  // bytes of its chunk's heap.
   unsigned int m_id;
   unsigned int m_line;
   unsigned int m_textlen;
@@ -260,16 +264,21 @@ class Token : public ZK7NSRK::DerivedDLLinks<Token, 1, CGuard<ChunkHeap>> {
   // The chunk, or the side record with the low bit set (records and chunks
   // are 8-byte aligned), and the next bit set while the leaf node is the
   // node right after the token; read through GetChunk, SideIfMade and
-  // GetNode.
-  mutable std::uintptr_t m_ext;
-  static constexpr std::uintptr_t kExtSide = 1;
-  static constexpr std::uintptr_t kExtNodeFollows = 2;
-  static constexpr std::uintptr_t kExtTagMask = 3;
+  // GetNode. It is the guard's lead word (m_lead), first in the record.
+  static constexpr std::uintptr_t kLeadSide = 1;
+  static constexpr std::uintptr_t kLeadNodeFollows = 2;
+  static constexpr std::uintptr_t kLeadTagMask = 3;
 
  private:
   Token(const Token&) = delete;
   Token& operator=(const Token&) = delete;
   void init();
+  // A token read ends the grammar action that spliced a temporary list,
+  // which may read the list until it returns: from now on the list's record
+  // may serve the chunk's next node (see Node::add_general).
+  static void end_recycled_wait(Chunk* chunk) {
+    if (chunk != nullptr && chunk->m_heap != nullptr) chunk->m_heap->EndRecycledWait();
+  }
   // SetNode for every case.
   void set_node(Node* node);
   // Enters the token in the runtime checker's registry and its chunk's list
@@ -284,8 +293,8 @@ class Token : public ZK7NSRK::DerivedDLLinks<Token, 1, CGuard<ChunkHeap>> {
   void fix_text_base(unsigned int line, unsigned int byteoffset) const;
 };
 
-// A token is kept for every word of a script: keep it at eight words.
-static_assert(sizeof(Token) == 64 || sizeof(void*) != 8, "a token takes 64 bytes on 64-bit builds");
+// A token is kept for every word of a script: keep it at seven words.
+static_assert(sizeof(Token) == 56 || sizeof(void*) != 8, "a token takes 56 bytes on 64-bit builds");
 
 // Line ends in a stretch of bytes: LF, CR LF and a lone CR each count once.
 unsigned long CountLineBreaks(const char* text, unsigned long length);

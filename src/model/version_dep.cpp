@@ -9,23 +9,30 @@
 
 namespace ZK7NS {
 
+unsigned long DepText::length() const { return std::strlen(m_text); }
+
 void VersionDependency::init_texts(const char* undoc, const char* supported,
                                    const char* deprecated, const char* action,
                                    const char* text) {
-  // The texts live on the chunk's heap, like the record itself.
+  // The texts live on the chunk's heap, like the record itself, one after
+  // the other in one block that goes with the heap.
+  const char* texts[] = {undoc, supported, deprecated, action, text};
+  DepText* fields[] = {&m_undoc, &m_supported, &m_deprecated, &m_action, &m_text};
+  unsigned long lengths[5];
+  unsigned long total = 0;
+  for (int i = 0; i < 5; ++i) {
+    lengths[i] = texts[i] != nullptr ? std::strlen(texts[i]) : 0;
+    total += lengths[i] + 1;
+  }
   ZK7NSRK::RkHeap* heap = doc_chunk_heap(m_chunk);
-  // The members take their buffers from that heap too: the record is never
-  // destroyed, so a text on the general heap would be lost with it.
-  m_undoc.PreferHeap(heap);
-  m_supported.PreferHeap(heap);
-  m_deprecated.PreferHeap(heap);
-  m_action.PreferHeap(heap);
-  m_text.PreferHeap(heap);
-  m_undoc = String(undoc, heap);
-  m_supported = String(supported, heap);
-  m_deprecated = String(deprecated, heap);
-  m_action = String(action, heap);
-  m_text = String(text, heap);
+  char* block = heap != nullptr && total > 5 ? static_cast<char*>(heap->AllocateFixed(total)) : nullptr;
+  if (block == nullptr) return;  // all empty (or no memory): every text reads ""
+  for (int i = 0; i < 5; ++i) {
+    if (lengths[i] != 0) std::memcpy(block, texts[i], lengths[i]);
+    block[lengths[i]] = 0;
+    fields[i]->m_text = block;
+    block += lengths[i] + 1;
+  }
 }
 
 VersionDependency::VersionDependency(Chunk* chunk, const char* undoc, const char* supported,
@@ -76,7 +83,7 @@ String VersionDependency::Serialize() const {
   String s;
   const struct {
     const char* key;
-    const String* value;
+    const DepText* value;
   } items[] = {{"undoc", &m_undoc},
                {"support", &m_supported},
                {"depr", &m_deprecated},
@@ -85,11 +92,11 @@ String VersionDependency::Serialize() const {
     if (item.value->IsEmpty()) continue;
     s += item.key;
     s += "=\"";
-    s += *item.value;
+    s += item.value->data();
     s += "\", ";
   }
   s += "txt=\"";
-  s += m_text;
+  s += m_text.data();
   s += "\", ";
   if (m_first != nullptr) s += m_first->GetIDAsString();
   if (m_last != nullptr && m_last != m_first) {

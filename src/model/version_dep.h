@@ -25,6 +25,20 @@ struct VersionTag {
   const char* majorversion;
 };
 
+// One text of a version-dependency record: it points into the record's
+// block of texts on the chunk's heap (never null: "" for none).
+class DepText {
+ public:
+  const char* data() const { return m_text; }
+  unsigned long length() const;
+  bool IsEmpty() const { return *m_text == 0; }
+  operator String() const { return String(m_text); }  // NOLINT: reads as the text it holds
+
+ private:
+  friend class VersionDependency;
+  const char* m_text = "";
+};
+
 class VersionDependency
     : public ZK7NSRK::DerivedDLLinks<VersionDependency, 1, ChunkHeap> {
  public:
@@ -53,7 +67,7 @@ class VersionDependency
   // Consistency hooks: they accept every record.
   void check_values(unsigned int language) const;
   void check_values__int(unsigned int language) const;
-  static void check_value_consistency(const String&, const String&, unsigned int) {}
+  static void check_value_consistency(const DepText&, const DepText&, unsigned int) {}
   static void check_value_consistency__int(unsigned int, unsigned int, unsigned int) {}
   static bool check_version_value__int(unsigned int number, unsigned int language);
 
@@ -64,11 +78,13 @@ class VersionDependency
   unsigned int m_undocnum;
   unsigned int m_supportednum;
   unsigned int m_deprecatednum;
-  String m_undoc;
-  String m_supported;
-  String m_deprecated;
-  String m_action;
-  String m_text;
+  // The texts, all in one block of the chunk's heap (a record is made for
+  // every version mark a parse finds: it stays small).
+  DepText m_undoc;
+  DepText m_supported;
+  DepText m_deprecated;
+  DepText m_action;
+  DepText m_text;
   Node* m_first;
   Node* m_last;
 

@@ -464,6 +464,13 @@ void RkHeapPoolRelease() {
   g_pool_lock.unlock();
 }
 
+unsigned long RkHeapHeldBytes() {
+  g_pool_lock.lock();
+  unsigned long bytes = g_out_bytes;
+  g_pool_lock.unlock();
+  return bytes;
+}
+
 unsigned long RkHeapPoolBytes() {
   g_pool_lock.lock();
   unsigned long bytes = g_pool_bytes;
@@ -474,9 +481,12 @@ unsigned long RkHeapPoolBytes() {
 RkHeap::RkHeap(unsigned long sizehint)
     : m_freelist(nullptr),
       m_chunk(nullptr),
-      m_home(nullptr),
+      m_recycled(nullptr),
       m_arena(nullptr),
-      m_sizehint(static_cast<unsigned int>(sizehint < kMaxNeed ? sizehint : kMaxNeed)),
+      m_firstchunk(static_cast<unsigned int>(first_chunk_for(sizehint))),
+      m_homed(0),
+      m_recycledlen(0),
+      m_waiting(0),
       m_chunksize(0),
       m_remaining(0),
       m_nextchunk(static_cast<unsigned int>(first_chunk_for(sizehint))) {}
@@ -532,7 +542,7 @@ RkHeap* RkHeap::Create(unsigned long sizehint, RkHeapArena* arena) {
   memcpy(chunk + kHomeRecord, &next, sizeof(next));
   memcpy(chunk + kHomeRecord + sizeof(next), &word, sizeof(word));
   RkHeap* heap = new (chunk) RkHeap(sizehint);
-  heap->m_home = chunk;
+  heap->m_homed = 1;
   heap->reset();
   heap->m_arena = arena;
   if (arena != nullptr) heap->m_nextchunk = static_cast<unsigned int>(chunksize * 2 <= RkHeapArena::kMaxPiece ? chunksize * 2 : RkHeapArena::kMaxPiece);
@@ -542,7 +552,7 @@ RkHeap* RkHeap::Create(unsigned long sizehint, RkHeapArena* arena) {
 unsigned long RkHeap::Total() const {
   unsigned long total = 0;
   for (char* chunk = m_chunk; chunk != nullptr;) {
-    const char* header = chunk == m_home ? chunk + kHomeRecord : chunk;
+    const char* header = chunk == home() ? chunk + kHomeRecord : chunk;
     unsigned long word;
     memcpy(&word, header + sizeof(char*), sizeof(word));
     total += size_word_bytes(word);
@@ -558,7 +568,7 @@ void RkHeap::Seal() {
   m_nextchunk = static_cast<unsigned int>(kLargestChunk);
   if (m_chunk == nullptr) return;
   // The size word of the current chunk: after the record in the home chunk.
-  char* header = m_chunk == m_home ? m_chunk + kHomeRecord : m_chunk;
+  char* header = m_chunk == home() ? m_chunk + kHomeRecord : m_chunk;
   unsigned long word;
   memcpy(&word, header + sizeof(char*), sizeof(word));
   if (!size_word_arena(word)) return;
@@ -573,7 +583,7 @@ void RkHeap::Seal() {
 
 void RkHeap::Destroy(RkHeap* heap) {
   if (heap == nullptr) return;
-  char* home = heap->m_home;
+  char* home = heap->home();
   if (home == nullptr) {
     heap->~RkHeap();
     return;
@@ -585,8 +595,11 @@ void RkHeap::Destroy(RkHeap* heap) {
 
 void RkHeap::reset() {
   m_freelist = nullptr;
-  m_nextchunk = static_cast<unsigned int>(first_chunk_for(m_sizehint));
-  if (m_home == nullptr) {
+  m_recycled = nullptr;
+  m_waiting = 0;
+  m_nextchunk = m_firstchunk;
+  char* homechunk = home();
+  if (homechunk == nullptr) {
     m_chunk = nullptr;
     m_chunksize = 0;
     m_remaining = 0;
@@ -594,16 +607,16 @@ void RkHeap::reset() {
   }
   // The home chunk stays, with what follows the record free again.
   unsigned long word;
-  memcpy(&word, m_home + kHomeRecord + sizeof(char*), sizeof(word));
+  memcpy(&word, homechunk + kHomeRecord + sizeof(char*), sizeof(word));
   unsigned long chunksize = size_word_bytes(word);
-  m_chunk = m_home;
+  m_chunk = homechunk;
   m_chunksize = static_cast<unsigned int>(chunksize);
   m_remaining = static_cast<unsigned int>(chunksize - headersize - kHomeRecord);
   if (size_word_arena(word))
     m_nextchunk = static_cast<unsigned int>(kLargestChunk);  // growth starts again at the largest size
   else if (m_nextchunk < kLargestChunk && m_nextchunk <= chunksize)
     m_nextchunk = static_cast<unsigned int>(chunksize * 2);
-  RK_POISON(m_home + kHomeRecord + headersize, m_remaining);
+  RK_POISON(homechunk + kHomeRecord + headersize, m_remaining);
 }
 
 // Classes 0 to 2 hold blocks of 16, 24 and 32 bytes; from there on each
@@ -731,6 +744,13 @@ void* RkHeap::allocate_fixed(unsigned long size) {
   if (hooks != nullptr && hooks->allocation_request != nullptr) hooks->allocation_request(size);
   if (size > kMaxNeed) return nullptr;
   unsigned long length = (size + 7) & ~7UL;
+  if (m_recycled != nullptr && !m_waiting && length == m_recycledlen) {
+    char* block = m_recycled;
+    RK_UNPOISON(block, sizeof(char*));
+    memcpy(&m_recycled, block, sizeof(char*));
+    RK_UNPOISON(block, size);
+    return block;
+  }
   if (!make_room(length, hooks)) return nullptr;
   char* block = m_chunk + (m_chunksize - m_remaining);
   m_remaining -= static_cast<unsigned int>(length);
@@ -761,6 +781,32 @@ void* RkHeap::carve(unsigned long size, const RkHeapHooks* hooks) {
   RK_UNPOISON(block, need);
   memcpy(block, &size, sizeof(size));
   return block + blockheader;
+}
+
+void RkHeap::RecycleFixed(void* p, unsigned long size) {
+  unsigned long length = (size + 7) & ~7UL;
+  if (p == nullptr || length < sizeof(char*) || length > 0x7FF8UL) return;
+  // One length only: a block of another is lost to reuse, not to the heap.
+  if (m_recycled != nullptr && length != m_recycledlen) return;
+  char* block = static_cast<char*>(p);
+  memcpy(block, &m_recycled, sizeof(char*));
+  m_recycled = block;
+  m_recycledlen = static_cast<unsigned int>(length);
+  m_waiting = 1;
+}
+
+void RkHeap::end_recycled_wait() {
+  m_waiting = 0;
+#if defined(RK_ASAN)
+  // From now on no one may read them: the checker sees any late reader.
+  for (char* block = m_recycled; block != nullptr;) {
+    RK_UNPOISON(block, sizeof(char*));
+    char* next;
+    memcpy(&next, block, sizeof(next));
+    RK_POISON(block, m_recycledlen);
+    block = next;
+  }
+#endif
 }
 
 unsigned long RkHeap::Free(void* p) {
@@ -796,23 +842,36 @@ void RkHeap::release_chunks(char* home) {
   unsigned long homeword = 0;
   if (home != nullptr) memcpy(&homeword, home + kHomeRecord + sizeof(char*), sizeof(homeword));
   bool home_in_arena = home != nullptr && size_word_arena(homeword);
-  // The chunks go to the pool under one take of its lock (a heap has many);
-  // those it does not keep are chained, in their order, and freed after.
-  // Pieces of an arena go back to it.
+  // Pieces of an arena go back to it at once (their slab counts are
+  // atomic); the other chunks go to the pool under one take of its lock (a
+  // heap has many), and those it does not keep are chained, in their order,
+  // and freed after.
+  char* pooled = nullptr;
+  char** pooled_end = &pooled;
+  char* homechunk = this->home();
+  while (m_chunk != nullptr && m_chunk != homechunk) {
+    char* chunk = m_chunk;
+    unsigned long word;
+    memcpy(&m_chunk, chunk, sizeof(m_chunk));
+    memcpy(&word, chunk + sizeof(m_chunk), sizeof(word));
+    if (size_word_arena(word)) {
+      RK_POISON(chunk, size_word_bytes(word));
+      RkHeapArena::give(chunk);
+      continue;
+    }
+    *pooled_end = chunk;
+    pooled_end = reinterpret_cast<char**>(chunk);
+  }
+  *pooled_end = nullptr;
   char* rest = nullptr;
   char** rest_end = &rest;
-  if ((m_chunk != nullptr && m_chunk != m_home) || (home != nullptr && !home_in_arena)) {
+  if (pooled != nullptr || (home != nullptr && !home_in_arena)) {
     g_pool_lock.lock();
-    while (m_chunk != nullptr && m_chunk != m_home) {
-      char* chunk = m_chunk;
+    while (pooled != nullptr) {
+      char* chunk = pooled;
       unsigned long word;
-      memcpy(&m_chunk, chunk, sizeof(m_chunk));
-      memcpy(&word, chunk + sizeof(m_chunk), sizeof(word));
-      if (size_word_arena(word)) {
-        RK_POISON(chunk, size_word_bytes(word));
-        RkHeapArena::give(chunk);
-        continue;
-      }
+      memcpy(&pooled, chunk, sizeof(pooled));
+      memcpy(&word, chunk + sizeof(pooled), sizeof(word));
       if (pool_keep_locked(chunk, word)) continue;
       *rest_end = chunk;
       rest_end = reinterpret_cast<char**>(chunk);
@@ -861,11 +920,7 @@ constexpr unsigned long kPieceLink = sizeof(char*) > 8 ? sizeof(char*) : 8;
 
 char* RkHeap::take_arena_chunk(RkHeapArena* arena, unsigned long chunksize, const RkHeapHooks* hooks) {
   if (arena == nullptr || chunksize > RkHeapArena::kMaxPiece) return nullptr;
-  bool timed = hooks != nullptr && hooks->allocation_time != nullptr;
-  long long start = timed ? now_us() : 0;
-  char* chunk = arena->take(chunksize);
-  if (timed) hooks->allocation_time(now_us() - start);
-  return chunk;
+  return arena->take(chunksize, hooks);
 }
 
 RkHeapArena::~RkHeapArena() {
@@ -873,14 +928,19 @@ RkHeapArena::~RkHeapArena() {
   m_slab = nullptr;
 }
 
-char* RkHeapArena::take(unsigned long size) {
+char* RkHeapArena::take(unsigned long size, const RkHeapHooks* hooks) {
   if (size == 0 || size > kMaxPiece || (size & 7) != 0) return nullptr;
   unsigned long need = kPieceLink + size;
   if (m_slab == nullptr || m_size - m_used < need) {
     unsigned long bytes = m_next;
     while (bytes < kSlabHead + need) bytes *= 2;
+    // Only a new slab is timed: a piece of the current one is a bump.
+    bool timed = hooks != nullptr && hooks->allocation_time != nullptr;
+    long long start = timed ? now_us() : 0;
     char* slab = static_cast<char*>(malloc(bytes));
+    if (timed) hooks->allocation_time(now_us() - start);
     if (slab == nullptr) return nullptr;
+    note_out(bytes);
     if (m_next < kLargestSlab) m_next *= 2;
     m_taken += bytes;
     ArenaSlab* head = new (slab) ArenaSlab;
@@ -917,8 +977,12 @@ void RkHeapArena::drop(char* slab) {
   ArenaSlab* head = reinterpret_cast<ArenaSlab*>(slab);
   if (head->holds.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
   RK_UNPOISON(slab, head->bytes);
+  unsigned long bytes = head->bytes;
   head->~ArenaSlab();
   free(slab);
+  g_pool_lock.lock();
+  note_back_locked(bytes);
+  g_pool_lock.unlock();
 }
 
 }  // namespace ZK7NSRK

@@ -13,6 +13,7 @@
 #define ZK7_RUSK_RK_HEAP_H
 
 #include <atomic>
+#include <cstring>
 
 // Under AddressSanitizer every block is unpoisoned by the out-of-line path.
 #if defined(__SANITIZE_ADDRESS__)
@@ -49,6 +50,9 @@ extern std::atomic<const RkHeapHooks*> g_rk_heap_hooks;
 void RkHeapPoolRelease();
 // Bytes of chunks the pool keeps now.
 unsigned long RkHeapPoolBytes();
+// Bytes the heaps hold now: their standard chunks and the arenas' slabs,
+// which the pool's peak (and so what it keeps) follows.
+unsigned long RkHeapHeldBytes();
 
 // The pages the pool asks for its next slab: huge pages, which spare a
 // large first parse most of its page faults, until faulting in a slab of
@@ -99,8 +103,8 @@ class RkHeapArena {
  private:
   friend class RkHeap;
   // A piece of `size` bytes (a multiple of 8, at most kMaxPiece), null
-  // without memory.
-  char* take(unsigned long size);
+  // without memory; a new slab's malloc is timed through the hooks.
+  char* take(unsigned long size, const RkHeapHooks* hooks);
   // Shortens the piece last taken from `size` to `used` bytes; false (and
   // nothing done) for any other piece.
   bool trim(char* piece, unsigned long size, unsigned long used);
@@ -164,16 +168,33 @@ class RkHeap {
   void* TryAllocateFixed(unsigned long size) {
 #if RK_HEAP_INLINE_FIXED
     unsigned long length = (size + 7) & ~7UL;
-    if (size != 0 && size <= kMaxFixed && m_chunk != nullptr && m_remaining >= length &&
-        g_rk_heap_hooks.load(std::memory_order_acquire) == nullptr) {
-      char* block = m_chunk + (m_chunksize - m_remaining);
-      m_remaining -= static_cast<unsigned int>(length);
-      return block;
+    if (size != 0 && size <= kMaxFixed && g_rk_heap_hooks.load(std::memory_order_acquire) == nullptr) {
+      if (m_recycled != nullptr && !m_waiting && length == m_recycledlen) {
+        char* block = m_recycled;
+        std::memcpy(&m_recycled, block, sizeof(block));
+        return block;
+      }
+      if (m_chunk != nullptr && m_remaining >= length) {
+        char* block = m_chunk + (m_chunksize - m_remaining);
+        m_remaining -= static_cast<unsigned int>(length);
+        return block;
+      }
     }
 #else
     (void)size;
 #endif
     return nullptr;
+  }
+  // Keeps a header-less block of this heap that its owner is done with for
+  // an AllocateFixed of the same length (rounded up to 8, below 32 KB) once
+  // EndRecycledWait is called: until then the block keeps what it holds
+  // but its first word, since its owner may still read it. The recycled
+  // blocks are of one length, the first one's, and a block of another
+  // length is not kept. DeallocateAll forgets them.
+  void RecycleFixed(void* p, unsigned long size);
+  // The recycled blocks may serve AllocateFixed from now on.
+  void EndRecycledWait() {
+    if (m_waiting) end_recycled_wait();
   }
   // Puts a block of this heap on its free list; returns the size asked for
   // when it was allocated, 0 for a null pointer.
@@ -192,6 +213,7 @@ class RkHeap {
   static const unsigned long kMaxFixed = 0x80000000UL;  // block lengths are 32-bit
   // AllocateFixed for every case.
   void* allocate_fixed(unsigned long size);
+  void end_recycled_wait();
   // Allocate without the report of the request.
   void* carve(unsigned long size, const RkHeapHooks* hooks);
   // Room for `length` more bytes at the bump pointer (a new chunk when the
@@ -216,12 +238,19 @@ class RkHeap {
   // that a heap that never frees (most do not) keeps none.
   void** m_freelist;
   char* m_chunk;
-  // The chunk that holds this record (Create), kept until Destroy.
-  char* m_home;
+  // Header-less blocks given back by RecycleFixed (each holds the next),
+  // taken first by AllocateFixed, all of m_recycledlen bytes.
+  char* m_recycled;
   // The arena chunks come from until Seal, else null.
   RkHeapArena* m_arena;
-  // Chunk sizes are below 4 GB: a block is at most 2 GB.
-  unsigned int m_sizehint;
+  // Chunk sizes are below 4 GB: a block is at most 2 GB. The first chunk's
+  // size (that of the size hint, at most 11,136 bytes); a heap made by
+  // Create lives at the start of its home chunk, kept until Destroy.
+  unsigned int m_firstchunk : 15;
+  unsigned int m_homed : 1;
+  unsigned int m_recycledlen : 15;
+  unsigned int m_waiting : 1;  // the recycled blocks wait for EndRecycledWait
+  char* home() const { return m_homed ? reinterpret_cast<char*>(const_cast<RkHeap*>(this)) : nullptr; }
   unsigned int m_chunksize;
   unsigned int m_remaining;
   unsigned int m_nextchunk;  // size of the next chunk, header included

@@ -47,6 +47,24 @@ TEST(HandleGuard, CookiesTypesAndNames) {
   Obj odd(100), odd2(120);
   EXPECT_EQ(GuardOf(&odd)->GetClassType(), 0u);
   EXPECT_EQ(GuardOf(&odd2)->GetClassType(), 0u);
+  // A guard without vtable: its lead word takes the vtable pointer's place,
+  // and writing it leaves the guard as it was.
+  class Lead : public CGuardLead<ZK7NSRK::CRoot> {
+   public:
+    explicit Lead(int t) : CGuardLead<ZK7NSRK::CRoot>(t) {}
+    void SetLead(std::uintptr_t v) { m_lead = v; }
+  };
+  static_assert(sizeof(Lead) == sizeof(CGuard<CNull>), "the lead word and the guard fill a guard's place");
+  alignas(Lead) char place[sizeof(Lead)];
+  Lead* lead = new (place) Lead(110);
+  lead->SetLead(~static_cast<std::uintptr_t>(0));
+  EXPECT_EQ(GuardOf(lead)->GetCookie(), GUARD_LIVE);
+  EXPECT_EQ(GuardOf(lead)->GetClassType(), 110u);
+  EXPECT_FALSE(GuardOf(lead)->IsKilled());
+  lead->Kill();
+  EXPECT_TRUE(GuardOf(lead)->IsKilled());
+  lead->~Lead();
+  EXPECT_EQ(GuardOf(place)->GetCookie(), GUARD_DEAD);
   EXPECT_STREQ(GetApiTypeString(100), "???");
   EXPECT_STREQ(GetApiTypeString(0), "???");
   EXPECT_STREQ(GetApiTypeString(102), "SHL");

@@ -241,6 +241,66 @@ TEST_F(NodeTree, ConstructorFromValuesTakesChunkFromFirstValueWithNode) {
   EXPECT_EQ(Children(n), (std::vector<Node*>{a}));
 }
 
+// A temporary list spliced into its parent is gone from the tree: once the
+// next token is made (the grammar action that spliced it may still read it
+// as an empty list until then), its record serves the chunk's next node.
+// A list with a side record (its
+// dependencies move, its set may be kept), a node dissolved by
+// MoveChildrenToParentAndDisappear (its caller may still read it) and an
+// inner node added whole keep theirs.
+TEST_F(NodeTree, SplicedTemporaryListGivesItsRecordToTheNextNode) {
+  enum How { kAdd, kPrepend, kWithDependency, kDissolved, kInner };
+  const struct {
+    const char* what;
+    unsigned int kind;
+    How how;
+    bool reused;
+  } cases[] = {
+      {"temporary list appended", NODE_TEMP, kAdd, true},
+      {"list node prepended", NODE_LIST, kPrepend, true},
+      {"list with a dependency", NODE_TEMP, kWithDependency, false},
+      {"dissolved inner node", 40470, kDissolved, false},
+      {"inner node", 40470, kAdd, false},
+  };
+  for (const auto& c : cases) {
+    Script("p a b z");
+    Node* p = Leaf(10068, "p");
+    Node* a = Leaf(10068, "a");
+    Node* b = Leaf(10068, "b");
+    Node* parent = Inner(40368, {p});
+    Node* list = Inner(c.kind, {a, b});
+    if (c.how == kWithDependency) list->AddDependency("", "9.0.1", "", "", "from the list");
+    if (c.how == kDissolved) {
+      parent->Add(list, false);
+      list->MoveChildrenToParentAndDisappear(false);
+    } else {
+      parent->Add(list, c.how == kPrepend);
+    }
+    Node* early = new (chunk()) Node(40472u, chunk());
+    EXPECT_NE(early, list) << c.what;
+    if (c.how != kInner && c.kind != 40470u) {
+      EXPECT_EQ(list->GetChildCount(), 0u) << c.what;
+      EXPECT_EQ(list->GetID(), c.kind) << c.what;
+    }
+    Tok(10068, "z");
+    Node* next = new (chunk()) Node(40471u, chunk());
+    EXPECT_EQ(next == list, c.reused) << c.what;
+    EXPECT_EQ(next->GetID(), 40471u) << c.what;
+    EXPECT_EQ(next->GetChildCount(), 0u) << c.what;
+    EXPECT_EQ(next->m_parent, nullptr) << c.what;
+    // The parent's children are untouched by the record's new life.
+    std::vector<Node*> expected = c.how == kPrepend                    ? std::vector<Node*>{a, b, p}
+                                  : c.kind == 40470u && c.how == kAdd ? std::vector<Node*>{p, list}
+                                                                      : std::vector<Node*>{p, a, b};
+    EXPECT_EQ(Children(parent), expected) << c.what;
+    for (Node* k : Children(parent)) EXPECT_EQ(k->m_parent, parent) << c.what;
+    EXPECT_EQ(parent->GetLastToken(), c.how == kPrepend ? p->m_first : b->m_first) << c.what;
+    EXPECT_EQ(parent->GetFirstToken(), c.how == kPrepend ? a->m_first : p->m_first) << c.what;
+    next->Add(new (chunk()) Node(40473u, chunk()), false);
+    EXPECT_EQ(Children(parent), expected) << c.what;
+  }
+}
+
 TEST_F(NodeTree, DissolvedMiddleChildAppendsItsChildrenAfterTheLast) {
   Script("a m1 m2 c");
   Node* a = Leaf(10068, "a");

@@ -95,6 +95,34 @@ TEST_F(TokenTest, CopyIntoAnotherChunkOutlivesTheOriginal) {
   EXPECT_EQ(S(*copy->GetText(0)), "identifier");
 }
 
+// A token has no vtable: the word of its chunk, side record and leaf-node
+// bit comes first, where a guarded object's vtable pointer is, and every
+// way it changes leaves the handle guard readable as a live token's.
+TEST_F(TokenTest, HandleGuardStaysLiveWhateverTheChunkWordHolds) {
+  Script("a");
+  Token* t = Tok(10068, "a");
+  Node* leaf = new (chunk()) Node(t, chunk());  // elsewhere than after the token: the side record holds it
+  const struct {
+    const char* what;
+    void (*change)(Token*, Chunk*, Node*);
+  } steps[] = {
+      {"made", [](Token*, Chunk*, Node*) {}},
+      {"positions kept in the side record", [](Token* tok, Chunk*, Node*) { tok->Side(); }},
+      {"chunk set again", [](Token* tok, Chunk* c, Node*) { tok->SetChunk(c); }},
+      {"leaf node set again", [](Token* tok, Chunk*, Node* n) { tok->SetNode(n); }},
+  };
+  for (const auto& s : steps) {
+    s.change(t, chunk(), leaf);
+    EXPECT_EQ(GuardOf(t)->GetCookie(), GUARD_LIVE) << s.what;
+    EXPECT_EQ(GuardOf(t)->GetClassType(), static_cast<unsigned int>(HT_TOK)) << s.what;
+    EXPECT_FALSE(GuardOf(t)->IsKilled()) << s.what;
+    EXPECT_EQ(t->GetChunk(), chunk()) << s.what;
+    EXPECT_EQ(t->GetNode(), leaf) << s.what;
+  }
+  t->~Token();
+  EXPECT_EQ(GuardOf(t)->GetCookie(), GUARD_DEAD);
+}
+
 TEST_F(TokenTest, SqlVersionOnlyRises) {
   Token t(chunk());
   EXPECT_EQ(S(t.GetSqlVersion()), "0");

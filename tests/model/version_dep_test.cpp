@@ -80,6 +80,39 @@ TEST_F(VersionDependencyTest, SerializeNamesTheSpannedNodes) {
   EXPECT_EQ(num.m_last, a);
 }
 
+// The five texts share one block: each reads back whole and apart from its
+// neighbours, a missing one as "", a long one unshortened.
+TEST_F(VersionDependencyTest, TextsReadBackAsGiven) {
+  const std::string longtext(300, 'x');
+  const struct {
+    const char* texts[5];  // undoc, supported, deprecated, action, text
+  } cases[] = {
+      {{"8.0", "9.0.1", "10.1", "Use Y", "the text"}},
+      {{nullptr, nullptr, nullptr, nullptr, nullptr}},
+      {{"", "", "", "", ""}},
+      {{"", "11.2.0", nullptr, longtext.c_str(), "t"}},
+      {{longtext.c_str(), "", longtext.c_str(), "", longtext.c_str()}},
+  };
+  Script("a");
+  Node* a = Leaf(10068, "a");
+  for (const auto& c : cases) {
+    VersionDependency d(chunk(), c.texts[0], c.texts[1], c.texts[2], c.texts[3], a, a, c.texts[4], 10);
+    const DepText* got[] = {&d.m_undoc, &d.m_supported, &d.m_deprecated, &d.m_action, &d.m_text};
+    for (int i = 0; i < 5; ++i) {
+      std::string want = c.texts[i] != nullptr ? c.texts[i] : "";
+      ASSERT_NE(got[i]->data(), nullptr) << i;
+      EXPECT_EQ(std::string(got[i]->data()), want) << i;
+      EXPECT_EQ(got[i]->length(), want.size()) << i;
+      EXPECT_EQ(got[i]->IsEmpty(), want.empty()) << i;
+      EXPECT_EQ(S(*got[i]), want) << i;
+    }
+    std::string serialized = S(d.Serialize());
+    EXPECT_NE(serialized.find("txt=\"" + std::string(c.texts[4] != nullptr ? c.texts[4] : "") + "\""),
+              std::string::npos)
+        << serialized;
+  }
+}
+
 TEST_F(VersionDependencyTest, TemporaryListResolvesToTokenNodes) {
   Script("a b c");
   Node* a = Leaf(10068, "a");

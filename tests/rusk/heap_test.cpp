@@ -546,6 +546,89 @@ TEST(HeapArenaTest, ManyHeapsKeepTheirBlocksWhileOthersGo) {
   RkHeapPoolRelease();
 }
 
+// Recycled header-less blocks wait, their contents but the first word kept,
+// until EndRecycledWait; then they serve the next AllocateFixed of their
+// length (rounded up to 8), the last one recycled first, on the inline way
+// (no hooks) and the general one alike; a request of another length carves
+// anew and leaves them; the list keeps one length (the first one's), never
+// a block of 32 KB or more, and the heap's reset forgets it.
+TEST(HeapRecycleTest, RecycledBlocksServeOnlyTheirLength) {
+  enum Got { kSecond, kFirst, kFresh };
+  const struct {
+    const char* what;
+    unsigned long first, second;  // sizes of the two blocks recycled, in this order
+    unsigned long asked;
+    Got got;
+  } cases[] = {
+      {"the last recycled first", 64, 64, 64, kSecond},
+      {"lengths rounded up to 8", 60, 64, 57, kSecond},
+      {"a second length is not kept", 64, 32, 64, kFirst},
+      {"another length carves anew", 64, 64, 48, kFresh},
+      {"the smallest block", 8, 8, 8, kSecond},
+  };
+  for (bool hooks : {false, true}) {
+    static const RkHeapHooks counting = {[](unsigned long) {}, nullptr, nullptr, nullptr, nullptr};
+    SetRkHeapHooks(hooks ? &counting : nullptr);
+    for (const auto& c : cases) {
+      RkHeap* heap = RkHeap::Create(0);
+      ASSERT_NE(heap, nullptr) << c.what;
+      char* a = static_cast<char*>(heap->AllocateFixed(c.first));
+      char* b = static_cast<char*>(heap->AllocateFixed(c.second));
+      char* end = static_cast<char*>(heap->AllocateFixed(8));
+      memset(a, 0x11, c.first);
+      memset(b, 0x22, c.second);
+      heap->RecycleFixed(a, c.first);
+      heap->RecycleFixed(b, c.second);
+      // While they wait: a fresh block, and theirs as they were past the link.
+      char* waiting = static_cast<char*>(heap->AllocateFixed(c.asked));
+      EXPECT_EQ(Addr(waiting), Addr(end) + 8) << c.what;
+      if (c.first > sizeof(char*)) EXPECT_EQ(a[c.first - 1], 0x11) << c.what;
+      if (c.second > sizeof(char*)) EXPECT_EQ(b[c.second - 1], 0x22) << c.what;
+      end = waiting + ((c.asked + 7) & ~7UL) - 8;
+      heap->EndRecycledWait();
+      char* got = static_cast<char*>(heap->AllocateFixed(c.asked));
+      char* expected = c.got == kSecond ? b : c.got == kFirst ? a : end + 8;
+      EXPECT_EQ(Addr(got), Addr(expected)) << c.what << (hooks ? " with hooks" : "");
+      memset(got, 0x6b, c.asked);
+      if (c.got == kSecond) {
+        // Then the first, then the bump pointer again.
+        EXPECT_EQ(Addr(heap->AllocateFixed(c.asked)), Addr(a)) << c.what;
+        EXPECT_EQ(Addr(heap->AllocateFixed(c.asked)), Addr(end) + 8) << c.what;
+        // The emptied list takes a block of another length.
+        char* other = static_cast<char*>(heap->AllocateFixed(c.asked + 24));
+        heap->RecycleFixed(other, c.asked + 24);
+        heap->EndRecycledWait();
+        EXPECT_EQ(Addr(heap->AllocateFixed(c.asked + 24)), Addr(other)) << c.what;
+      }
+      RkHeap::Destroy(heap);
+    }
+    // The reset forgets the recycled blocks: the home chunk starts over.
+    RkHeap* heap = RkHeap::Create(0);
+    ASSERT_NE(heap, nullptr);
+    char* first = static_cast<char*>(heap->AllocateFixed(64));
+    char* second = static_cast<char*>(heap->AllocateFixed(64));
+    heap->RecycleFixed(second, 64);
+    heap->EndRecycledWait();
+    heap->DeallocateAll();
+    EXPECT_EQ(Addr(heap->AllocateFixed(64)), Addr(first));
+    EXPECT_EQ(Addr(heap->AllocateFixed(64)), Addr(second));
+    EXPECT_NE(Addr(heap->AllocateFixed(64)), Addr(second));
+    heap->RecycleFixed(nullptr, 64);
+    // A block of 32 KB is not kept.
+    char* large = static_cast<char*>(heap->AllocateFixed(0x8000));
+    ASSERT_NE(large, nullptr);
+    heap->RecycleFixed(large, 0x8000);
+    heap->EndRecycledWait();
+    char* again = static_cast<char*>(heap->AllocateFixed(0x8000));
+    EXPECT_NE(Addr(again), Addr(large));
+    memset(again, 0x3c, 0x8000);
+    memset(large, 0x3d, 0x8000);
+    RkHeap::Destroy(heap);
+  }
+  SetRkHeapHooks(nullptr);
+  RkHeapPoolRelease();
+}
+
 }  // namespace
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -698,6 +781,40 @@ TEST_F(HeapTest, ASlabInUseAtTheCleanUpGoesWithItsLastChunk) {
 #if defined(__SANITIZE_ADDRESS__)
   EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
 #endif
+}
+
+// An arena's pieces are bumps of its slab: only a new slab's malloc is
+// timed. Its slabs count as held by the heaps (the pool's peak follows
+// them) from their malloc until they go back.
+TEST_F(HeapTest, ArenaSlabsAreTimedOnceAndCountAsHeld) {
+  tracing = false;
+  const struct {
+    int heaps;
+    unsigned long bytes;  // each heap's block
+    int slabs;            // the arena's slabs for them
+  } cases[] = {{1, 100, 1}, {200, 100, 1}, {100, 1000, 2}};
+  for (const auto& c : cases) {
+    unsigned long held = RkHeapHeldBytes();
+    std::vector<RkHeap*> heaps;
+    {
+      RkHeapArena arena;
+      for (int i = 0; i < c.heaps; ++i) {
+        RkHeap* h = RkHeap::Create(0, &arena);
+        ASSERT_NE(h, nullptr);
+        memset(h->AllocateFixed(c.bytes), 1, c.bytes);
+        h->Seal();
+        heaps.push_back(h);
+      }
+      EXPECT_EQ(alloc_times, c.slabs) << c.heaps;
+      EXPECT_EQ(RkHeapHeldBytes(), held + arena.Taken()) << c.heaps;
+      for (size_t i = 0; i + 1 < heaps.size(); ++i) RkHeap::Destroy(heaps[i]);
+      // Only the current slab still holds a piece: the earlier ones went.
+      EXPECT_EQ(RkHeapHeldBytes(), held + (RkHeapArena::kFirstSlab << (c.slabs - 1))) << c.heaps;
+    }
+    RkHeap::Destroy(heaps.back());
+    EXPECT_EQ(RkHeapHeldBytes(), held) << c.heaps;
+    alloc_times = 0;
+  }
 }
 
 TEST_F(HeapTest, PoolKeepsTheLastPeakAndFreeSlabsGoBackOnceItIsSmaller) {
