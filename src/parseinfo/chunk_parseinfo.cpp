@@ -101,9 +101,9 @@ void write_tree(Chunk& chunk, Pit* pit) {
       const Token* last = chunk.m_root->GetLastToken();
       const Token* t = last != nullptr ? last->GetNext(0) : chunk.m_tokens.GetFirst();
       while (last != nullptr && t != nullptr && is_any_comment(t->m_id)) t = t->GetNext(0);
-      for (; t != nullptr; t = t->GetNext(0)) TokenPIT(*pit, t, nullptr);
+      TokenRunPIT(*pit, t, nullptr, nullptr);
     } else {
-      for (const Token* t = chunk.m_tokens.GetFirst(); t != nullptr; t = t->GetNext(0)) TokenPIT(*pit, t, nullptr);
+      TokenRunPIT(*pit, chunk.m_tokens.GetFirst(), nullptr, nullptr);
     }
     if ((flags & 0x100) == 0) chunk.put_chunker_and_AST_messages_into_PIT(pit, 0, ~0ul);
     pit->EndElement();

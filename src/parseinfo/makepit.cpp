@@ -355,12 +355,8 @@ void PitWriter::TokenOutputOf(const Node* node) {
   bool saved = t_generating_unimplemented;
   t_generating_unimplemented = true;
   const Token* last = node->m_last;
-  const Token* t = node->m_first;
-  for (; t != nullptr && t != last; t = t->GetNextToken()) TokenPIT(pit, t, node);
-  if (last != nullptr) {
-    TokenPIT(pit, last, node);
-    following_comments(pit, last, node);
-  }
+  TokenRunPIT(pit, node->m_first, last, node);
+  if (last != nullptr) following_comments(pit, last, node);
   t_generating_unimplemented = saved;
 }
 

@@ -17,6 +17,10 @@ class Token;
 void PitWriteNode(Pit& pit, const Node* node);
 // Writes one token (TOKEN or COMMENT) as the flags allow; the node may be null.
 void TokenPIT(Pit& pit, const Token* token, const Node* node);
+// TokenPIT for each token from `first` up to and including `last`, or to
+// the end of the list when `last` is null (`last` is written after the run
+// even when the list ends before it).
+void TokenRunPIT(Pit& pit, const Token* first, const Token* last, const Node* node);
 // TokenPIT's way for any token that Pit::AddUsualWalkToken does not take.
 void TokenPITAny(Pit& pit, const Token* token, const Node* node);
 // Token kind classes of the writer.

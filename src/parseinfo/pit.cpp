@@ -1180,6 +1180,13 @@ __attribute__((noinline)) void TokenPIT(Pit& pit, const Token* t, const Node* no
   if (!pit.AddUsualWalkToken(node, t)) TokenPITAny(pit, t, node);
 }
 
+// The tokens of a run, the usual one made in the loop without a call.
+void TokenRunPIT(Pit& pit, const Token* first, const Token* last, const Node* node) {
+  for (const Token* t = first; t != nullptr && t != last; t = t->GetNextToken())
+    if (!pit.AddUsualWalkToken(node, t)) TokenPITAny(pit, t, node);
+  if (last != nullptr && !pit.AddUsualWalkToken(node, last)) TokenPITAny(pit, last, node);
+}
+
 int Pit::AddLeafElement(unsigned int id, unsigned int attr, const char* text, unsigned long length) {
   if (!m_pending.empty()) OutputStoredComments();
   if (open_element(id, nullptr) == 0) return 0;
