@@ -84,7 +84,9 @@ std::string Diag::GetPath() const {
 
 void diag(int width, const char* key, const char* file, const char* text) {
   Diag* d = Diag::Instance();
-  if (d->GetValue(key) == nullptr || text == nullptr) return;
+  // Without switches no key is looked up: the key's text is not even made
+  // (every entry-point call that hands out a text comes here).
+  if (!d->IsOn() || text == nullptr || d->GetValue(key) == nullptr) return;
   std::string path = PathConcat(d->GetPath(), file);
   std::string data = (width == 16 || width == 32) ? WidthToUTF8(text, width) : std::string(text);
   WritePrivateFile(path, data);

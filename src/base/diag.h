@@ -22,6 +22,9 @@ class Diag {
   void BeepBegin(beep_freq freq) const;
   void BeepEnd(beep_freq freq) const { (void)freq; }
 
+  // True when ZK7DIAG was set and the switches are not off: only then can a
+  // key be present.
+  bool IsOn() const { return m_ready && m_set; }
   // Switches the diagnostics off for the rest of the process.
   void SwitchOff() { m_ready = false; }
 

@@ -137,7 +137,8 @@ void Chunk::SetOwnText(const String& text) {
 }
 
 ChunkSide& Chunk::make_side() const {
-  ChunkSide* side = new ChunkSide();
+  // Every member has its own initializer: no zeroing of the whole record first.
+  ChunkSide* side = new ChunkSide;
   // A text result read before keeps its place: the host may hold it; so
   // does the list of deferred checks.
   side->m_text_result = TextResultIfMade();

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <new>
 #include <string>
 #include <vector>
@@ -35,6 +36,7 @@ GLRExpectedTokenList::GLRExpectedTokenList()
       m_block_size(0),
       m_block_used(0),
       m_state(0),
+      m_display_names(nullptr),
       m_ordered_texts(nullptr),
       m_ordered_capacity(0),
       m_ordered_current(false) {
@@ -238,10 +240,94 @@ const char* ExpectedTokenGroupName(const char* const* texts, const unsigned long
   if (length <= 50) return nullptr;
   unsigned int found = 0;
   for (std::size_t i = from; i < to; ++i) found |= group_words_of(texts[i], lengths[i]);
+  return ExpectedTokenGroupNameOfWords(found);
+}
+
+unsigned int ExpectedTokenGroupWords(const char* text, std::size_t length) { return group_words_of(text, length); }
+
+const char* ExpectedTokenGroupNameOfWords(unsigned int found) {
   if ((found & kStatementWords) == kStatementWords) return "a statement";
   if ((found & kIntroducerWords) == kIntroducerWords) return "a character set introducer";
   if ((found & kDatatypeWords) == kDatatypeWords) return "a datatype";
   return nullptr;
+}
+
+DisplayNameTable::DisplayNameTable(const char* const* names, unsigned int count, const GLRExpectedTokenList& list)
+    : m_names(names), m_count(count), m_entries(new DisplayNameEntry[count]), m_texts(nullptr),
+      m_lower(LocaleLowerTable()) {
+  // The names the list makes on the spot are gathered in one buffer; their
+  // entries hold offsets into it until it has its final place.
+  std::vector<char> made;
+  DisplayNameScratch scratch;
+  const char* const scratch_begin = reinterpret_cast<const char*>(&scratch);
+  const char* const scratch_end = scratch_begin + sizeof scratch;
+  for (unsigned int t = 0; t < count; ++t) {
+    DisplayNameEntry& e = m_entries[t];
+    e = DisplayNameEntry{nullptr, 0, 0, 0, false};
+    if (names[t] == nullptr) continue;  // a token of that number has the empty name: never found here
+    DisplayNameView nice = list.NiceTokenView(names[t], scratch);
+    if (nice.text == nullptr) continue;
+    e.length = static_cast<unsigned int>(nice.length);
+    e.group_words = ExpectedTokenGroupWords(nice.text, nice.length);
+    const unsigned char* b = reinterpret_cast<const unsigned char*>(nice.text);
+    std::uint64_t head = 0;
+    std::size_t k = 0;
+    for (; k < 7 && k < nice.length; ++k)
+      head = (head << 8) | (m_lower != nullptr ? static_cast<unsigned char>(m_lower[b[k]]) : b[k]);
+    e.head = head << (8 * (7 - k));
+    if ((nice.text >= scratch_begin && nice.text < scratch_end) || nice.text == scratch.large.data()) {
+      e.made = true;
+      e.text = reinterpret_cast<const char*>(made.size());
+      made.insert(made.end(), nice.text, nice.text + nice.length);
+      made.push_back('\0');
+    } else {
+      e.text = nice.text;
+    }
+  }
+  if (!made.empty()) {
+    m_texts = new char[made.size()];
+    std::memcpy(m_texts, made.data(), made.size());
+  }
+  for (unsigned int t = 0; t < count; ++t)
+    if (m_entries[t].made) m_entries[t].text = m_texts + reinterpret_cast<std::uintptr_t>(m_entries[t].text);
+}
+
+namespace {
+
+// The tables made so far, one per grammar: a slot once filled is never
+// changed, so a reader finds a table without the lock.
+struct DisplayNameTables {
+  static const unsigned int kSlots = 64;
+  const char* const* names[kSlots];
+  const DisplayNameTable* tables[kSlots];
+  unsigned int filled;
+  std::mutex lock;
+};
+
+DisplayNameTables& display_name_tables() {
+  static DisplayNameTables all{};
+  return all;
+}
+
+}  // namespace
+
+const DisplayNameTable* DisplayNameTable::ForGrammar(const char* const* names, unsigned int count,
+                                                     const GLRExpectedTokenList& list) {
+  if (names == nullptr || count == 0) return nullptr;
+  DisplayNameTables& all = display_name_tables();
+  unsigned int filled = __atomic_load_n(&all.filled, __ATOMIC_ACQUIRE);
+  for (unsigned int i = 0; i < filled; ++i)
+    if (all.names[i] == names) return all.tables[i]->m_count == count ? all.tables[i] : nullptr;
+  std::lock_guard<std::mutex> hold(all.lock);
+  filled = all.filled;
+  for (unsigned int i = 0; i < filled; ++i)
+    if (all.names[i] == names) return all.tables[i]->m_count == count ? all.tables[i] : nullptr;
+  if (filled == DisplayNameTables::kSlots) return nullptr;
+  const DisplayNameTable* table = new DisplayNameTable(names, count, list);
+  all.names[filled] = names;
+  all.tables[filled] = table;
+  __atomic_store_n(&all.filled, filled + 1, __ATOMIC_RELEASE);
+  return table;
 }
 
 namespace {

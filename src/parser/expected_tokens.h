@@ -3,7 +3,10 @@
 #ifndef ZK7_PARSER_EXPECTED_TOKENS_H
 #define ZK7_PARSER_EXPECTED_TOKENS_H
 
+#include <ctype.h>
+
 #include <cstddef>
+#include <cstdint>
 #include <new>
 
 #include "parser/parser_types.h"
@@ -51,6 +54,59 @@ class GLRExpectedToken {
  private:
   friend class GLRExpectedTokenList;
   bool m_pooled;  // lives in a block of the list that made it, not on its own
+};
+
+class GLRExpectedTokenList;
+
+// The locale's lower-case table as tolower reads it (glibc; null elsewhere):
+// the orderings of messages compare names without regard to case through it.
+#ifdef __GLIBC__
+inline const std::int32_t* LocaleLowerTable() { return *__ctype_tolower_loc(); }
+#else
+inline const std::int32_t* LocaleLowerTable() { return nullptr; }
+#endif
+
+// A grammar token's display name, as its list's NiceTokenView gives it.
+struct DisplayNameEntry {
+  const char* text;  // null: the token is hidden
+  unsigned int length;
+  // The group words the name is (as ExpectedTokenGroupName reads them).
+  unsigned int group_words;
+  // The name's first seven bytes lower-cased through the table's lower-case
+  // table, zero after the name's end, in the low 56 bits.
+  std::uint64_t head;
+  bool made;  // the list made the text on the spot (it was copied here)
+};
+
+// A grammar's display names by token number, made once per grammar (told by
+// its token-name table, static data of the program) on the first message
+// that needs them, so that ordering each message's expected tokens reads
+// every name instead of finding it again. Never freed: the grammars are the
+// program's own, so the tables are bounded by their token counts.
+class DisplayNameTable {
+ public:
+  // The table of the grammar whose token names are names[0 .. count), made
+  // through `list` (the grammar's list) if there is none yet; thread-safe.
+  // Null when the process's room for tables is taken.
+  static const DisplayNameTable* ForGrammar(const char* const* names, unsigned int count,
+                                            const GLRExpectedTokenList& list);
+  // The entry of a token, or null unless its number is the grammar's and
+  // its name that number's.
+  const DisplayNameEntry* Find(int token, const char* name) const {
+    if (token < 0 || static_cast<unsigned int>(token) >= m_count) return nullptr;
+    if (m_names[token] != name) return nullptr;
+    return &m_entries[token];
+  }
+  // The lower-case table the heads were made with.
+  const std::int32_t* LowerTable() const { return m_lower; }
+
+ private:
+  DisplayNameTable(const char* const* names, unsigned int count, const GLRExpectedTokenList& list);
+  const char* const* m_names;
+  unsigned int m_count;
+  DisplayNameEntry* m_entries;
+  char* m_texts;  // the texts the list made on the spot
+  const std::int32_t* m_lower;
 };
 
 class GLRExpectedTokenList {
@@ -104,6 +160,10 @@ class GLRExpectedTokenList {
   GLRExpectedToken* TakeToken(unsigned int i);
   int GetState() const { return m_state; }
   void SetState(int state) { m_state = state; }
+  // The display names of the grammar the tokens come from (null: found
+  // through NiceTokenView for each token).
+  const DisplayNameTable* DisplayNames() const { return m_display_names; }
+  void SetDisplayNames(const DisplayNameTable* names) { m_display_names = names; }
 
   // Ordered, grouped display names; owned by the list.
   ZK7NSRK::DLList<GLRString>* GetOrderedTokenList();
@@ -136,6 +196,7 @@ class GLRExpectedTokenList {
   unsigned int m_block_size;  // tokens in the last block
   unsigned int m_block_used;  // tokens of the last block handed out
   int m_state;
+  const DisplayNameTable* m_display_names;
   ZK7NSRK::DLList<GLRString> m_ordered;
   // The texts m_ordered's entries point to (the list does not own them):
   // one array instead of a string allocation per entry.
@@ -160,6 +221,11 @@ unsigned int AnyParserDisplayNameCount();
 // null: the group is then listed entry by entry.
 const char* ExpectedTokenGroupName(const char* const* texts, const unsigned long* lengths, std::size_t from,
                                    std::size_t to);
+// The group words one entry holds, and the name a group of more than 50
+// bytes whose entries hold `words` together stands for (null: none); the two
+// steps of ExpectedTokenGroupName.
+unsigned int ExpectedTokenGroupWords(const char* text, std::size_t length);
+const char* ExpectedTokenGroupNameOfWords(unsigned int words);
 
 }  // namespace ZK7NS
 

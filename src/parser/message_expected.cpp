@@ -37,13 +37,15 @@ struct Key {
 class LowerCase {
  public:
 #ifdef __GLIBC__
-  LowerCase() : m_table(*__ctype_tolower_loc()) {}
+  LowerCase() : m_table(LocaleLowerTable()) {}
   unsigned char operator()(unsigned char c) const { return static_cast<unsigned char>(m_table[c]); }
+  const std::int32_t* Table() const { return m_table; }
 
  private:
   const std::int32_t* m_table;
 #else
   unsigned char operator()(unsigned char c) const { return static_cast<unsigned char>(std::tolower(c)); }
+  const std::int32_t* Table() const { return nullptr; }
 #endif
 };
 
@@ -85,7 +87,10 @@ struct ShortKey {
   std::uint64_t head;
   const char* text;
   unsigned int length;
+  unsigned int words;  // the name's group words, or kNoWords when not known
 };
+
+const unsigned int kNoWords = ~0u;
 
 // Orders two short keys as strcasecmp orders their key texts (the rank's
 // two digits, then the name).
@@ -99,6 +104,58 @@ inline int compare_short(const ShortKey& x, const ShortKey& y, const LowerCase& 
     if (a != b) return a < b ? -1 : 1;
   }
   return x.length < y.length ? -1 : (x.length > y.length ? 1 : 0);
+}
+
+// A short key's head: the rank in the top byte, then the name's first
+// seven bytes lower-cased, zero after the name's end.
+inline std::uint64_t short_head(int rank, const char* text, std::size_t length, const LowerCase& lower) {
+  std::uint64_t head = static_cast<std::uint64_t>(rank);
+  const unsigned char* b = reinterpret_cast<const unsigned char*>(text);
+  if (length >= 7) {
+    head = (head << 56) | (std::uint64_t{lower(b[0])} << 48) | (std::uint64_t{lower(b[1])} << 40) |
+           (std::uint64_t{lower(b[2])} << 32) | (std::uint64_t{lower(b[3])} << 24) |
+           (std::uint64_t{lower(b[4])} << 16) | (std::uint64_t{lower(b[5])} << 8) | lower(b[6]);
+  } else {
+    std::size_t k = 0;
+    for (; k < length; ++k) head = (head << 8) | lower(b[k]);
+    head <<= 8 * (7 - k);
+  }
+  return head;
+}
+
+// Puts a key among the `count` sorted ones after every key that is not
+// greater (found by a step back from the end in a short run, by halving in
+// a longer one), so that equal keys keep their order.
+inline void insert_short(ShortKey* keys, unsigned int count, const ShortKey& key, const LowerCase& lower) {
+  unsigned int lo = 0, hi = count;
+  if (hi > 0 && compare_short(keys[hi - 1], key, lower) <= 0) {
+    lo = hi;
+  } else if (hi <= 8) {
+    for (lo = hi; lo > 0 && compare_short(keys[lo - 1], key, lower) > 0; --lo) keys[lo] = keys[lo - 1];
+  } else {
+    while (lo < hi) {
+      unsigned int mid = (lo + hi) / 2;
+      if (compare_short(keys[mid], key, lower) <= 0)
+        lo = mid + 1;
+      else
+        hi = mid;
+    }
+    std::memmove(keys + lo + 1, keys + lo, (count - lo) * sizeof(ShortKey));
+  }
+  keys[lo] = key;
+}
+
+// ExpectedTokenGroupName of [from, to), with the group words the names
+// carry where they are known.
+const char* group_name(const char* const* texts, const unsigned long* lengths, const unsigned int* words,
+                       unsigned int from, unsigned int to) {
+  unsigned long bytes = 0;
+  for (unsigned int i = from; i < to; ++i) bytes += lengths[i] + 2;
+  if (bytes <= 50) return nullptr;
+  unsigned int found = 0;
+  for (unsigned int i = from; i < to; ++i)
+    found |= words[i] != kNoWords ? words[i] : ExpectedTokenGroupWords(texts[i], lengths[i]);
+  return ExpectedTokenGroupNameOfWords(found);
 }
 
 }  // namespace
@@ -128,10 +185,32 @@ bool ExpectedTokenOrder::order_short(const GLRExpectedTokenList* list) {
   const char* const scratch_begin = reinterpret_cast<const char*>(&scratch);
   const char* const scratch_end = scratch_begin + sizeof scratch;
   const LowerCase lower;
+  // The grammar's names, read by token number; their heads hold when they
+  // were lower-cased as this ordering does it.
+  const DisplayNameTable* names = list->DisplayNames();
+  const bool heads = names != nullptr && lower.Table() != nullptr && names->LowerTable() == lower.Table();
+  unsigned int words[kInline];
   for (unsigned int i = 0; i < n; ++i) {
     const GLRExpectedToken* token = list->GetToken(i);
     int rank = 99 - token->m_reductions;
     if (rank < 0 || rank > 99) return false;
+    if (const DisplayNameEntry* e = names != nullptr ? names->Find(token->m_token, token->m_name.data()) : nullptr) {
+      if (e->text == nullptr) continue;
+      if (e->made) {
+        // Room as if made here, so that the same lists fall to order_keys.
+        if (used + e->length + 1 > kInlineText) return false;
+        used += e->length + 1;
+      }
+      std::uint64_t head;
+      if (heads) {
+        head = (static_cast<std::uint64_t>(rank) << 56) | e->head;
+      } else {
+        head = short_head(rank, e->text, e->length, lower);
+      }
+      insert_short(keys, count, ShortKey{head, e->text, e->length, e->group_words}, lower);
+      ++count;
+      continue;
+    }
     DisplayNameView nice = list->NiceTokenView(token->m_name.data(), scratch);
     if (nice.text == nullptr) continue;
     const char* text = nice.text;
@@ -144,37 +223,8 @@ bool ExpectedTokenOrder::order_short(const GLRExpectedTokenList* list) {
       text = m_inline_text + used;
       used += length + 1;
     }
-    std::uint64_t head = static_cast<std::uint64_t>(rank);
-    const unsigned char* b = reinterpret_cast<const unsigned char*>(text);
-    if (length >= 7) {
-      head = (head << 56) | (std::uint64_t{lower(b[0])} << 48) | (std::uint64_t{lower(b[1])} << 40) |
-             (std::uint64_t{lower(b[2])} << 32) | (std::uint64_t{lower(b[3])} << 24) |
-             (std::uint64_t{lower(b[4])} << 16) | (std::uint64_t{lower(b[5])} << 8) | lower(b[6]);
-    } else {
-      std::size_t k = 0;
-      for (; k < length; ++k) head = (head << 8) | lower(b[k]);
-      head <<= 8 * (7 - k);
-    }
-    ShortKey key{head, text, static_cast<unsigned int>(length)};
-    // Inserted after every key that is not greater (found by a step back
-    // from the end in a short run, by halving in a longer one), so that
-    // equal keys keep their order.
-    unsigned int lo = 0, hi = count;
-    if (hi > 0 && compare_short(keys[hi - 1], key, lower) <= 0) {
-      lo = hi;
-    } else if (hi <= 8) {
-      for (lo = hi; lo > 0 && compare_short(keys[lo - 1], key, lower) > 0; --lo) keys[lo] = keys[lo - 1];
-    } else {
-      while (lo < hi) {
-        unsigned int mid = (lo + hi) / 2;
-        if (compare_short(keys[mid], key, lower) <= 0)
-          lo = mid + 1;
-        else
-          hi = mid;
-      }
-      std::memmove(keys + lo + 1, keys + lo, (count - lo) * sizeof(ShortKey));
-    }
-    keys[lo] = key;
+    std::uint64_t head = short_head(rank, text, length, lower);
+    insert_short(keys, count, ShortKey{head, text, static_cast<unsigned int>(length), kNoWords}, lower);
     ++count;
   }
   // The kept keys (the first of equal ones), then their groups: a group is
@@ -187,6 +237,7 @@ bool ExpectedTokenOrder::order_short(const GLRExpectedTokenList* list) {
     if (k > 0 && compare_short(keys[k - 1], keys[k], lower) == 0) continue;
     texts[kept] = keys[k].text;
     lengths[kept] = keys[k].length;
+    words[kept] = keys[k].words;
     ranks[kept++] = static_cast<unsigned int>(keys[k].head >> 56);
   }
   unsigned int from = 0;
@@ -199,7 +250,7 @@ bool ExpectedTokenOrder::order_short(const GLRExpectedTokenList* list) {
       m_lengths[m_count++] = 0;
     }
     // Only a group of more than 50 bytes may stand for a name.
-    const char* group = bytes > 50 ? ExpectedTokenGroupName(texts, lengths, from, to) : nullptr;
+    const char* group = bytes > 50 ? group_name(texts, lengths, words, from, to) : nullptr;
     if (group != nullptr) {
       m_entries[m_count] = group;
       m_lengths[m_count++] = static_cast<unsigned int>(std::strlen(group));

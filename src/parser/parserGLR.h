@@ -736,6 +736,9 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     if (m_etl_done || !m_create_etl) return;
     if (IsExploring() && !m_explore) return;
     GLRExpectedTokenList* list = CreateTokenList();
+    // The message's texts and parse info order the list's tokens by their
+    // display names: the grammar's table of them, made once.
+    if (list != nullptr) list->SetDisplayNames(DisplayNameTable::ForGrammar(m_yyname, m_maxtoken + 1, *list));
     if (m_first != nullptr && m_first->m_death_state != -1)
       FillExpectedTokenList(&m_first->m_death_stack, static_cast<unsigned int>(m_first->m_death_state), list);
     for (Thread<T>* r = m_recycled; r != nullptr && list != nullptr; r = r->m_next) {

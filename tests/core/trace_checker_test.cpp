@@ -20,11 +20,14 @@ namespace {
 
 TEST(DiagSwitches, KeysValuesAndBlanks) {
   Diag unset(nullptr);
+  EXPECT_FALSE(unset.IsOn());  // no key is looked up at all
   EXPECT_EQ(unset.GetValue("Trace"), nullptr);
   EXPECT_EQ(unset.GetPath(), "");
   Diag empty("");
+  EXPECT_TRUE(empty.IsOn());
   EXPECT_EQ(empty.GetValue("Trace"), nullptr);
   Diag d("Trace, Dir = /tmp , Beep,Trace=x,Dir2=/Tmp/Dumps");
+  EXPECT_TRUE(d.IsOn());
   EXPECT_STREQ(d.GetValue("trace"), "");
   EXPECT_STREQ(d.GetValue("BEEP"), "");
   EXPECT_EQ(d.GetValue("Dir"), nullptr);
@@ -32,7 +35,9 @@ TEST(DiagSwitches, KeysValuesAndBlanks) {
   EXPECT_EQ(d.GetValue("Tra"), nullptr);
   Diag indent("indentxml");
   EXPECT_STREQ(indent.GetValue("IndentXML"), "");
+  EXPECT_TRUE(indent.IsOn());
   indent.SwitchOff();
+  EXPECT_FALSE(indent.IsOn());
   EXPECT_EQ(indent.GetValue("IndentXML"), nullptr);
 }
 

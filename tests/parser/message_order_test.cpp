@@ -2,7 +2,9 @@
 // own ordering, over lists of every shape the ordering treats apart.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "model/message.h"
@@ -15,6 +17,26 @@ class NiceList : public GLRExpectedTokenList {
  public:
   GLRString NiceToken(GLRString name) const override { return AnyParserDisplayName(name); }
 };
+
+// A list that hands out its names as views, as the dialects' lists do:
+// into the display table, into the name, or into the scratch.
+class ViewList : public GLRExpectedTokenList {
+ public:
+  GLRString NiceToken(GLRString name) const override { return AnyParserDisplayName(name); }
+  DisplayNameView NiceTokenView(const char* name, DisplayNameScratch& scratch) const override {
+    return AnyParserDisplayNameView(name, scratch);
+  }
+};
+
+// Token-name tables as a grammar has them: they live as long as the process.
+const char* const* GrammarNames(const std::vector<std::string>& names) {
+  static std::deque<std::vector<std::string>> texts;
+  static std::deque<std::vector<const char*>> tables;
+  texts.push_back(names);
+  tables.emplace_back();
+  for (const std::string& n : texts.back()) tables.back().push_back(n.c_str());
+  return tables.back().data();
+}
 
 std::vector<std::string> FromList(GLRExpectedTokenList& l) {
   std::vector<std::string> out;
@@ -75,6 +97,28 @@ TEST(MessageExpectedOrder, SameEntriesAsTheListsOwnOrdering) {
     int number = 1;
     for (const Token& t : cases[c]) l.AddToken(t.name.c_str(), number++, t.reductions, 1);
     EXPECT_EQ(FromList(l), FromOrder(l)) << "case " << c;
+    // The same tokens named from a grammar's table of display names, with
+    // both kinds of list (each its own grammar: a table is made through the
+    // grammar's list); the last token's name is a copy, not the grammar's
+    // text, and one number is past the table's end: both found without it.
+    std::vector<std::string> grammar{"end-of-file"};
+    for (const Token& t : cases[c]) grammar.push_back(t.name);
+    const unsigned int count = static_cast<unsigned int>(grammar.size());
+    std::string copy = grammar.back();
+    auto fill = [&](GLRExpectedTokenList& g) {
+      const char* const* names = GrammarNames(grammar);
+      g.SetDisplayNames(DisplayNameTable::ForGrammar(names, count, g));
+      EXPECT_NE(g.DisplayNames(), nullptr) << "case " << c;
+      for (unsigned int t = 1; t < count; ++t)
+        g.AddToken(t + 1 == count ? copy.c_str() : names[t], static_cast<int>(t), cases[c][t - 1].reductions, 1);
+      if (count > 1) g.AddToken(names[1], static_cast<int>(count) + 5, 2, 1);
+    };
+    NiceList made;
+    fill(made);
+    EXPECT_EQ(FromList(made), FromOrder(made)) << "case " << c;
+    ViewList viewed;
+    fill(viewed);
+    EXPECT_EQ(FromList(viewed), FromOrder(viewed)) << "case " << c;
     Message m;
     GLRExpectedTokenList* owned = new NiceList;
     for (const Token& t : cases[c]) owned->AddToken(t.name.c_str(), number++, t.reductions, 1);
@@ -86,6 +130,46 @@ TEST(MessageExpectedOrder, SameEntriesAsTheListsOwnOrdering) {
               std::string(m.MakeExpectedTokenListXml().data()))
         << "case " << c;
   }
+}
+
+TEST(MessageExpectedOrder, DisplayNameTableOfAGrammar) {
+  const char* const* names = GrammarNames({"end-of-file", "Identifier", "BEGIN2", "select", "'x'", "FROM_"});
+  ViewList l;
+  const DisplayNameTable* table = DisplayNameTable::ForGrammar(names, 6, l);
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table, DisplayNameTable::ForGrammar(names, 6, l));  // made once
+  EXPECT_EQ(DisplayNameTable::ForGrammar(names, 5, l), nullptr);  // not the grammar's count
+  struct Row {
+    int token;
+    const char* shown;  // null: hidden
+  };
+  const Row rows[] = {{0, "end-of-input"}, {1, "identifier"}, {2, nullptr}, {3, "SELECT"}, {4, "X"}, {5, "FROM"}};
+  for (const Row& r : rows) {
+    const DisplayNameEntry* e = table->Find(r.token, names[r.token]);
+    ASSERT_NE(e, nullptr) << r.token;
+    if (r.shown == nullptr) {
+      EXPECT_EQ(e->text, nullptr) << r.token;
+      continue;
+    }
+    ASSERT_NE(e->text, nullptr) << r.token;
+    EXPECT_EQ(std::string(e->text, e->length), r.shown) << r.token;
+  }
+  std::string copy = names[3];
+  EXPECT_EQ(table->Find(3, copy.c_str()), nullptr);  // a name that is not the grammar's own
+  EXPECT_EQ(table->Find(-1, names[0]), nullptr);
+  EXPECT_EQ(table->Find(6, names[0]), nullptr);
+}
+
+TEST(MessageExpectedOrder, DisplayNameTableMadeOnceAcrossThreads) {
+  const char* const* names = GrammarNames({"end-of-file", "Identifier", "select", "from"});
+  ViewList l;
+  std::vector<const DisplayNameTable*> found(8, nullptr);
+  std::vector<std::thread> threads;
+  for (std::size_t i = 0; i < found.size(); ++i)
+    threads.emplace_back([&, i]() { found[i] = DisplayNameTable::ForGrammar(names, 4, l); });
+  for (std::thread& t : threads) t.join();
+  ASSERT_NE(found[0], nullptr);
+  for (const DisplayNameTable* t : found) EXPECT_EQ(t, found[0]);
 }
 
 TEST(MessageExpectedOrder, NoListNoEntries) {
