@@ -255,9 +255,10 @@ const char* ExpectedTokenGroupNameOfWords(unsigned int found) {
 DisplayNameTable::DisplayNameTable(const char* const* names, unsigned int count, const GLRExpectedTokenList& list)
     : m_names(names), m_count(count), m_entries(new DisplayNameEntry[count]), m_texts(nullptr),
       m_lower(LocaleLowerTable()) {
-  // The names the list makes on the spot are gathered in one buffer; their
-  // entries hold offsets into it until it has its final place.
+  // The names the list makes on the spot are gathered in one buffer (their
+  // offsets kept), which then gets its final place.
   std::vector<char> made;
+  std::vector<std::size_t> offsets(count, 0);
   DisplayNameScratch scratch;
   const char* const scratch_begin = reinterpret_cast<const char*>(&scratch);
   const char* const scratch_end = scratch_begin + sizeof scratch;
@@ -277,7 +278,7 @@ DisplayNameTable::DisplayNameTable(const char* const* names, unsigned int count,
     e.head = head << (8 * (7 - k));
     if ((nice.text >= scratch_begin && nice.text < scratch_end) || nice.text == scratch.large.data()) {
       e.made = true;
-      e.text = reinterpret_cast<const char*>(made.size());
+      offsets[t] = made.size();
       made.insert(made.end(), nice.text, nice.text + nice.length);
       made.push_back('\0');
     } else {
@@ -289,7 +290,7 @@ DisplayNameTable::DisplayNameTable(const char* const* names, unsigned int count,
     std::memcpy(m_texts, made.data(), made.size());
   }
   for (unsigned int t = 0; t < count; ++t)
-    if (m_entries[t].made) m_entries[t].text = m_texts + reinterpret_cast<std::uintptr_t>(m_entries[t].text);
+    if (m_entries[t].made) m_entries[t].text = m_texts + offsets[t];
 }
 
 namespace {
