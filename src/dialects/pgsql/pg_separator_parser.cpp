@@ -127,6 +127,7 @@ void PgSqlSeparatorParser::note_terminator() {
   unsigned char first = static_cast<unsigned char>(m_terminator[0]);
   m_terminator_first = first >= 'a' && first <= 'z' ? static_cast<unsigned char>(first - 'a' + 'A') : first;
   m_terminator_test_kept = false;
+  if (!m_scan_stops_built || first != m_scan_stops_first) build_scan_stops();
 }
 
 int PgSqlSeparatorParser::yylex1() {
@@ -291,7 +292,11 @@ int PgSqlSeparatorParser::head_token() {
       // A name of words joined by single dots is one token, read as the
       // grammar would read its words and dots one by one.
       if (w == nullptr && end == start + len && v.At(end) == '.') end = dotted_name_end(v, start, end);
-      GetcToAfterPlainRun(end);  // word and dot bytes are never line ends
+      // Word and dot bytes are never line ends; one blank after them that a
+      // byte other than white space follows is read in the same step.
+      std::uint64_t stop = end;
+      if ((v.At(end) == ' ' || v.At(end) == '\t') && end + 1 < v.size && kNotSpace.on[v.At(end + 1)]) ++stop;
+      GetcToAfterPlainRun(stop);
       // The token is the word's bytes up to the current character: no
       // blank to trim, no line end to leave out (what SetToken would find).
       m_value.len = static_cast<std::uint32_t>(end - start);
