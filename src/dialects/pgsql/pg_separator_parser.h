@@ -55,7 +55,7 @@ class PgSqlSeparatorParser : public AnyPgSqlParser {
   void read_free_run(const bool* stops);
   // Built by note_terminator for the statement's terminator.
   const bool* scan_stops() const { return m_scan_stops; }
-  const bool* build_scan_stops();
+  void build_scan_stops();
   void note_terminator();
   void skip_spaces(bool same_line);
   void take_inline_copy_data();
