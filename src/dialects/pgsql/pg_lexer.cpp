@@ -27,75 +27,51 @@ const unsigned int kMaxContinuation = 1024; // blanks between continued strings
 const unsigned int kMaxLanguageWord = 61;   // characters of a language name
 const std::uint64_t kMaxSkippedTag = 98;    // tag length the language look-ahead steps over
 
+// Sets of terminals below kTerminalBitsLimit as one bit each.
+constexpr int kTerminalBitsLimit = 1024;
+struct TerminalBits {
+  std::uint64_t bits[kTerminalBitsLimit / 64];
+  constexpr bool Has(int t) const { return t >= 0 && t < kTerminalBitsLimit && (bits[t >> 6] >> (t & 63) & 1) != 0; }
+};
+template <class F>
+constexpr TerminalBits make_terminal_bits(F in) {
+  TerminalBits b{};
+  for (int t = 0; t < kTerminalBitsLimit; ++t)
+    if (in(t)) b.bits[t >> 6] |= std::uint64_t(1) << (t & 63);
+  return b;
+}
+
 // The type keywords that start a typed literal or a type with arguments.
+constexpr int kCastTypeKeywords[] = {
+    PgSqlParser::ABSTIME, PgSqlParser::BIGINT, PgSqlParser::BIT, PgSqlParser::BOOL, PgSqlParser::BOOLEAN,
+    PgSqlParser::BOX, PgSqlParser::CHAR, PgSqlParser::CHARACTER, PgSqlParser::CIDR, PgSqlParser::CIRCLE,
+    PgSqlParser::DATE, PgSqlParser::FLOAT4, PgSqlParser::FLOAT8, PgSqlParser::INET, PgSqlParser::INT, PgSqlParser::INT2,
+    PgSqlParser::INT4, PgSqlParser::INT8, PgSqlParser::INTEGER, PgSqlParser::LINE, PgSqlParser::LSEG,
+    PgSqlParser::MACADDR, PgSqlParser::MONEY, PgSqlParser::NAME, PgSqlParser::NUMERIC, PgSqlParser::PATH,
+    PgSqlParser::POINT, PgSqlParser::POLYGON, PgSqlParser::REAL, PgSqlParser::RELTIME, PgSqlParser::SERIAL,
+    PgSqlParser::SERIAL4, PgSqlParser::SERIAL8, PgSqlParser::SMALLINT, PgSqlParser::TEXT_, PgSqlParser::TINTERVAL,
+    PgSqlParser::VARBIT, PgSqlParser::VARCHAR};
+constexpr bool in_cast_type_list(int terminal) {
+  for (int t : kCastTypeKeywords)
+    if (t == terminal) return true;
+  return false;
+}
+constexpr TerminalBits kCastType = make_terminal_bits(in_cast_type_list);
 constexpr bool is_cast_type_keyword(int terminal) {
-  switch (terminal) {
-    case PgSqlParser::ABSTIME:
-    case PgSqlParser::BIGINT:
-    case PgSqlParser::BIT:
-    case PgSqlParser::BOOL:
-    case PgSqlParser::BOOLEAN:
-    case PgSqlParser::BOX:
-    case PgSqlParser::CHAR:
-    case PgSqlParser::CHARACTER:
-    case PgSqlParser::CIDR:
-    case PgSqlParser::CIRCLE:
-    case PgSqlParser::DATE:
-    case PgSqlParser::FLOAT4:
-    case PgSqlParser::FLOAT8:
-    case PgSqlParser::INET:
-    case PgSqlParser::INT:
-    case PgSqlParser::INT2:
-    case PgSqlParser::INT4:
-    case PgSqlParser::INT8:
-    case PgSqlParser::INTEGER:
-    case PgSqlParser::LINE:
-    case PgSqlParser::LSEG:
-    case PgSqlParser::MACADDR:
-    case PgSqlParser::MONEY:
-    case PgSqlParser::NAME:
-    case PgSqlParser::NUMERIC:
-    case PgSqlParser::PATH:
-    case PgSqlParser::POINT:
-    case PgSqlParser::POLYGON:
-    case PgSqlParser::REAL:
-    case PgSqlParser::RELTIME:
-    case PgSqlParser::SERIAL:
-    case PgSqlParser::SERIAL4:
-    case PgSqlParser::SERIAL8:
-    case PgSqlParser::SMALLINT:
-    case PgSqlParser::TEXT_:
-    case PgSqlParser::TINTERVAL:
-    case PgSqlParser::VARBIT:
-    case PgSqlParser::VARCHAR:
-      return true;
-    default:
-      return false;
-  }
+  return terminal < kTerminalBitsLimit ? kCastType.Has(terminal) : in_cast_type_list(terminal);
 }
 
 // Whether lex_keyword does more for a terminal than set its kind: a type
 // keyword that may start a cast, or a word that steers the routine-body
-// look-ahead. One bit per terminal below kKeywordWorkLimit (others always
-// go through lex_keyword), so that most keywords need no call.
+// look-ahead, so that most keywords need no call. Terminals from
+// kTerminalBitsLimit on always go through lex_keyword.
 constexpr bool keyword_has_work(int terminal) {
-  return is_cast_type_keyword(terminal) || terminal == PgSqlParser::FUNCTION || terminal == PgSqlParser::AS ||
+  return in_cast_type_list(terminal) || terminal == PgSqlParser::FUNCTION || terminal == PgSqlParser::AS ||
          terminal == PgSqlParser::LANGUAGE || terminal == PgSqlParser::DO;
 }
-constexpr int kKeywordWorkLimit = 1024;
-struct KeywordWorkBits {
-  std::uint64_t bits[kKeywordWorkLimit / 64];
-};
-constexpr KeywordWorkBits make_keyword_work_bits() {
-  KeywordWorkBits b{};
-  for (int t = 0; t < kKeywordWorkLimit; ++t)
-    if (keyword_has_work(t)) b.bits[t >> 6] |= std::uint64_t(1) << (t & 63);
-  return b;
-}
-constexpr KeywordWorkBits kKeywordWork = make_keyword_work_bits();
+constexpr TerminalBits kKeywordWork = make_terminal_bits(keyword_has_work);
 inline bool keyword_without_work(int terminal) {
-  return terminal >= 0 && terminal < kKeywordWorkLimit &&
-         (kKeywordWork.bits[terminal >> 6] >> (terminal & 63) & 1) == 0;
+  return terminal >= 0 && terminal < kTerminalBitsLimit && !kKeywordWork.Has(terminal);
 }
 
 // Byte tables of the runs the lexer reads at once (the scanning kit's
@@ -108,20 +84,20 @@ constexpr scan_kit::ByteSet kStringStart = scan_kit::With(scan_kit::ByteSet{}, "
 // The index of the first byte from i on that ends a word, or the size.
 inline std::uint64_t word_end(const ScanView& v, std::uint64_t i) { return pg_scan::RunEnd(v, i, kNotWordChar); }
 
-// Language named by a word (letters and apostrophes, unquoted, any case).
+// Language named by a word (letters and apostrophes, unquoted, any case),
+// compared in place with the lower-case names.
 int language_code(const char* word, std::size_t n) {
   if (n >= 2 && word[0] == '\'' && word[n - 1] == '\'') {
     ++word;
     n -= 2;
   }
-  char up[kMaxLanguageWord + 1];
-  if (n > kMaxLanguageWord) return -1;
-  for (std::size_t k = 0; k < n; ++k) up[k] = (word[k] >= 'a' && word[k] <= 'z') ? static_cast<char>(word[k] - 32) : word[k];
-  up[n] = 0;
-  if (std::strcmp(up, "SQL") == 0) return 2;
-  if (std::strcmp(up, "C") == 0 || std::strcmp(up, "INTERNAL") == 0) return 3;
-  if (std::strcmp(up, "PLPGSQL") == 0) return 1;
-  return -1;
+  const auto is = [word, n](const char* name) {
+    std::size_t k = 0;
+    while (k < n && name[k] != 0 && (word[k] | 0x20) == name[k]) ++k;
+    return k == n && name[k] == 0;
+  };
+  if (is("sql")) return 2;
+  return is("c") || is("internal") ? 3 : is("plpgsql") ? 1 : -1;
 }
 
 }  // namespace
@@ -163,6 +139,7 @@ enum FirstByte : unsigned char {
   kMayStartString,    // an apostrophe or a prefix letter (N, E, U)
   kDigit,
   kWordStart,         // any other letter, '_' or a byte from 0x80
+  kBitStart,          // x, X, b, B: a bit string before an apostrophe, else a word
   kAt,                // '@'
   kSlash,             // '/'
   kDash,              // '-'
@@ -175,6 +152,7 @@ struct FirstByteTable {
       if (c == '$') k = kDollar;
       else if (kStringStart.on[c]) k = kMayStartString;
       else if (IsDigit(c)) k = kDigit;
+      else if ((c | 0x20) == 'x' || (c | 0x20) == 'b') k = kBitStart;
       else if (IsWordStart(c)) k = kWordStart;
       else if (c == '@') k = kAt;
       else if (c == '/') k = kSlash;
@@ -269,6 +247,9 @@ int PgSqlParser::yylex1() {
   const int c = CurrentChar();
   if (!m_at_end && c != 0 && kNotSpace.on[static_cast<unsigned char>(c)] && c != m_marker_prefix) {
     switch (kFirstByte.of[static_cast<unsigned char>(c)]) {
+      case kBitStart:
+        if (at(cur() + 1) == '\'') break;  // x'...' or b'...'
+        [[fallthrough]];
       case kWordStart:
         BeginToken();
         return lex_word();
@@ -328,6 +309,9 @@ int PgSqlParser::lex_token() {
         break;
       case kDigit:
         return lex_number();
+      case kBitStart:
+        if (at(cur() + 1) == '\'') return lex_bit_string();
+        [[fallthrough]];
       case kWordStart:
         return lex_word();
       case kAt:
@@ -626,8 +610,6 @@ __attribute__((noinline)) void PgSqlParser::end_word_at(std::uint64_t end, unsig
 }
 
 int PgSqlParser::lex_word() {
-  int c = CurrentChar();
-  if ((c == 'x' || c == 'X' || c == 'b' || c == 'B') && at(cur() + 1) == '\'') return lex_bit_string();
   std::uint64_t start = cur();
   // A word of kept length with no dollar sign that may close a code body is
   // read at once.

@@ -127,6 +127,7 @@ void PgSqlSeparatorParser::note_terminator() {
   unsigned char first = static_cast<unsigned char>(m_terminator[0]);
   m_terminator_first = first >= 'a' && first <= 'z' ? static_cast<unsigned char>(first - 'a' + 'A') : first;
   m_terminator_test_kept = false;
+  if (!m_scan_stops_built || first != m_scan_stops_first) build_scan_stops();
 }
 
 int PgSqlSeparatorParser::yylex1() {
@@ -291,7 +292,9 @@ int PgSqlSeparatorParser::head_token() {
       // A name of words joined by single dots is one token, read as the
       // grammar would read its words and dots one by one.
       if (w == nullptr && end == start + len && v.At(end) == '.') end = dotted_name_end(v, start, end);
-      GetcToAfterPlainRun(end);  // word and dot bytes are never line ends
+      // Word and dot bytes are never line ends; a lone blank after them is read in the same step.
+      const bool blank = (v.At(end) == ' ' || v.At(end) == '\t') && end + 1 < v.size && kNotSpace.on[v.At(end + 1)];
+      GetcToAfterPlainRun(blank ? end + 1 : end);
       // The token is the word's bytes up to the current character: no
       // blank to trim, no line end to leave out (what SetToken would find).
       m_value.len = static_cast<std::uint32_t>(end - start);
@@ -389,7 +392,7 @@ std::uint64_t PgSqlSeparatorParser::dotted_name_end(const ScanView& v, std::uint
 // starts of comments, backslashes (psql's \g), the terminator's first
 // character in either case, and NUL. Built again when the terminator's
 // first character changes.
-const bool* PgSqlSeparatorParser::build_scan_stops() {
+void PgSqlSeparatorParser::build_scan_stops() {
   unsigned char first = static_cast<unsigned char>(m_terminator[0]);
   pg_scan::RunStops& r = m_run_stops;
   std::memcpy(m_scan_stops, kScanStopsBase.on, sizeof m_scan_stops);
@@ -409,7 +412,6 @@ const bool* PgSqlSeparatorParser::build_scan_stops() {
   r.bytes[11] = other;
   r.count = 12;
   pg_scan::SetRunStopLanes(r);
-  return m_scan_stops;
 }
 
 // Reads on as GetcUntil(stops) would, the runs between line ends and stop

@@ -53,11 +53,9 @@ class PgSqlSeparatorParser : public AnyPgSqlParser {
   void skip_line_comment();
   void scan_to_terminator();
   void read_free_run(const bool* stops);
-  const bool* scan_stops() {
-    return m_scan_stops_built && static_cast<unsigned char>(m_terminator[0]) == m_scan_stops_first ? m_scan_stops
-                                                                                                    : build_scan_stops();
-  }
-  const bool* build_scan_stops();
+  // Built by note_terminator for the statement's terminator.
+  const bool* scan_stops() const { return m_scan_stops; }
+  void build_scan_stops();
   void note_terminator();
   void skip_spaces(bool same_line);
   void take_inline_copy_data();

@@ -29,6 +29,16 @@ TEST_F(PgFixture, RoutineBodiesAreCodeForSqlAndPlpgsql) {
       {"CREATE FUNCTION f() RETURNS int AS $$ SELECT 1 $$ LANGUAGE c", 50,
        "CREATE[CREATE] FUNCTION[FUNCTION] F[f] '('[(] ')'[)] RETURNS[RETURNS] INT[int] AS[AS] "
        "StringLiteral[$$ SELECT 1 $$] LANGUAGE[LANGUAGE] Identifier[c]"},
+      // The language name in any case and quoted; a longer or shorter name is none.
+      {"CREATE FUNCTION f() RETURNS int AS $$ SELECT 1 $$ LANGUAGE 'SqL'", 50,
+       "CREATE[CREATE] FUNCTION[FUNCTION] F[f] '('[(] ')'[)] RETURNS[RETURNS] INT[int] AS[AS] "
+       "PlBeginLabel[$$] SELECT[SELECT] IntegerLiteral[1] PlEndLabel[$$] LANGUAGE[LANGUAGE] StringLiteral['SqL']"},
+      {"CREATE FUNCTION f() AS $$ SELECT 1 $$ LANGUAGE sqlx", 50,
+       "CREATE[CREATE] FUNCTION[FUNCTION] F[f] '('[(] ')'[)] AS[AS] StringLiteral[$$ SELECT 1 $$] "
+       "LANGUAGE[LANGUAGE] Identifier[sqlx]"},
+      {"CREATE FUNCTION f() AS $$ SELECT 1 $$ LANGUAGE sq", 50,
+       "CREATE[CREATE] FUNCTION[FUNCTION] F[f] '('[(] ')'[)] AS[AS] StringLiteral[$$ SELECT 1 $$] "
+       "LANGUAGE[LANGUAGE] Identifier[sq]"},
       {"CREATE FUNCTION f() RETURNS int AS $$ SELECT 1 $$", 50,
        "CREATE[CREATE] FUNCTION[FUNCTION] F[f] '('[(] ')'[)] RETURNS[RETURNS] INT[int] AS[AS] "
        "StringLiteral[$$ SELECT 1 $$]"},
@@ -67,6 +77,10 @@ TEST_F(PgFixture, DollarQuotesStringsAndNumbers) {
       {"'it''s' 'a\\'b'", 1, "StringLiteral['it''s'] StringLiteral['a\\'b']"},
       {"E'x' N'x' U&'x'", 1, "StringLiteral[E'x'] StringLiteral[N'x'] StringLiteral[U&'x']"},
       {"x'0A' b'01'", 1, "HexLiteral[x'0A'] BitFieldLiteral[b'01']"},
+      // x and b start bit strings only before an apostrophe, wherever the token stands.
+      {"xmin x b bx X'1F' B'1' (b'0')", 1,
+       "Identifier[xmin] Identifier[x] Identifier[b] Identifier[bx] HexLiteral[X'1F'] BitFieldLiteral[B'1'] '('[(] "
+       "BitFieldLiteral[b'0'] ')'[)]"},
       {"1.5 1.5e3 1E5 1e", 1, "DecimalLiteral[1.5] FloatLiteral[1.5e3] FloatLiteral[1E5] FloatLiteral[1e]"},
       {"1..5", 1, "IntegerLiteral[1] DotDot[..] IntegerLiteral[5]"},
       {"1.2.3 0x1F .5 .5e2", 1, "VersionLiteral[1.2.3] HexDigitLiteral[0x1F] DecimalLiteral[.5] FloatLiteral[.5e2]"},
