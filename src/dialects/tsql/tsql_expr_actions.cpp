@@ -8,6 +8,7 @@
 
 #include "model/kind_names_enum.h"
 #include "model/node.h"
+#include "model/token.h"
 
 namespace ZK7NS {
 namespace tsql_expr {
@@ -37,8 +38,17 @@ int Expecting(AnyParser& p, const AnyParserValue& at, const char* expected) {
 
 int NameCheck(AnyParser& p, const AnyParserValue& name, bool rebuilt, const char* words, const char* expected) {
   if (rebuilt) {
-    GLRString t = ora_act::Text(name);
-    if (TextIn(t.data(), t.length(), words)) return 0;
+    // A token or a token's node is its own text; only a larger node's text is rebuilt.
+    const Node* n = name.node;
+    const Token* first = n != nullptr ? n->GetFirstToken() : nullptr;
+    if (n == nullptr) {
+      if (TextIn(name.text, static_cast<std::size_t>(name.len), words)) return 0;
+    } else if (first != nullptr && n->IsTokenNode()) {
+      if (TextIn(first->GetTextPtr(), first->GetTextLength(), words)) return 0;
+    } else if (first != nullptr) {
+      GLRString t = ora_act::Text(name);
+      if (TextIn(t.data(), t.length(), words)) return 0;
+    }
   } else if (name.text != nullptr && TextIn(name.text, static_cast<std::size_t>(name.len), words)) {
     return 0;
   }
