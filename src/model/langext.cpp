@@ -6,33 +6,34 @@
 
 namespace ZK7NS {
 
-void YYToken::IsODBC() const { check_language_extension(1, false, String("ODBC syntax")); }
+void YYToken::IsODBC() const { check_language_extension(1, false, "ODBC syntax"); }
 void YYToken::IsEmbedded() const {
-  check_language_extension(2, false, String("embedded language syntax"));
+  check_language_extension(2, false, "embedded language syntax");
 }
 void YYToken::IsDbInternal() const {
-  check_language_extension(4, false, String("database internal syntax"));
+  check_language_extension(4, false, "database internal syntax");
 }
 void YYToken::IsDB2PlSql() const {
   check_language_extension(8, false,
-                           String("IBM DB2 UDB LUW 9.7 and later PL/SQL support"));
+                           "IBM DB2 UDB LUW 9.7 and later PL/SQL support");
 }
 void YYToken::IsSqlAzureOnly() const {
-  check_language_extension(16, false, String("SQL Azure ONLY extensions"));
+  check_language_extension(16, false, "SQL Azure ONLY extensions");
 }
 void YYToken::IsNotSqlAzure() const {
   check_language_extension(16, true,
-                           String("Restricted by SQL Azure compatibility subset of TSQL"));
+                           "Restricted by SQL Azure compatibility subset of TSQL");
 }
 void YYToken::IsNORVOnly() const {
-  check_language_extension(64, false, String("NORV ONLY extensions"));
+  check_language_extension(64, false, "NORV ONLY extensions");
 }
 void YYToken::IsNotNORV() const {
-  check_language_extension(64, true, String("Restricted by NORV compatibility subset of MySQL"));
+  check_language_extension(64, true, "Restricted by NORV compatibility subset of MySQL");
 }
 
+// `name` (a literal) goes into the message's text only when the message is made.
 void YYToken::check_language_extension(unsigned int bit, bool restricted,
-                                       const String& name) const {
+                                       const char* name) const {
   if (node == nullptr) return;
   bool set = (node->GetLanguageExtensions() & bit) != 0;
   if (set != restricted) return;

@@ -154,7 +154,7 @@ struct YYToken {
   void IsNORVOnly() const;
   void IsNotNORV() const;
   void IsSybaseClustered() const {}
-  void check_language_extension(unsigned int bit, bool restricted, const String& name) const;
+  void check_language_extension(unsigned int bit, bool restricted, const char* name) const;
 
   // ---- Alternate text ----
   YYToken& AltSetString(const char* s, bool quote);

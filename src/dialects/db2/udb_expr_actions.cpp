@@ -13,28 +13,6 @@
 namespace ZK7NS {
 namespace udb_expr {
 
-namespace {
-
-// The value's text is one of the blank-separated words, case ignored.
-bool OneOf(const AnyParserValue& name, const char* words) {
-  const char* w = words;
-  while (*w != 0) {
-    const char* e = w;
-    while (*e != 0 && *e != ' ') ++e;
-    char word[40];
-    std::size_t n = static_cast<std::size_t>(e - w);
-    if (n < sizeof word) {
-      std::memcpy(word, w, n);
-      word[n] = 0;
-      if (name.HasValueCI(word)) return true;
-    }
-    w = *e == ' ' ? e + 1 : e;
-  }
-  return false;
-}
-
-}  // namespace
-
 int IdentifierRecovery(UdbParser& p, AnyParserValue& result, AnyParserValue& offending, bool trial) {
   const char* text = offending.text;
   unsigned long len = text != nullptr ? static_cast<unsigned long>(offending.len) : 0;
@@ -60,16 +38,12 @@ int IdentifierRecovery(UdbParser& p, AnyParserValue& result, AnyParserValue& off
   return 0;
 }
 
-int NameCheck(UdbParser& p, const AnyParserValue& name, const char* words, const GLRString& text) {
-  if (OneOf(name, words)) return 0;
-  return ora_act::Message(p, name, SEV_ERROR, text);
-}
-
 int GenericNameCheck(UdbParser& p, const AnyParserValue& name) {
-  static const char kOwnSyntax[] =
+  static constexpr char kOwnSyntax[] =
       "xmlattributes xmlforest xml2clob xmlagg xmlelement xmlparse xmlpi xmlquery xmltable xmlvalidate values "
       "xmlrow listagg array_agg";
-  if (!OneOf(name, kOwnSyntax)) return 0;
+  static constexpr ora_act::UpperWords<sizeof kOwnSyntax> kOwnWords(kOwnSyntax);
+  if (!kOwnWords.Has(name)) return 0;
   return ora_act::Message(p, name, SEV_ERROR,
                           GLRString("Not expecting a normal function when reading ARRAY_AGG, LISTAGG, XMLVALIDATE, "
                                     "XMLTABLE, XMLQUERY, XMLPARSE, XMLPI, XMLAGG, XMLELEMENT, XML2CLOB, "

@@ -25,10 +25,6 @@ constexpr unsigned long kMaxQuotedText = 1000;
 // thread, -94 to stop the parse (the code-completion stop word). Runs on
 // every thread, building or not.
 int IdentifierRecovery(UdbParser& p, AnyParserValue& result, AnyParserValue& offending, bool trial);
-// Function-name check: 0 when the name's text is one of the blank-separated
-// lower-case `words` (case ignored); otherwise the message `text` at the
-// name (or -93 while other readings are alive and messages are off).
-int NameCheck(UdbParser& p, const AnyParserValue& name, const char* words, const GLRString& text);
 // The generic call's name must not be one of the functions with a syntax of
 // their own.
 int GenericNameCheck(UdbParser& p, const AnyParserValue& name);
@@ -64,10 +60,18 @@ void QualifyType(Chunk* chunk, AnyParserValue& group, AnyParserValue& sysibm, An
     int udb_rc_ = ::ZK7NS::udb_expr::IdentifierRecovery(*this, (result), (offending), yytrial); \
     if (udb_rc_ != 0) return udb_rc_;                                                            \
   } while (0)
-#define UDB_NAME_CHECK(name, words, text)                                                           \
-  do {                                                                                              \
-    int udb_rc_ = ::ZK7NS::udb_expr::NameCheck(*this, (name), (words), ::ZK7NS::GLRString(text)); \
-    if (udb_rc_ != 0) return udb_rc_;                                                              \
+// Function-name check: nothing when the name is one of the blank-separated
+// `words` (a literal; ASCII letters in either case); otherwise
+// the message `text` at the name (or -93 while other readings are alive and
+// messages are off), the text built only when the message is issued.
+#define UDB_NAME_CHECK(name, words, text)                                                         \
+  do {                                                                                            \
+    if (!UPPER_IN((name), words)) {                                                              \
+      int udb_rc_ = ::ZK7NS::ora_act::Message(                                                   \
+          *this, (name), SEV_ERROR,                                                               \
+          ::ZK7NS::ora_act::Exploring(*this) ? ::ZK7NS::GLRString() : ::ZK7NS::GLRString(text));  \
+      if (udb_rc_ != 0) return udb_rc_;                                                          \
+    }                                                                                             \
   } while (0)
 #define UDB_NAME_CHECK_NOT(name)                                             \
   do {                                                                       \

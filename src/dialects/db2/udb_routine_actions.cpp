@@ -8,21 +8,51 @@
 #include "model/node.h"
 #include "model/token.h"
 #include "model/yytoken.h"
+#include "rusk/rk_ctype.h"
 
 namespace ZK7NS {
 namespace udb_routine {
 
+namespace {
+
+// The bytes equal `word` (capitals) with ASCII letters in either case.
+bool UpperEquals(const char* text, std::size_t len, const char* word) {
+  if (len != std::strlen(word)) return false;
+  for (std::size_t i = 0; i < len; ++i)
+    if (static_cast<char>(ZK7NSRK::rk_toupper(static_cast<unsigned char>(text[i]))) != word[i]) return false;
+  return true;
+}
+
+}  // namespace
+
 bool ReservedWordValue(const AnyParserValue& value, GLRString& message) {
   static const char* const kWords[] = {"DEFAULT", "TRUE", "FALSE"};
   static const char* const kQuoted[] = {"\"DEFAULT\"", "\"TRUE\"", "\"FALSE\""};
-  String alt = value.AltGetString();
-  bool plain = alt.length() == 0;
-  GLRString upper = plain ? ora_act::Text(value).InUppercase() : GLRString(alt).InUppercase();
+  // The text compared: the alternative text when there is one, else the
+  // value's own, a node's rebuilt into a few bytes on the stack (a longer
+  // one is none of the words).
+  bool plain = !value.AltHaveString();
+  GLRString alt;
+  char buffer[16];
+  const char* text = buffer;
+  std::size_t len = 0;
+  if (!plain) {
+    alt = value.AltGetString();
+    text = alt.data();
+    len = alt.length();
+  } else if (value.node == nullptr) {
+    text = value.text;
+    len = text != nullptr ? static_cast<std::size_t>(value.len) : 0;
+  } else {
+    unsigned long n = 0;
+    if (!value.node->RebuildTextInto(buffer, sizeof buffer, &n)) return false;
+    len = n;
+  }
   const char* const* words = plain ? kWords : kQuoted;
   for (int i = 0; i < 3; ++i) {
-    if (upper.length() == std::strlen(words[i]) && std::strncmp(upper.data(), words[i], upper.length()) == 0) {
+    if (UpperEquals(text, len, words[i])) {
       message = GLRString("Not expecting ");
-      message += upper;
+      message += words[i];
       return true;
     }
   }

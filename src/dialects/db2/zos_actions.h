@@ -89,11 +89,12 @@ int TablespaceNameCheck(zOSParser& p, const AnyParserValue& name);
   } while (0)
 
 // A checked name test: when cond fails, "Expecting: " and `names` at `at`
-// (or the thread drops out while others live).
+// (or the thread drops out while others live; no text built then).
 #define ZOS_CHECK(cond, at, names)                                                                  \
   do {                                                                                              \
     if (!(cond)) {                                                                                  \
-      int zos_rc_ = ::ZK7NS::ora_act::Message(*this, (at), SEV_ERROR, EXPECTING_TEXT(names));       \
+      int zos_rc_ = ::ZK7NS::ora_act::Message(                                                      \
+          *this, (at), SEV_ERROR, ::ZK7NS::ora_act::Exploring(*this) ? ::ZK7NS::GLRString() : EXPECTING_TEXT(names)); \
       if (zos_rc_ != 0) return zos_rc_;                                                             \
     }                                                                                               \
   } while (0)

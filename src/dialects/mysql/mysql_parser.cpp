@@ -205,8 +205,10 @@ int MySqlParser::TypeWordBeforeString(const AnyParserValue& word) {
 
 int MySqlParser::CallMarker(AnyParserValue& name, const char* wanted) {
   bool accepted;
+  // The calls with a syntax of their own, read once at compile time.
+  static constexpr ora_act::UpperWords<sizeof "POSITION CONVERT GROUP_CONCAT"> kOwnSyntax("POSITION CONVERT GROUP_CONCAT");
   if (wanted == nullptr)
-    accepted = !name.HasValueCI("POSITION") && !name.HasValueCI("CONVERT") && !name.HasValueCI("GROUP_CONCAT");
+    accepted = !kOwnSyntax.Has(name);
   else
     accepted = name.text != nullptr && name.len > 0 && name.HasValueCI(wanted);
   if (accepted) return 0;

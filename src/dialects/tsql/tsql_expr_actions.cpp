@@ -8,6 +8,7 @@
 
 #include "model/kind_names_enum.h"
 #include "model/node.h"
+#include "model/token.h"
 
 namespace ZK7NS {
 namespace tsql_expr {
@@ -37,8 +38,22 @@ int Expecting(AnyParser& p, const AnyParserValue& at, const char* expected) {
 
 int NameCheck(AnyParser& p, const AnyParserValue& name, bool rebuilt, const char* words, const char* expected) {
   if (rebuilt) {
-    GLRString t = ora_act::Text(name);
-    if (TextIn(t.data(), t.length(), words)) return 0;
+    // A token's node is its token's text; a larger node's text is rebuilt on
+    // the stack (built as a string only when longer).
+    char buffer[64];
+    unsigned long n = 0;
+    const Node* node = name.node;
+    const Token* first = node != nullptr ? node->GetFirstToken() : nullptr;
+    if (node == nullptr) {
+      if (TextIn(name.text, static_cast<std::size_t>(name.len), words)) return 0;
+    } else if (first != nullptr && node->IsTokenNode()) {
+      if (TextIn(first->GetTextPtr(), first->GetTextLength(), words)) return 0;
+    } else if (name.node->RebuildTextInto(buffer, sizeof buffer, &n)) {
+      if (TextIn(buffer, n, words)) return 0;
+    } else {
+      GLRString t = ora_act::Text(name);
+      if (TextIn(t.data(), t.length(), words)) return 0;
+    }
   } else if (name.text != nullptr && TextIn(name.text, static_cast<std::size_t>(name.len), words)) {
     return 0;
   }

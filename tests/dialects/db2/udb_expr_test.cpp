@@ -121,6 +121,10 @@ TEST_F(UdbFixture, CaseCastAndSequences) {
        ""},
       {"CAST(a AS CURSOR)", "Expr(Expr(QName(CAST ( ParamList(Param(Expr(QName(a)) AS DataType(QName(CURSOR)))) ))))",
        "/9.7.0//CURSOR", ""},
+      {"cast(a AS CURSOR)", "Expr(Expr(QName(cast ( ParamList(Param(Expr(QName(a)) AS DataType(QName(CURSOR)))) ))))",
+       "/9.7.0//CURSOR", ""},
+      // Another name is no CAST: its AS has no reading left.
+      {"CASTX(a AS CURSOR)", "-", "", "1:Expecting: "},
       {"NEXTVAL FOR s", "Expr(Expr(NEXTVAL FOR QName(s)))", "/7.2.0//Sequence reference|/0/8.1.1/NEXTVAL", ""},
       {"NEXT VALUE FOR s.q", "Expr(Expr(NEXT VALUE FOR QName(s . q)))",
        "/7.2.0//Sequence reference|/8.1.1//NEXT VALUE", ""},
@@ -214,6 +218,17 @@ TEST_F(UdbFixture, FunctionCalls) {
       {"POSITION('a' IN s USING OCTETS)",
        "Expr(Expr(QName(POSITION ( ParamList(Param(Expr('a') Todo(IN Expr(QName(s)) USING QName(OCTETS)))) ))))",
        "/9.5.0//POSITION function", ""},
+      // The name check ignores case, and takes whole words only (no prefix, no longer name).
+      {"Char_Length(s USING OCTETS)",
+       "Expr(Expr(QName(Char_Length ( ParamList(Param(Expr(QName(s)) Todo(USING QName(OCTETS)))) ))))",
+       "/9.5.0//CHARACTER_LENGTH function|/0/9.7.0/Old syntax for CHARACTER_LENGTH function", ""},
+      {"POSITIO('a' IN s USING OCTETS)",
+       "Expr(Expr(QName(POSITIO ( ParamList(Param(Expr('a') Todo(IN Expr(QName(s)) USING QName(OCTETS)))) ))))",
+       "/9.5.0//POSITION function", "1:Expecting POSITION"},
+      {"CHAR_LENGTHS(s USING OCTETS)",
+       "Expr(Expr(QName(CHAR_LENGTHS ( ParamList(Param(Expr(QName(s)) Todo(USING QName(OCTETS)))) ))))",
+       "/9.5.0//CHARACTER_LENGTH function|/0/9.7.0/Old syntax for CHARACTER_LENGTH function",
+       "1:Expecting CHARACTER_LENGTH or CHAR_LENGTH"},
       {"OVERLAYX(s PLACING 'a' FROM 1 USING OCTETS)",
        "Expr(Expr(QName(OVERLAYX ( ParamList(Param(Expr(QName(s)) Todo(PLACING Expr('a') FROM Expr(1) USING "
        "QName(OCTETS)))) ))))",

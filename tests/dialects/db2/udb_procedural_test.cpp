@@ -74,6 +74,11 @@ TEST_F(UdbBodyFixture, AssignmentStatement) {
       {InBlock("SET (a) = 1"), BlockTree(Set("( QName(a) )", "Expr(1)")), "", ""},
       {InBlock("SET a = default"), BlockTree(Set("QName(a)", "Expr(Default(default))")), "", ""},
       {InBlock("SET a = TRUE"), BlockTree(Set("QName(a)", "TRUE")), "", ""},
+      // Only the whole words DEFAULT, TRUE and FALSE (any case) are the keyword values.
+      {InBlock("SET a = False"), BlockTree(Set("QName(a)", "False")), "", ""},
+      {InBlock("SET a = TRU"), BlockTree(Set("QName(a)", "Expr(QName(TRU))")), "", ""},
+      {InBlock("SET a = falsey"), BlockTree(Set("QName(a)", "Expr(QName(falsey))")), "", ""},
+      {InBlock("SET a = t.true"), BlockTree(Set("QName(a)", "Expr(QName(t . true))")), "", ""},
       {InBlock("SET isolation = 1"), BlockTree(Set("QName(isolation)", "Expr(1)")), "",
        "3:The name of the identifier might conflict with a keyword"},
       {InBlock("SET v = x > 1"), BlockTree(Set("QName(v)", "Expr(Expr(QName(x)) > Expr(1))")),
