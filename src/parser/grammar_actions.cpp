@@ -10,6 +10,7 @@
 #include "model/chunk.h"
 #include "model/node.h"
 #include "model/token.h"
+#include "rusk/rk_ctype.h"
 #include "rusk/rk_heap.h"
 
 namespace ZK7NS {
@@ -236,10 +237,6 @@ void SetRoot(Chunk* chunk, AnyParserValue& value) {
 
 bool UpperIs(const AnyParserValue& value, const char* word) { return HasValueCI(value, word); }
 
-namespace {
-inline char upper_ascii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-}  // namespace
-
 // One pass over the list: each word is compared with the text as it is read
 // (as HasValueCI compares, ASCII letters in either case), no search for its end first.
 bool UpperIn(const AnyParserValue& value, const char* words) {
@@ -251,7 +248,8 @@ bool UpperIn(const AnyParserValue& value, const char* words) {
     while (*p == ' ') ++p;
     if (*p == 0) return false;
     std::size_t k = 0;
-    while (k < n && *p != ' ' && *p != 0 && upper_ascii(*p) == upper_ascii(t[k])) {
+    while (k < n && *p != ' ' && *p != 0 &&
+           ZK7NSRK::rk_toupper(static_cast<unsigned char>(*p)) == ZK7NSRK::rk_toupper(static_cast<unsigned char>(t[k]))) {
       ++p;
       ++k;
     }

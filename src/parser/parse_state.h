@@ -102,9 +102,6 @@ class YYparsestate {
 
   // Entries in the own arrays (the top ones; at least 1).
   unsigned int OwnEntries() const { return OwnTop() + 1; }
-  // The states of the entries the stack holds itself, bottom first (the
-  // entries below them are in its frozen segments).
-  const int* OwnStates() const { return m_state_base; }
   // More than n own entries (OwnEntries() > n), by one pointer comparison.
   bool OwnMoreThan(unsigned int n) const { return m_state_top >= m_state_base + n; }
 

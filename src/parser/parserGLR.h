@@ -155,7 +155,7 @@ struct GLRRuleEntry {
   int lhs;
   int len;
   int has_action;  // 0 none, 1 $$ built in a copy of $1, 2 $$ built in $1's own entry
-  int trial;       // 1: the action runs while the thread explores ([ ] code, or code outside the { } block)
+  int trial;       // 0: none, or an action that does nothing while exploring but take conflict tickets; 1: any other
 };
 struct GLRGotoEntry {
   int gindex;
@@ -685,16 +685,17 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   // by default reductions and reductions on the end token alone (no
   // conflict entry, no shift, no error on the way) of rules whose actions
   // do nothing while exploring: the trial run an exploration of the end
-  // would make, found from the tables. The walk reads the thread's own
-  // stack entries and keeps the states it pushes in a small array; one that
-  // would reach below the own entries or push more answers false (the
-  // exploration then runs). Packed tables only (their rules tell the
-  // actions' kind; UsePackedTables sets all four or none).
+  // would make, found from the tables. The walk reads the thread's stack at
+  // any depth (its frozen segments too: acceptance pops down to the bottom
+  // entry) and keeps the states it pushes in a small array; one that would
+  // pop the bottom entry or push more answers false (the exploration then
+  // runs). Packed tables only (their rules tell the actions' kind;
+  // UsePackedTables sets all four or none).
   static const unsigned int kQuietPushes = 64;
   bool end_is_quiet(const Thread<T>* t) const {
     if (m_rules == nullptr || m_final < 0) return false;
-    const int* own = t->m_ps.OwnStates();
-    unsigned int below = t->m_ps.OwnEntries();
+    // Entries of the thread's stack the walk has not popped (under its pushed states).
+    unsigned int kept = t->m_ps.Depth() + 1;
     int pushed[kQuietPushes];
     unsigned int np = 0;
     int cur = t->m_state;
@@ -716,12 +717,12 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
       } else {
         n -= np;
         np = 0;
-        if (n >= below) return false;
-        below -= n;
+        if (n >= kept) return false;
+        kept -= n;
       }
       // The goto passes the chain states at once, as the engine's steps do
       // (their rules have no action).
-      const int u = np > 0 ? pushed[np - 1] : own[below - 1];
+      const int u = np > 0 ? pushed[np - 1] : t->m_ps.StateAt(kept - 1);
       cur = goto_chain_t<true>(u, r.lhs);
       if (np == kQuietPushes) return false;
       pushed[np++] = cur;

@@ -466,7 +466,7 @@ std::string OutcomeOf(const EndExploreProbe<ForkParser>& p) {
 }
 
 struct QuietEndCase {
-  const char* text;
+  std::string text;
   bool quiet;  // the end goes straight to its replay
 };
 
@@ -479,13 +479,13 @@ void CheckQuietEnd(const std::vector<QuietEndCase>& cases) {
   for (const QuietEndCase& c : cases) {
     EndExploreProbe<P> quiet, explored;
     explored.force = true;
-    const bool q = quiet.ParseText(c.text);
-    const bool e = explored.ParseText(c.text);
+    const bool q = quiet.ParseText(c.text.c_str());
+    const bool e = explored.ParseText(c.text.c_str());
     EXPECT_EQ(e, q) << c.text;
     EXPECT_EQ(OutcomeOf(explored), OutcomeOf(quiet)) << c.text;
     EXPECT_EQ(c.quiet ? 1 : 0, quiet.quiet) << c.text;
     // A parser that ended quietly parses an exploring end next, and back.
-    EXPECT_EQ(e, quiet.ParseText(c.text)) << c.text;
+    EXPECT_EQ(e, quiet.ParseText(c.text.c_str())) << c.text;
   }
 }
 
@@ -524,6 +524,20 @@ TEST(QuietEnd, EndOfInputReplaysAtOnceOnlyWhereTheTablesTellTheOutcome) {
       {"ERR ID SEMI ID", false},
       {"TKG ID ID", true},   // a [ ] action that takes a ticket and stops at its guard
       {"TKX ID ID", false},  // a [ ] action with code before its guard
+  });
+  // Acceptance pops the stack down to its bottom entry: the walk reads the
+  // entries a fork above 64 entries froze into segments as well as its own.
+  auto ids = [](int n) {
+    std::string t;
+    for (int i = 0; i < n; ++i) t += " ID";
+    return t;
+  };
+  CheckQuietEnd<ForkParser>({
+      {"NST" + ids(200), true},                   // a deep stack of own entries
+      {"NST" + ids(100) + " Y Z ID ID", true},    // the fork of the last ID froze the bottom
+      {"NST ID Y Z" + ids(100), true},            // the fork near the bottom, the entries above it own
+      {"NST" + ids(100) + " Y Z", false},         // the conflict settled at the last token
+      {"NST" + ids(100) + " Y Z Y", false},       // an error at the end
   });
 }
 

@@ -691,10 +691,11 @@ def main():
                                       in_place_steps(acts[r], n, a.in_place_builder, readers, steps) or
                                       in_place_untouched(acts[r], n, a.in_place_builder, readers, node_steps))
         has_action[r] = 2 if fits else 1
-    # Whether a rule's action runs while the thread explores: a [ ] action,
-    # or a { } action with anything outside its `if (!yytrial)` block. The
+    # Whether a rule's action does something while the thread explores but
+    # take conflict tickets (trial_quiet: 0 for none, a { } action and a
+    # [ ] action that only takes tickets before its first `YYGUARD;`). The
     # engine passes the end of input's exploration at once where every
-    # reduction it would make has none (see GLRParser::ReplayQuietEnd).
+    # reduction it would make has 0 (see GLRParser::ReplayQuietEnd).
     trial = [0] * nrules
     for r in acts:
         trial[r] = 0 if trial_quiet(acts[r]) else 1

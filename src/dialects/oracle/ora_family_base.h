@@ -9,6 +9,37 @@
 
 namespace ZK7NS {
 
+// Byte classes of the Oracle lexers as a table: the splitter reads runs of
+// ordinary bytes at once, and the token starts test the string prefixes.
+namespace ora_bytes {
+inline constexpr char kSqlPlusCut[] = "&'(!)-_|@#^{}*$%<>\\,?;.:/=+~\"`";
+enum : unsigned char {
+  kWordByte = 1,    // goes on a word whatever the character set (not '.', '&')
+  kCutByte = 2,     // a digit or kSqlPlusCut: ends the part of a word looked up
+  kTextSpecial = 4, // may start a literal, comment or terminator in free text
+  kStringPrefix = 8, // N, U or Q: starts a literal when a quote follows
+  kLineOrNul = 16    // NUL, LF or CR: Getc reads it, a run does not step over it
+};
+struct ByteClasses {
+  unsigned char of[256];
+  constexpr ByteClasses() : of() {
+    for (int c = 1; c < 256; ++c) {
+      bool alpha = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+      bool digit = c >= '0' && c <= '9';
+      if (alpha || digit || c >= 128 || c == '@' || c == '$' || c == '_' || c == '#') of[c] |= kWordByte;
+      if (digit) of[c] |= kCutByte;
+      if (c == '\'' || c == '"' || c == '-' || c == '/') of[c] |= kTextSpecial;
+      if (c == 'n' || c == 'N' || c == 'u' || c == 'U' || c == 'q' || c == 'Q') of[c] |= kStringPrefix;
+    }
+    for (const char* p = kSqlPlusCut; *p != 0; ++p) of[static_cast<unsigned char>(*p)] |= kCutByte;
+    of[0] |= kLineOrNul;
+    of[static_cast<unsigned char>('\n')] |= kLineOrNul;
+    of[static_cast<unsigned char>('\r')] |= kLineOrNul;
+  }
+};
+inline constexpr ByteClasses kBytes;
+}  // namespace ora_bytes
+
 class AnyOracleParser : public DialectBase {
  public:
   explicit AnyOracleParser(ZK7_ANYPARSER_TABLE_PARAMS) : DialectBase(ZK7_ANYPARSER_TABLE_ARGS, nullptr) {}
@@ -55,8 +86,7 @@ class AnyOracleParser : public DialectBase {
   // skip the look (before the first read the first byte is looked at).
   bool StringStartsHere() const {
     int c = CurrentChar();
-    unsigned int d = static_cast<unsigned int>(c | 0x20) - 'n';  // n, q and u: bits 0, 3 and 7
-    bool maybe = c == '\'' || (d <= 7 && ((0x89u >> d) & 1u) != 0);
+    bool maybe = c == '\'' || (ora_bytes::kBytes.of[static_cast<unsigned char>(c)] & ora_bytes::kStringPrefix) != 0;
     return (maybe || ReadPosition() == 0) && HaveBeginingOfString();
   }
   bool IsWhiteSpaceBeforeReadChar() const { return WhiteSpaceBeforeCurrent(View()); }

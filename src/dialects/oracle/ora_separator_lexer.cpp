@@ -8,38 +8,11 @@
 namespace ZK7NS {
 
 namespace {
+using namespace ora_bytes;
 bool is_ws(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 bool is_eol(int c) { return c == '\n' || c == '\r'; }
 bool is_alpha(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool is_digit(int c) { return c >= '0' && c <= '9'; }
-constexpr char kSqlPlusCut[] = "&'(!)-_|@#^{}*$%<>\\,?;.:/=+~\"`";
-
-// Byte classes as tables, so that runs of ordinary bytes are read at once.
-enum : unsigned char {
-  kWordByte = 1,    // goes on a word whatever the character set (not '.', '&')
-  kCutByte = 2,     // a digit or kSqlPlusCut: ends the part of a word looked up
-  kTextSpecial = 4, // may start a literal, comment or terminator in free text
-  kStringPrefix = 8, // N, U or Q: starts a literal when a quote follows
-  kLineOrNul = 16    // NUL, LF or CR: Getc reads it, a run does not step over it
-};
-struct ByteClasses {
-  unsigned char of[256];
-  constexpr ByteClasses() : of() {
-    for (int c = 1; c < 256; ++c) {
-      bool alpha = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-      bool digit = c >= '0' && c <= '9';
-      if (alpha || digit || c >= 128 || c == '@' || c == '$' || c == '_' || c == '#') of[c] |= kWordByte;
-      if (digit) of[c] |= kCutByte;
-      if (c == '\'' || c == '"' || c == '-' || c == '/') of[c] |= kTextSpecial;
-      if (c == 'n' || c == 'N' || c == 'u' || c == 'U' || c == 'q' || c == 'Q') of[c] |= kStringPrefix;
-    }
-    for (const char* p = kSqlPlusCut; *p != 0; ++p) of[static_cast<unsigned char>(*p)] |= kCutByte;
-    of[0] |= kLineOrNul;
-    of[static_cast<unsigned char>('\n')] |= kLineOrNul;
-    of[static_cast<unsigned char>('\r')] |= kLineOrNul;
-  }
-};
-constexpr ByteClasses kBytes;
 const unsigned int kMaxWord = 1000;
 // strchr(set, c) for a byte other than NUL and the SQL*Plus word sets
 // "$_#&" and, for substitution words, "$_#&.".
@@ -206,11 +179,7 @@ void OraSeparatorParser::scan_mode1(bool sqlterm) {
         if (b == term || b == block) break;
         continue;
       }
-      if ((k & kStringPrefix) == 0) break;
-      // As OracleStringStartsAt with b as the current character.
-      unsigned char b1 = i + 1 < size ? p[i + 1] : 0;
-      if (b1 == '\'') break;
-      if ((b | 0x20) != 'q' && (b1 | 0x20) == 'q' && i + 2 < size && p[i + 2] == '\'') break;
+      if ((k & kStringPrefix) == 0 || OracleStringStartsAt(ScanView{m_input, size, i + 1})) break;
     }
     step_plainly_to(i);
     Getc();

@@ -1,7 +1,7 @@
 /* Conflicts and control codes: each part starts with its own keyword. */
 %token ID 300
 %token RR SR SOC AMB TIK K93 K93X K94 K96 K96A K97 K97A K98 KBAD ERR SR2 DD XPL ALT
-%token Y Z SEMI W TKG TKX
+%token Y Z SEMI W TKG TKX NST
 %%
 start : RR rr
       | SR sr
@@ -24,8 +24,11 @@ start : RR rr
       | ALT ID [ if (yyalt) ++m_alt; ] { ++m_normal; }
       | TKG tkgs [ CONFLICT_TICKET(); YYGUARD; ++m_tkg; ]
       | TKX tkgs [ ++m_tkx; YYGUARD; ]
+      | NST nest
       ;
 tkgs : ID | tkgs ID ;
+/* Right-recursive: the end token reduces a stack as deep as the text. */
+nest : ID | ID nest | sr nest ;
 rr : ra Y Y { ++m_rr_a; }
    | rb Y Z { ++m_rr_b; }
    ;
