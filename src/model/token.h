@@ -275,7 +275,9 @@ class Token : public ZK7NSRK::DerivedDLLinks<Token, 1, CGuardLead<ChunkHeapFixed
   void init();
   // A token read ends the grammar action that spliced a temporary list,
   // which may read the list until it returns: from now on the list's record
-  // may serve the chunk's next node (see Node::add_general).
+  // may serve the chunk's next node (see Node::add_general; a list spliced
+  // while the deep parser explores is not recycled, as a saved stack may
+  // hold it).
   static void end_recycled_wait(Chunk* chunk) {
     if (chunk != nullptr && chunk->m_heap != nullptr) chunk->m_heap->EndRecycledWait();
   }
