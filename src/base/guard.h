@@ -4,6 +4,7 @@
 #ifndef ZK7_BASE_GUARD_H
 #define ZK7_BASE_GUARD_H
 
+#include <cstddef>
 #include <cstdint>
 
 #include "rusk/rk_root.h"
@@ -24,15 +25,10 @@ constexpr unsigned long GUARD_DEAD = 0xDEADBEEFul;
 // Never constructed: the view through which the entry point reads a handle.
 class CNull {};
 
-template <class T>
-class CGuard : public T {
+// The guard's fields and their accessors, which both guards below share:
+// 32 bits of cookie, then the type and the killed flag, in one word.
+class GuardFields {
  public:
-  explicit CGuard(int type)
-      : m_cookie(GUARD_LIVE), m_class_type(static_cast<unsigned char>(type)), m_killed(false) {}
-  // The stores go through volatile: the memory of a deleted object may stay
-  // allocated and be read again, so they must not be dropped as dead stores.
-  virtual ~CGuard() { *static_cast<volatile unsigned int*>(&m_cookie) = GUARD_DEAD; }
-
   void Kill() { *static_cast<volatile bool*>(&m_killed) = true; }
   bool IsKilled() const { return m_killed; }
   unsigned long GetCookie() const { return m_cookie; }
@@ -41,37 +37,56 @@ class CGuard : public T {
     return (m_class_type >= 101 && m_class_type <= 119) ? m_class_type : 0;
   }
 
+ protected:
+  explicit GuardFields(int type)
+      : m_cookie(GUARD_LIVE), m_class_type(static_cast<unsigned char>(type)), m_killed(false) {}
+  // The store goes through volatile: the memory of a deleted object may stay
+  // allocated and be read again, so it must not be dropped as a dead store.
+  void MarkDead() { *static_cast<volatile unsigned int*>(&m_cookie) = GUARD_DEAD; }
+
  private:
-  // 32 bits, so that the three fields share the word after the vtable pointer.
+  friend struct GuardLayout;
   unsigned int m_cookie;
   unsigned char m_class_type;
   bool m_killed;
+};
+
+template <class T>
+class CGuard : public T, public GuardFields {
+ public:
+  explicit CGuard(int type) : GuardFields(type) {}
+  virtual ~CGuard() { MarkDead(); }
+};
+
+// The word a guarded class without virtual functions keeps first.
+class GuardLeadWord {
+ protected:
+  mutable std::uintptr_t m_lead = 0;  // the derived class's word
+
+ private:
+  friend struct GuardLayout;
 };
 
 // The same guard for a class without virtual functions (the most numerous
 // handles, tokens): a word of the derived class's own, `m_lead`, takes the
 // place of the vtable pointer, so that the guard sits where GuardOf reads it.
 template <class T>
-class CGuardLead : public T {
+class CGuardLead : public T, public GuardLeadWord, public GuardFields {
  public:
-  explicit CGuardLead(int type)
-      : m_lead(0), m_cookie(GUARD_LIVE), m_class_type(static_cast<unsigned char>(type)), m_killed(false) {}
-  ~CGuardLead() { *static_cast<volatile unsigned int*>(&m_cookie) = GUARD_DEAD; }
+  explicit CGuardLead(int type) : GuardFields(type) {}
+  ~CGuardLead() { MarkDead(); }
+};
 
-  void Kill() { *static_cast<volatile bool*>(&m_killed) = true; }
-  bool IsKilled() const { return m_killed; }
-  unsigned long GetCookie() const { return m_cookie; }
-  unsigned int GetClassType() const {
-    return (m_class_type >= 101 && m_class_type <= 119) ? m_class_type : 0;
-  }
-
- protected:
-  mutable std::uintptr_t m_lead;  // the derived class's word
-
- private:
-  unsigned int m_cookie;
-  unsigned char m_class_type;
-  bool m_killed;
+// Where a guarded class keeps its lead word and its guard, for the
+// assertions of the classes that rely on them (see Token).
+struct GuardLayout {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+  template <class U>
+  static constexpr std::size_t Lead() { return offsetof(U, m_lead); }
+  template <class U>
+  static constexpr std::size_t Cookie() { return offsetof(U, m_cookie); }
+#pragma GCC diagnostic pop
 };
 
 // Short name of a handle type ("SHL", "CLS", ...); "???" for other codes.

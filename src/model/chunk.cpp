@@ -253,9 +253,11 @@ ZK7NSRK::RkHeap* Chunk::GetHeap(bool create) {
 
 namespace {
 // A deep parse keeps about 40 to 60 bytes of tokens and tree per byte of
-// text; the hint asks for the larger, the piece's size is bounded anyway.
+// text: the first piece is asked for 64 bytes per byte. The heap's largest
+// first chunk holds that for this many bytes of text; a longer text gets
+// the same piece.
 constexpr unsigned long kHeapBytesPerTextByte = 64;
-constexpr unsigned long kHeapBytesPerTextByteMax = 1UL << 24;
+constexpr unsigned long kTextBytesForLargestPiece = ZK7NSRK::RkHeap::kLargestFirstChunk / kHeapBytesPerTextByte;
 }  // namespace
 
 bool Chunk::MakeHeapFromList() {
@@ -265,7 +267,8 @@ bool Chunk::MakeHeapFromList() {
   m_heap_from_list = true;
   // The first piece sized for what a parse of this text mostly takes (the
   // seal gives back what it does not use): one piece, one header.
-  unsigned long hint = m_text.length < kHeapBytesPerTextByteMax ? m_text.length * kHeapBytesPerTextByte : ~0UL;
+  unsigned long text = m_text.length < kTextBytesForLargestPiece ? m_text.length : kTextBytesForLargestPiece;
+  unsigned long hint = text * kHeapBytesPerTextByte;
   if (hint < m_heap_block_size) hint = m_heap_block_size;
   m_heap = ZK7NSRK::RkHeap::Create(hint, &m_chunklist->m_heap_arena);
   return m_heap != nullptr;

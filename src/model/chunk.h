@@ -229,6 +229,10 @@ struct ChunkSide {
   // validation records) or that the runtime checker knows, and attributes
   // it knows: released before the heap goes.
   std::vector<PiElem*> m_pi_tracked_elems;
+  // Elements ever entered there (never lowered, whatever leaves the list): a
+  // tree made for its XML tells by it whether elements became tracked while
+  // it was built.
+  size_t m_pi_tracked_count = 0;
   std::vector<PiAttr*> m_pi_registered_attrs;
   ZK7NSRK::DLLHeader<Snippet, 0> m_snippets;
   ChunkList* m_sql_search_list = nullptr;

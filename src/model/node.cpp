@@ -196,12 +196,16 @@ void Node::add_general(Node* n, bool prepend, bool recycle) {
     }
     // The emptied list is gone from the tree: its record serves the chunk's
     // next nodes once the next token is read (the grammar action doing this
-    // may read the list until it returns). Only a plain record: one with a side record (a set,
-    // dependencies), one without tokens (a dependency may name it) or a
-    // token's own leaf node stays as it is.
+    // may read the list until it returns). That holds while no saved parse
+    // stack holds the list: the record is kept while the deep parser
+    // explores a conflict, whose saved stacks are taken up again. Only a
+    // plain record: one with a side record (a set, dependencies), one without
+    // tokens (a dependency may name it) or a token's own leaf node stays as
+    // it is.
     if (recycle && (n->m_ext & kExtTagMask) != kExtSide && n->m_first != nullptr && n->m_first->GetNode() != n) {
       Chunk* chunk = n->GetChunk();
-      if (chunk != nullptr && chunk->m_heap != nullptr) chunk->m_heap->RecycleFixed(n, sizeof(Node));
+      if (chunk != nullptr && chunk->m_heap != nullptr && !chunk->IsDeepParserExploring())
+        chunk->m_heap->RecycleFixed(n, sizeof(Node));
       return;  // no side record, so no set to absorb
     }
   } else {

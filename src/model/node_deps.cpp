@@ -99,10 +99,11 @@ void Node::MarkTokensWithSqlVersion() const {
   for (const Node* n = this; n != nullptr; n = NextInSubtree(n, true)) {
     for (VersionDependency* d = n->GetFirstDependency(); d != nullptr; d = d->GetNext(0)) {
       if (d->m_supported.IsEmpty() || d->m_first == nullptr) continue;
+      const String supported = d->m_supported;  // made once, not once per token
       const Token* from = d->m_first->m_first;
       const Token* to = d->m_last != nullptr ? d->m_last->m_last : d->m_first->m_last;
       for (const Token* t = from; t != nullptr; t = t->GetNextToken()) {
-        t->MarkWithSqlVersion(d->m_supported);
+        t->MarkWithSqlVersion(supported);
         if (t == to) break;
       }
     }

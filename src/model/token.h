@@ -275,7 +275,9 @@ class Token : public ZK7NSRK::DerivedDLLinks<Token, 1, CGuardLead<ChunkHeapFixed
   void init();
   // A token read ends the grammar action that spliced a temporary list,
   // which may read the list until it returns: from now on the list's record
-  // may serve the chunk's next node (see Node::add_general).
+  // may serve the chunk's next node (see Node::add_general; a list spliced
+  // while the deep parser explores is not recycled, as a saved stack may
+  // hold it).
   static void end_recycled_wait(Chunk* chunk) {
     if (chunk != nullptr && chunk->m_heap != nullptr) chunk->m_heap->EndRecycledWait();
   }
@@ -295,6 +297,10 @@ class Token : public ZK7NSRK::DerivedDLLinks<Token, 1, CGuardLead<ChunkHeapFixed
 
 // A token is kept for every word of a script: keep it at seven words.
 static_assert(sizeof(Token) == 56 || sizeof(void*) != 8, "a token takes 56 bytes on 64-bit builds");
+// GuardOf reads a token as it reads any handle: the lead word in the vtable
+// pointer's place, the cookie where every other guarded class has it.
+static_assert(GuardLayout::Lead<Token>() == 0 && GuardLayout::Cookie<Token>() == GuardLayout::Cookie<CGuard<CNull>>(),
+              "a token's guard sits where GuardOf reads it");
 
 // Line ends in a stretch of bytes: LF, CR LF and a lone CR each count once.
 unsigned long CountLineBreaks(const char* text, unsigned long length);

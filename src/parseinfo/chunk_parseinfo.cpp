@@ -145,6 +145,35 @@ bool xml_tree_may_be_emptied(const Chunk& chunk, unsigned long flags) {
          !(chunk.m_chunklist != nullptr && chunk.m_chunklist->m_validate_parseinfo);
 }
 
+// The tree of the version and flags for the chunk: the cached one (filled
+// again when hollow, on the scratch heap when for_xml) or a new one, which
+// is cached (`made` tells which). A tree cut short by cancelling is
+// abandoned, never cached: a later call builds it whole. Null when no tree
+// can be had.
+Pit* get_tree(Chunk& chunk, unsigned int version, unsigned long flags, bool for_xml, bool& made) {
+  made = false;
+  // The list holds the newest tree first; the cache is searched oldest first.
+  Pit* found = cached_tree(chunk.Side(), version, flags);
+  if (found != nullptr && found->IsHollow() && !refill(chunk, found, for_xml)) {
+    if (in_tree_list(chunk.Side(), found)) return nullptr;
+    found = nullptr;
+  }
+  if (found != nullptr) {
+    chunk.Side().m_current_pit = found;
+    return found;
+  }
+  Pit* pit = create_tree(chunk, version, flags, for_xml);
+  if (cancelled(&chunk)) {
+    chunk.Side().m_pits = pit->m_next_in_chunk;
+    Pit::Release(pit);
+    chunk.Side().m_current_pit = nullptr;
+    return nullptr;
+  }
+  pit->m_cached = true;
+  made = true;
+  return pit;
+}
+
 // GetOrCreatePIT for a caller that writes the tree's XML and reads nothing
 // else of it: a new tree is made on the scratch heap and a hollow one filled
 // there again, and the caller empties it (Hollow) once the text is written.
@@ -153,24 +182,8 @@ bool xml_tree_may_be_emptied(const Chunk& chunk, unsigned long flags) {
 Pit* tree_for_xml(Chunk& chunk, unsigned int version, unsigned long flags) {
   if (version == 0 || chunk.m_alternate_mode || !xml_tree_may_be_emptied(chunk, flags))
     return chunk.GetOrCreatePIT(version, flags) ? chunk.Side().m_current_pit : nullptr;
-  Pit* found = cached_tree(chunk.Side(), version, flags);
-  if (found != nullptr && found->IsHollow() && !refill(chunk, found, true)) {
-    if (in_tree_list(chunk.Side(), found)) return nullptr;
-    found = nullptr;
-  }
-  if (found != nullptr) {
-    chunk.Side().m_current_pit = found;
-    return found;
-  }
-  Pit* pit = create_tree(chunk, version, flags, true);
-  if (cancelled(&chunk)) {
-    chunk.Side().m_pits = pit->m_next_in_chunk;
-    Pit::Release(pit);
-    chunk.Side().m_current_pit = nullptr;
-    return nullptr;
-  }
-  pit->m_cached = true;
-  return pit;
+  bool made = false;
+  return get_tree(chunk, version, flags, true, made);
 }
 
 }  // namespace
@@ -194,32 +207,15 @@ bool Chunk::GetOrCreatePIT(unsigned int version, unsigned long flags) {
     Side().m_current_pit = nullptr;
     return false;
   }
-  // The list holds the newest tree first; the cache is searched oldest first.
   // A tree emptied after its XML was written is filled again for a caller
   // that reads its elements.
-  Pit* found = cached_tree(Side(), version, flags);
-  if (found != nullptr && found->IsHollow() && !refill(*this, found, false)) {
-    if (in_tree_list(Side(), found)) return false;
-    found = nullptr;
-  }
-  if (found != nullptr) {
-    Side().m_current_pit = found;
-    return true;
-  }
-  Pit* pit = CreatePIT(version, flags);
-  // A tree cut short by cancelling is abandoned, never cached: a later call
-  // builds it whole.
-  if (cancelled(this)) {
-    Side().m_pits = pit->m_next_in_chunk;
-    Pit::Release(pit);
-    Side().m_current_pit = nullptr;
-    return false;
-  }
-  if (m_chunklist != nullptr && m_chunklist->m_validate_parseinfo) {
+  bool made = false;
+  Pit* pit = get_tree(*this, version, flags, false, made);
+  if (pit == nullptr) return false;
+  if (made && m_chunklist != nullptr && m_chunklist->m_validate_parseinfo) {
     unsigned int language = GetLanguage();
     ValidateParseInfoTree(*pit, language == 21 ? 20 : language, version);
   }
-  pit->m_cached = true;
   return true;
 }
 

@@ -220,7 +220,9 @@ PiElemExtra* PiElem::extra() {
   void* room = chunk_heap_allocate(m_chunk, sizeof(PiElemExtra));
   if (room == nullptr) return nullptr;
   m_extra = ::new (room) PiElemExtra();
-  m_chunk->Side().m_pi_tracked_elems.push_back(this);
+  ChunkSide& side = m_chunk->Side();
+  side.m_pi_tracked_elems.push_back(this);
+  ++side.m_pi_tracked_count;
   return m_extra;
 }
 
@@ -615,7 +617,7 @@ Pit::Pit(Chunk* chunk, unsigned int version, unsigned long flags, char* room, un
       m_owns_scratch(owns_scratch),
       m_tracked_at(0) {
   if (chunk == nullptr) return;
-  if (const ChunkSide* side = chunk->SideIfMade()) m_tracked_at = side->m_pi_tracked_elems.size();
+  if (const ChunkSide* side = chunk->SideIfMade()) m_tracked_at = side->m_pi_tracked_count;
   begin_storage(room, bytes, step);
   // The presence bits: from the first storage block when it has room, else
   // a block of their own.
@@ -741,10 +743,14 @@ void Pit::forget_elements() {
 
 bool Pit::Hollow() {
   if (m_hollow) return true;
-  if (m_checked || m_chunk == nullptr) return false;
-  const ChunkSide* side = m_chunk->SideIfMade();
-  if (side != nullptr && (side->m_pi_tracked_elems.size() != m_tracked_at || !side->m_pi_registered_attrs.empty())) {
-    // The tree stays whole: a heap the thread lent it becomes its own.
+  // The tree stays whole while the runtime checker watched it, or once an
+  // element became tracked since it was begun (its own or, nested, another
+  // tree's: it cannot tell) or the checker knows attributes.
+  const ChunkSide* side = m_chunk != nullptr ? m_chunk->SideIfMade() : nullptr;
+  if (m_checked || m_chunk == nullptr ||
+      (side != nullptr && (side->m_pi_tracked_count != m_tracked_at || !side->m_pi_registered_attrs.empty()))) {
+    // A heap the thread lent it becomes its own: the thread's goes with the
+    // thread, and the tree may outlive it.
     if (m_scratch != nullptr && !m_owns_scratch) {
       t_scratch.heap = nullptr;
       t_scratch.lent = false;
@@ -787,7 +793,7 @@ void Pit::Release(Pit* pit) {
 // chunk forgets them, before the storage goes.
 void Pit::release_tracked_elements() {
   ChunkSide* side = m_chunk != nullptr ? m_chunk->SideIfMade() : nullptr;
-  if (side == nullptr || side->m_pi_tracked_elems.size() == m_tracked_at) return;
+  if (side == nullptr || side->m_pi_tracked_count == m_tracked_at) return;
   std::vector<PiElem*> mine;
   for (PiElem* e = m_root; e != nullptr; e = e->GetNextElement())
     if (e->m_extra != nullptr) {

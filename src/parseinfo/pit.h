@@ -692,7 +692,8 @@ class Pit {
   bool m_checked;
   // A tree made by MakeForXml: the heap its storage comes from, whether the
   // tree owns that heap (else it is the thread's, lent until drop_scratch),
-  // and the chunk's count of tracked elements when the tree was begun.
+  // and how many elements the chunk had ever tracked when the tree was
+  // begun (ChunkSide::m_pi_tracked_count).
   ZK7NSRK::RkHeap* m_scratch;
   bool m_owns_scratch;
   size_t m_tracked_at;

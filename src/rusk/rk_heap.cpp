@@ -65,6 +65,9 @@ const unsigned long kFirstChunk = 696;
 const int kPoolClasses = 5;    // 696 bytes to 11.1 KB
 const int kGrowthClasses = 2;  // growth by doubling stops at 1,392 bytes
 const unsigned long kLargestChunk = kFirstChunk << (kGrowthClasses - 1);
+static_assert((kFirstChunk << (kPoolClasses - 1)) == RkHeap::kLargestFirstChunk,
+              "the largest first chunk is the largest pooled size");
+static_assert(RkHeap::kLargestFirstChunk < (1UL << 15), "a heap's first chunk size fits its 15-bit field");
 
 // The standard chunk size for a size hint.
 unsigned long first_chunk_for(unsigned long sizehint) {
@@ -95,7 +98,7 @@ class PoolLock {
 PoolLock g_pool_lock;
 char* g_pool[kPoolClasses];
 unsigned long g_pool_bytes = 0;
-unsigned long g_out_bytes = 0;   // bytes of standard chunks that heaps hold now
+unsigned long g_out_bytes = 0;   // bytes the heaps hold now: their standard chunks and the arenas' slabs
 unsigned long g_peak_now = 0;    // the most they held in this period
 unsigned long g_peak_prev = 0;   // and in the period before
 unsigned long g_period_start = 0;  // what they held when this period began
@@ -335,16 +338,16 @@ int pool_class(unsigned long chunksize) {
   return -1;
 }
 
-// A standard chunk goes to a heap; the pool lock is held.
+// A standard chunk (or an arena's slab) goes to a heap; the pool lock is held.
 void note_out_locked(unsigned long chunksize) {
   g_out_bytes += chunksize;
   if (g_out_bytes > g_peak_now) g_peak_now = g_out_bytes;
 }
 
-// A standard chunk comes back from a heap; the pool lock is held. When the
-// heaps, having at least doubled what they held at the start of this
-// period, hold no more than an eighth of its peak, the period ends; a limit
-// that drops lets the next chunk kept trim the pool.
+// A standard chunk (or an arena's slab) comes back from a heap; the pool
+// lock is held. When the heaps, having at least doubled what they held at
+// the start of this period, hold no more than an eighth of its peak, the
+// period ends; a limit that drops lets the next chunk kept trim the pool.
 void note_back_locked(unsigned long chunksize) {
   g_out_bytes = g_out_bytes > chunksize ? g_out_bytes - chunksize : 0;
   if (g_out_bytes <= g_peak_now / 8 && g_peak_now >= 2 * g_period_start &&
@@ -372,7 +375,8 @@ char* pool_take(unsigned long chunksize) {
   return chunk;
 }
 
-// A standard chunk that did not come from the pool goes to a heap.
+// A standard chunk that did not come from the pool (or an arena's slab)
+// goes to a heap.
 void note_out(unsigned long chunksize) {
   g_pool_lock.lock();
   note_out_locked(chunksize);

@@ -133,6 +133,9 @@ class RkHeap {
   // pool with the heap instead of to the C library.
   static const int kPooledBlockSizes = 5;
   static unsigned long PooledBlockSize(int k);
+  // The largest first chunk a size hint gets (header included): a larger
+  // hint gets this one too.
+  static const unsigned long kLargestFirstChunk = 11136;
 
   explicit RkHeap(unsigned long sizehint);
   ~RkHeap();
@@ -244,8 +247,9 @@ class RkHeap {
   // The arena chunks come from until Seal, else null.
   RkHeapArena* m_arena;
   // Chunk sizes are below 4 GB: a block is at most 2 GB. The first chunk's
-  // size (that of the size hint, at most 11,136 bytes); a heap made by
-  // Create lives at the start of its home chunk, kept until Destroy.
+  // size (that of the size hint, at most kLargestFirstChunk, which 15 bits
+  // hold: see rk_heap.cpp); a heap made by Create lives at the start of its
+  // home chunk, kept until Destroy.
   unsigned int m_firstchunk : 15;
   unsigned int m_homed : 1;
   unsigned int m_recycledlen : 15;

@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "model/chunk.h"
@@ -668,6 +669,26 @@ TEST(PitTree, TreesMadeForAChunkLiveOnItsHeapAndWriteAlike) {
   }
 }
 
+// A root and 200 elements with a value, one with a message (which the
+// chunk then tracks) when asked.
+void fill_scratch_tree(Pit* p, bool message) {
+  p->NewElement(PIE_PARSEINFO, nullptr);
+  p->AddAttribute(PIA_version, 32);
+  for (unsigned int i = 0; i < 200; ++i) {
+    p->NewElement(PIE_PARSEINFO + 1 + i % 40, nullptr);
+    p->AddAttribute(PIA_value, "value", 5);
+    if (message && i == 7) p->GetCurrent()->Msg("note %u", i);
+    p->EndElement();
+  }
+  p->EndElement();
+}
+
+std::string scratch_tree_xml(Pit* p) {
+  ZK7NSRK::CXmlDoc doc;
+  p->GenerateXML(doc);
+  return std::string(static_cast<const char*>(doc));
+}
+
 // Trees made for their XML alone, one while another is built (the second
 // takes a scratch heap of its own), write what a tree on the chunk's heap
 // writes, and give their elements back once emptied; a tree holding an
@@ -679,22 +700,8 @@ TEST(PitTree, TreesMadeForTheirXmlAreEmptiedUnlessAnElementIsTracked) {
     bool nested;
     bool message;
   } cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
-  auto fill = [](Pit* p, bool message) {
-    p->NewElement(PIE_PARSEINFO, nullptr);
-    p->AddAttribute(PIA_version, 32);
-    for (unsigned int i = 0; i < 200; ++i) {
-      p->NewElement(PIE_PARSEINFO + 1 + i % 40, nullptr);
-      p->AddAttribute(PIA_value, "value", 5);
-      if (message && i == 7) p->GetCurrent()->Msg("note %u", i);
-      p->EndElement();
-    }
-    p->EndElement();
-  };
-  auto xml = [](Pit* p) {
-    ZK7NSRK::CXmlDoc doc;
-    p->GenerateXML(doc);
-    return std::string(static_cast<const char*>(doc));
-  };
+  auto fill = fill_scratch_tree;
+  auto xml = scratch_tree_xml;
   for (const Case& c : cases) {
     Chunk chunk(nullptr, 0);
     Pit plain(&chunk, 32, 0);
@@ -733,6 +740,74 @@ TEST(PitTree, TreesMadeForTheirXmlAreEmptiedUnlessAnElementIsTracked) {
       Pit::Release(outer);
     }
     Pit::Release(pit);
+  }
+}
+
+// A tree whose element became tracked while it was built stays whole even
+// when another tree's tracked element leaves the chunk's list meanwhile (the
+// list is then as long as when the tree was begun), and a tree with none is
+// emptied however the list shrank; the whole tree's elements stay readable
+// and go with the chunk.
+TEST(PitTree, ATreeMadeForItsXmlKnowsItsTrackedElementsWhateverLeavesTheList) {
+  struct Case {
+    bool mine_tracked;     // an element of the tree gets a message
+    bool earlier_released;  // the earlier tree, with a tracked element, goes first
+  } cases[] = {{false, false}, {false, true}, {true, false}, {true, true}};
+  for (const Case& c : cases) {
+    Chunk chunk(nullptr, 0);
+    Pit* earlier = Pit::MakeForXml(&chunk, 32, 0);
+    fill_scratch_tree(earlier, true);
+    Pit* pit = Pit::MakeForXml(&chunk, 32, 0);
+    fill_scratch_tree(pit, c.mine_tracked);
+    const std::string want = scratch_tree_xml(pit);
+    if (c.earlier_released) {
+      Pit::Release(earlier);
+      earlier = nullptr;
+    }
+    EXPECT_EQ(pit->Hollow(), !c.mine_tracked) << c.mine_tracked << c.earlier_released;
+    if (c.mine_tracked) {
+      ASSERT_NE(pit->GetRoot(), nullptr);
+      EXPECT_EQ(pit->GetRoot()->GetChildElementCount(), 200u);
+      EXPECT_EQ(scratch_tree_xml(pit).compare(0, 40, want, 0, 40), 0) << c.earlier_released;
+    }
+    Pit::Release(pit);
+    Pit::Release(earlier);
+  }
+}
+
+// A tree made for its XML on a thread that ends before the tree goes: one
+// that stays whole (without a chunk, or with a tracked element) no longer
+// takes its storage from the thread's scratch heap, which goes with the
+// thread; one emptied gave its storage back.
+TEST(PitTree, ATreeThatStaysWholeOutlivesTheThreadThatBuiltIt) {
+  struct Case {
+    bool with_chunk;
+    bool message;
+    bool emptied;
+  } cases[] = {{false, false, false}, {true, true, false}, {true, false, true}};
+  for (const Case& c : cases) {
+    Chunk chunk(nullptr, 0);
+    Pit* pit = nullptr;
+    bool emptied = false;
+    std::thread builder([&] {
+      pit = Pit::MakeForXml(c.with_chunk ? &chunk : nullptr, 32, 0);
+      if (pit == nullptr) return;
+      if (c.with_chunk) fill_scratch_tree(pit, c.message);
+      emptied = pit->Hollow();
+    });
+    builder.join();
+    ASSERT_NE(pit, nullptr);
+    EXPECT_EQ(emptied, c.emptied) << c.with_chunk << c.message;
+    if (c.with_chunk && !c.emptied) EXPECT_EQ(pit->GetRoot()->GetChildElementCount(), 200u);
+    // Released on this thread: a storage heap the ended thread had lent would
+    // be used after it went.
+    Pit::Release(pit);
+    // This thread's own next tree still has its scratch heap.
+    Pit* next = Pit::MakeForXml(&chunk, 32, 0);
+    EXPECT_TRUE(next->OnScratch());
+    fill_scratch_tree(next, false);
+    EXPECT_TRUE(next->Hollow());
+    Pit::Release(next);
   }
 }
 

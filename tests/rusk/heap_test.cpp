@@ -138,7 +138,13 @@ TEST_F(HeapTest, SizeHintChoosesTheFirstChunk) {
     unsigned long hint;
     int first;
   };
-  const Case cases[] = {{0, 696}, {696, 696}, {697, 1392}, {5000, 5568}, {1000000, 11136}};
+  const Case cases[] = {{0, 696},
+                        {696, 696},
+                        {697, 1392},
+                        {5000, 5568},
+                        {1000000, 11136},
+                        {RkHeap::kLargestFirstChunk, RkHeap::kLargestFirstChunk},
+                        {RkHeap::kLargestFirstChunk + 1, RkHeap::kLargestFirstChunk}};
   for (const Case& c : cases) {
     {
       RkHeap heap(c.hint);
