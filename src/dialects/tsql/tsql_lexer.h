@@ -234,27 +234,27 @@ inline constexpr scan_kit::ByteSet kNameStops = scan_kit::Not(scan_kit::WordByte
 template <class Base>
 int TSqlFamilyLexer<Base>::context_rule(const ResWord* w, int terminal) {
   if (m_tok.sybase) return terminal;
-  const char* word = w->word;
+  const int kind = w->kind;  // each word below has a kind of its own
   // The next text after blanks and comments (comments nest), read only by
   // the words whose reading depends on it.
   const auto next_text = [this]() { return deep_lex::NextText(this->View(), cur(), true); };
   const auto keyword_at = [this](std::uint64_t next, const char* keyword) {
     return next < this->View().size && this->AtKeywordToken(this->View().input + next, keyword);
   };
-  if (std::strcmp(word, "from") == 0) {
+  if (kind == RPT_FROM) {
     if (previous_token_class == RPT_ALL || previous_token_class == RPT_DISTINCT || previous_token_class == RPT_SELECT)
       return m_tok.from_select;
-  } else if (std::strcmp(word, "with") == 0) {
+  } else if (kind == RPT_WITH) {
     if (previous_token_class == ';' || previous_token_class == RPT_AS || previous_token_class == RPT_BEGIN ||
         previous_token_class == -1)
       return m_tok.with_sc;
-  } else if (std::strcmp(word, "cube") == 0) {
+  } else if (kind == RPT_CUBE) {
     if (at(next_text()) == '(') return m_tok.cube_paren;
-  } else if (std::strcmp(word, "rollup") == 0) {
+  } else if (kind == RPT_ROLLUP) {
     if (at(next_text()) == '(') return m_tok.rollup_paren;
-  } else if (std::strcmp(word, "end") == 0) {
+  } else if (kind == RPT_END) {
     if (keyword_at(next_text(), "conversation")) return m_tok.end_conversation;
-  } else if (std::strcmp(word, "grouping") == 0) {
+  } else if (kind == RPT_GROUPING) {
     if (!keyword_at(next_text(), "sets")) {
       this->SetTokenKind(RPT_Identifier_);
       return m_tok.identifier;
