@@ -52,8 +52,16 @@ void deprecation_mark(PitWriter& w, const Node* node) {
 // SQL*Plus free text of X as value and delimited or undelimited value.
 void free_text_value_pair(PitWriter& w, const Node* x) {
   if (x == nullptr) return;
-  String free = x->GetSqlPlusFreeText(false);
-  String unquoted = x->GetSqlPlusFreeText(true);
+  // Both texts as GetSqlPlusFreeText makes them, from one read, trim and
+  // continuation pass: the undelimited text is the free text unquoted.
+  String free = x->GetNodeText();
+  if (!free.IsEmpty()) free = free.LTrimmed(" \n\t\r").RTrimmed(" \n\t\r");
+  String unquoted = free;
+  if (!free.IsEmpty()) {
+    bool quoted = free.data()[0] == '\'' || free.data()[0] == '"';
+    free = x->WithoutContinuation(free, quoted);
+    unquoted = quoted ? free.UnquotedUndoubled() : free.Unquoted();
+  }
   if (w.version > 32) {
     w.pit.AddAttribute(PIA_value, static_cast<const char*>(free));
     if (w.Undelimited()) w.pit.AddAttribute(PIA_undelimited_value, static_cast<const char*>(unquoted));
