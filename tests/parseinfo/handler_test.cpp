@@ -806,6 +806,14 @@ TEST(Handlers, SqlPlusOptionsAndPrintSpecifications) {
        "<NAME value=\"&quot;a b&quot;\" undelimited_value=\"a b\" />"},
       {10, 32, WITH_UNDELIMITED_VALUES, [](Doc& d) { return d.node(RPN_SqlPlusName, {d.tok(RPT_Identifier_, "\"a b\"")}); },
        "<NAME value=\"a b\" delimited_value=\"&quot;a b&quot;\" />"},
+      // A continued free text: the mark goes, a blank stands for it in a quoted
+      // text; a doubled quote is undoubled in the undelimited value only.
+      {10, 33, WITH_UNDELIMITED_VALUES, [](Doc& d) { return d.node(RPN_SqlPlusName, {d.tok(RPT_StringLiteral, "'a -\n b'")}); },
+       "<NAME value=\"&apos;a  b&apos;\" undelimited_value=\"a  b\" />"},
+      {10, 32, 0, [](Doc& d) { return d.node(RPN_SqlPlusName, {d.tok(RPT_StringLiteral, "'it''s -\n x'")}); },
+       "<NAME value=\"it&apos;s  x\" delimited_value=\"&apos;it&apos;&apos;s  x&apos;\" />"},
+      {10, 32, 0, [](Doc& d) { return d.node(RPN_SqlPlusName, {d.tok(RPT_Identifier_, "a-\nb")}); },
+       "<NAME value=\"ab\" delimited_value=\"ab\" />"},
       {10, 32, 0, [](Doc& d) { return d.node(RPN_SqlPlus, {d.tok(RPT_DESCRIBE, "DESCRIBE"), d.node(RPN_SqlPlusTrimmedName, {d.tok(RPT_Identifier_, "emp;")})}); },
        "<SQLPLUS name=\"DESCRIBE\"><NAME value=\"emp\"><IDENTIFIER value=\"emp;\" /></NAME><STATEMENT_TEXT line=\"1\" col=\"1\"></STATEMENT_TEXT></SQLPLUS>"},
       {10, 32, 0, [](Doc& d) { return d.node(RPN_SqlPlusTokenTextName, {d.tok(RPT_SERVEROUTPUT, "serveroutput")}); },
