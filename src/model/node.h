@@ -264,6 +264,9 @@ class Node : public ChunkHeapFixed {
   bool RebuildTextInto(char* buffer, unsigned long room, unsigned long* length) const;
   String GetAnalysisName() const;
   String GetSqlPlusFreeText(bool unquote) const;
+  // Both forms of the SQL*Plus free text from one read: trimmed without
+  // continuation marks, and that text unquoted.
+  void GetSqlPlusFreeTexts(String& free, String& unquoted) const;
   String WithoutContinuation(const String& text, bool keepspace) const;
 
   // ---- Positions ----

@@ -206,21 +206,30 @@ String Node::GetAnalysisName() const {
   return result;
 }
 
+void Node::GetSqlPlusFreeTexts(String& free, String& unquoted) const {
+  free = GetNodeText();
+  if (!free.IsEmpty()) free = free.LTrimmed(" \n\t\r").RTrimmed(" \n\t\r");
+  if (free.IsEmpty()) {
+    unquoted = free;
+    return;
+  }
+  bool quoted = free.data()[0] == '\'' || free.data()[0] == '"';
+  free = WithoutContinuation(free, quoted);
+  unquoted = quoted ? free.UnquotedUndoubled() : free.Unquoted();
+}
+
 String Node::GetSqlPlusFreeText(bool unquote) const {
-  String text = GetNodeText();
-  if (text.IsEmpty()) return text;
-  text = text.LTrimmed(" \n\t\r").RTrimmed(" \n\t\r");
-  if (text.IsEmpty()) return text;
-  bool quoted = text.data()[0] == '\'' || text.data()[0] == '"';
-  String result = WithoutContinuation(text, quoted);
-  if (!unquote) return result;
-  return quoted ? result.UnquotedUndoubled() : result.Unquoted();
+  String free, unquoted;
+  GetSqlPlusFreeTexts(free, unquoted);
+  return unquote ? unquoted : free;
 }
 
 String Node::WithoutContinuation(const String& text, bool keepspace) const {
-  String out;
   const char* t = text.data();
   unsigned long n = text.length();
+  // A text without a dash holds no continuation mark.
+  if (n == 0 || std::memchr(t, '-', n) == nullptr) return text;
+  String out;
   unsigned long i = 0;
   while (i < n) {
     if (t[i] != '-') {

@@ -52,17 +52,8 @@ void deprecation_mark(PitWriter& w, const Node* node) {
 // SQL*Plus free text of X as value and delimited or undelimited value.
 void free_text_value_pair(PitWriter& w, const Node* x) {
   if (x == nullptr) return;
-  // Both texts as GetSqlPlusFreeText makes them, from one read, trim and
-  // continuation pass: the undelimited text is the free text unquoted. A
-  // text without a dash holds no continuation mark: it stays as it is.
-  String free = x->GetNodeText();
-  if (!free.IsEmpty()) free = free.LTrimmed(" \n\t\r").RTrimmed(" \n\t\r");
-  String unquoted = free;
-  if (!free.IsEmpty()) {
-    bool quoted = free.data()[0] == '\'' || free.data()[0] == '"';
-    if (std::memchr(free.data(), '-', free.length()) != nullptr) free = x->WithoutContinuation(free, quoted);
-    unquoted = quoted ? free.UnquotedUndoubled() : free.Unquoted();
-  }
+  String free, unquoted;
+  x->GetSqlPlusFreeTexts(free, unquoted);
   if (w.version > 32) {
     w.pit.AddAttribute(PIA_value, static_cast<const char*>(free));
     if (w.Undelimited()) w.pit.AddAttribute(PIA_undelimited_value, static_cast<const char*>(unquoted));

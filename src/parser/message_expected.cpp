@@ -145,13 +145,10 @@ inline void insert_short(ShortKey* keys, unsigned int count, const ShortKey& key
   keys[lo] = key;
 }
 
-// ExpectedTokenGroupName of [from, to), with the group words the names
-// carry where they are known.
+// ExpectedTokenGroupName of [from, to) (a group of more than 50 bytes), with
+// the group words the names carry where they are known.
 const char* group_name(const char* const* texts, const unsigned long* lengths, const unsigned int* words,
                        unsigned int from, unsigned int to) {
-  unsigned long bytes = 0;
-  for (unsigned int i = from; i < to; ++i) bytes += lengths[i] + 2;
-  if (bytes <= 50) return nullptr;
   unsigned int found = 0;
   for (unsigned int i = from; i < to; ++i)
     found |= words[i] != kNoWords ? words[i] : ExpectedTokenGroupWords(texts[i], lengths[i]);

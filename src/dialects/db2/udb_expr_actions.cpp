@@ -39,11 +39,9 @@ int IdentifierRecovery(UdbParser& p, AnyParserValue& result, AnyParserValue& off
 }
 
 int GenericNameCheck(UdbParser& p, const AnyParserValue& name) {
-  static constexpr char kOwnSyntax[] =
-      "xmlattributes xmlforest xml2clob xmlagg xmlelement xmlparse xmlpi xmlquery xmltable xmlvalidate values "
-      "xmlrow listagg array_agg";
-  static constexpr ora_act::UpperWords<sizeof kOwnSyntax> kOwnWords(kOwnSyntax);
-  if (!kOwnWords.Has(name)) return 0;
+  if (!UPPER_IN(name, "xmlattributes xmlforest xml2clob xmlagg xmlelement xmlparse xmlpi xmlquery xmltable xmlvalidate "
+                      "values xmlrow listagg array_agg"))
+    return 0;
   return ora_act::Message(p, name, SEV_ERROR,
                           GLRString("Not expecting a normal function when reading ARRAY_AGG, LISTAGG, XMLVALIDATE, "
                                     "XMLTABLE, XMLQUERY, XMLPARSE, XMLPI, XMLAGG, XMLELEMENT, XML2CLOB, "

@@ -17,10 +17,7 @@ namespace {
 
 // The bytes equal `word` (capitals) with ASCII letters in either case.
 bool UpperEquals(const char* text, std::size_t len, const char* word) {
-  if (len != std::strlen(word)) return false;
-  for (std::size_t i = 0; i < len; ++i)
-    if (static_cast<char>(ZK7NSRK::rk_toupper(static_cast<unsigned char>(text[i]))) != word[i]) return false;
-  return true;
+  return len == std::strlen(word) && ZK7NSRK::rk_strncasecmp(text, word, len) == 0;
 }
 
 }  // namespace

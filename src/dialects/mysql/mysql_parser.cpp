@@ -205,10 +205,9 @@ int MySqlParser::TypeWordBeforeString(const AnyParserValue& word) {
 
 int MySqlParser::CallMarker(AnyParserValue& name, const char* wanted) {
   bool accepted;
-  // The calls with a syntax of their own, read once at compile time.
-  static constexpr ora_act::UpperWords<sizeof "POSITION CONVERT GROUP_CONCAT"> kOwnSyntax("POSITION CONVERT GROUP_CONCAT");
+  // The calls with a syntax of their own.
   if (wanted == nullptr)
-    accepted = !kOwnSyntax.Has(name);
+    accepted = !UPPER_IN(name, "POSITION CONVERT GROUP_CONCAT");
   else
     accepted = name.text != nullptr && name.len > 0 && name.HasValueCI(wanted);
   if (accepted) return 0;

@@ -295,8 +295,8 @@ int PgSqlSeparatorParser::head_token() {
       // Word and dot bytes are never line ends; a lone blank after them is read in the same step.
       const bool blank = (v.At(end) == ' ' || v.At(end) == '\t') && end + 1 < v.size && kNotSpace.on[v.At(end + 1)];
       GetcToAfterPlainRun(blank ? end + 1 : end);
-      // The token is the word's bytes up to the current character: no
-      // blank to trim, no line end to leave out (what SetToken would find).
+      // The token is the word's bytes (end - start): a blank read after them
+      // is not counted, and no line end is left out (what SetToken would find).
       m_value.len = static_cast<std::uint32_t>(end - start);
       SetTokenKind(RPT_Identifier_);
       // DELIMITER's argument stands on its own line: the blanks after the

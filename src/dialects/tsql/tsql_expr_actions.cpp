@@ -42,12 +42,8 @@ int NameCheck(AnyParser& p, const AnyParserValue& name, bool rebuilt, const char
     // the stack (built as a string only when longer).
     char buffer[64];
     unsigned long n = 0;
-    const Node* node = name.node;
-    const Token* first = node != nullptr ? node->GetFirstToken() : nullptr;
-    if (node == nullptr) {
+    if (name.node == nullptr) {
       if (TextIn(name.text, static_cast<std::size_t>(name.len), words)) return 0;
-    } else if (first != nullptr && node->IsTokenNode()) {
-      if (TextIn(first->GetTextPtr(), first->GetTextLength(), words)) return 0;
     } else if (name.node->RebuildTextInto(buffer, sizeof buffer, &n)) {
       if (TextIn(buffer, n, words)) return 0;
     } else {
