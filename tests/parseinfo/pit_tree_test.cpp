@@ -128,7 +128,16 @@ TEST(PitTree, TextValuesAroundTheInRunLengthAreWrittenAlike) {
                {std::string(31, 'x') + "&", std::string(31, 'x') + "&amp;"},
                {std::string(32, 'x') + "<", std::string(32, 'x') + "&lt;"},
                {std::string(30, 'x') + "\"'y", std::string(30, 'x') + "&quot;&apos;y"},
-               {"a\tb\r\nc", "a\tb\nc"}};
+               {"a\tb\r\nc", "a\tb\nc"},
+               // Entities past the first sixteen and thirty-two bytes, one
+               // right after another and at the end.
+               {"'" + std::string(20, 'x') + "''" + std::string(15, 'y') + "&<>\"",
+                "&apos;" + std::string(20, 'x') + "&apos;&apos;" + std::string(15, 'y') + "&amp;&lt;&gt;&quot;"},
+               // A line end after entities: the whole value through the
+               // document's escaping.
+               {"'a'" + std::string(20, 'b') + "\r\nc'", "&apos;a&apos;" + std::string(20, 'b') + "\nc&apos;"},
+               // Longer than the values written with their entities at once.
+               {"'" + std::string(1030, 'v') + "'", "&apos;" + std::string(1030, 'v') + "&apos;"}};
   for (const Case& c : cases) {
     TreeFixture f;
     f.pit.NewElement(PIE_TOKEN, nullptr);
