@@ -695,7 +695,7 @@ ZK7NSRK::RkHeap* take_scratch(bool& own) {
 // made for their XML: a script's list deleted hands its chunks' records to
 // the next script's, without the C library's bins. At most kCachedRecords
 // are kept (the rest go back at once); all go back when the thread ends.
-constexpr unsigned int kCachedRecords = 256;
+constexpr unsigned int kCachedRecords = 1024;
 
 struct RecordCache {
   void* records[kCachedRecords];
