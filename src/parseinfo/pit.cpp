@@ -698,27 +698,47 @@ ZK7NSRK::RkHeap* take_scratch(bool& own) {
 constexpr unsigned int kCachedRecords = 1024;
 
 struct RecordCache {
-  void* records[kCachedRecords];
+  // The kept records, each holding the next one's address in its first
+  // bytes.
+  void* first = nullptr;
   unsigned int count = 0;
+  // Set once the thread's records went back: a tree released later in the
+  // thread's end (another thread-local's clean-up) goes back at once.
+  bool closed = false;
   ~RecordCache() {
-    while (count > 0) ::operator delete(records[--count], sizeof(Pit));
+    while (first != nullptr) {
+      void* next;
+      std::memcpy(&next, first, sizeof next);
+      ::operator delete(first, sizeof(Pit));
+      first = next;
+    }
+    count = 0;
+    closed = true;
   }
 };
+
+static_assert(sizeof(Pit) >= sizeof(void*), "a kept record holds the next one's address");
 
 thread_local RecordCache t_records;
 
 // Room for a tree's record, as `new Pit` takes it.
 void* take_record() {
   RecordCache& c = t_records;
-  if (c.count > 0) return c.records[--c.count];
+  if (void* room = c.first) {
+    std::memcpy(&c.first, room, sizeof c.first);
+    --c.count;
+    return room;
+  }
   return ::operator new(sizeof(Pit));
 }
 
 // A record that `new Pit` or take_record gave, its tree destroyed.
 void give_record(void* room) {
   RecordCache& c = t_records;
-  if (c.count < kCachedRecords) {
-    c.records[c.count++] = room;
+  if (c.count < kCachedRecords && !c.closed) {
+    std::memcpy(room, &c.first, sizeof c.first);
+    c.first = room;
+    ++c.count;
     return;
   }
   ::operator delete(room, sizeof(Pit));
