@@ -59,6 +59,15 @@ Pit* create_tree(Chunk& chunk, unsigned int version, unsigned long flags, bool f
   return pit;
 }
 
+// The chunk's encoding as Chunk::GetEncoding names it, a constant text.
+const char* encoding_text(const Chunk& chunk) {
+  const ChunkList* list = chunk.m_chunklist;
+  if (list == nullptr) return "";
+  if (list->m_width == 16) return "UTF-16";
+  if (list->m_width == 32) return "UTF-32";
+  return list->m_utf8 ? "UTF-8" : "8-bit";
+}
+
 // The tree's elements: the root and chunk elements, the node walk, the
 // tokens after it and the messages.
 void write_tree(Chunk& chunk, Pit* pit) {
@@ -77,7 +86,7 @@ void write_tree(Chunk& chunk, Pit* pit) {
     while (n > 0) *p++ = digits[--n];
     *p = 0;
   }
-  pit->NewElement_PARSEINFO(flagtext, chunk.GetEncoding());
+  pit->NewElement_PARSEINFO_Kept(flagtext, encoding_text(chunk));
   unsigned int language = chunk.GetLanguage();
   if (app_GeneratedParseInfoVersionIsValid(version, language)) {
     pit->NewElement(PIE_CHUNK, nullptr);

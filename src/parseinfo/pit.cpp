@@ -691,6 +691,59 @@ ZK7NSRK::RkHeap* take_scratch(bool& own) {
   return t_scratch.heap;
 }
 
+// Records of trees released on a thread, kept for the thread's next trees
+// made for their XML: a script's list deleted hands its chunks' records to
+// the next script's, without the C library's bins. At most kCachedRecords
+// are kept (the rest go back at once); all go back when the thread ends.
+constexpr unsigned int kCachedRecords = 1024;
+
+struct RecordCache {
+  // The kept records, each holding the next one's address in its first
+  // bytes.
+  void* first = nullptr;
+  unsigned int count = 0;
+  // Set once the thread's records went back: a tree released later in the
+  // thread's end (another thread-local's clean-up) goes back at once.
+  bool closed = false;
+  ~RecordCache() {
+    while (first != nullptr) {
+      void* next;
+      std::memcpy(&next, first, sizeof next);
+      ::operator delete(first, sizeof(Pit));
+      first = next;
+    }
+    count = 0;
+    closed = true;
+  }
+};
+
+static_assert(sizeof(Pit) >= sizeof(void*), "a kept record holds the next one's address");
+
+thread_local RecordCache t_records;
+
+// Room for a tree's record, as `new Pit` takes it.
+void* take_record() {
+  RecordCache& c = t_records;
+  if (void* room = c.first) {
+    std::memcpy(&c.first, room, sizeof c.first);
+    --c.count;
+    return room;
+  }
+  return ::operator new(sizeof(Pit));
+}
+
+// A record that `new Pit` or take_record gave, its tree destroyed.
+void give_record(void* room) {
+  RecordCache& c = t_records;
+  if (c.count < kCachedRecords && !c.closed) {
+    std::memcpy(room, &c.first, sizeof c.first);
+    c.first = room;
+    ++c.count;
+    return;
+  }
+  ::operator delete(room, sizeof(Pit));
+}
+
 }  // namespace
 
 Pit* Pit::MakeForXml(Chunk* chunk, unsigned int version, unsigned long flags) {
@@ -698,7 +751,7 @@ Pit* Pit::MakeForXml(Chunk* chunk, unsigned int version, unsigned long flags) {
   ZK7NSRK::RkHeap* heap = runtimechecker_Active() ? nullptr : take_scratch(own);
   // Without a scratch heap the tree is an ordinary one.
   if (heap == nullptr) return Make(chunk, version, flags);
-  return new Pit(chunk, version, flags, nullptr, 0, 0, heap, own);
+  return ::new (take_record()) Pit(chunk, version, flags, nullptr, 0, 0, heap, own);
 }
 
 void* Pit::take_fixed(unsigned long bytes) {
@@ -783,10 +836,11 @@ void Pit::Renew(bool for_xml) {
 
 void Pit::Release(Pit* pit) {
   if (pit == nullptr) return;
-  if (pit->m_in_chunk_heap)
-    pit->~Pit();
-  else
-    delete pit;
+  const bool in_heap = pit->m_in_chunk_heap;
+  pit->~Pit();
+  // Every tree is a Pit of its own (no class derives from it): its record
+  // is sizeof(Pit) bytes.
+  if (!in_heap) give_record(pit);
 }
 
 // A scratch tree that stayed whole: what its elements hold goes, and the
@@ -1850,6 +1904,16 @@ const char* lowercase_language_name(unsigned int language) {
 }  // namespace
 
 void Pit::NewElement_PARSEINFO(const char* flags, const String& encoding) {
+  open_parseinfo(flags);
+  AddAttribute(PIA_source_encoding, encoding.data(), encoding.length());
+}
+
+void Pit::NewElement_PARSEINFO_Kept(const char* flags, const char* encoding) {
+  open_parseinfo(flags);
+  AddStaticAttribute(PIA_source_encoding, encoding);
+}
+
+void Pit::open_parseinfo(const char* flags) {
   NewElement(PIE_PARSEINFO, nullptr);
   unsigned int language = GetLanguage();
   // The language names, lowered once, and the library version are made
@@ -1865,10 +1929,9 @@ void Pit::NewElement_PARSEINFO(const char* flags, const String& encoding) {
   }
   AddAttribute(PIA_version, language == 41 ? 0 : static_cast<int>(GetParseInfoVersion()));
   AddStaticAttribute(PIA_parser, app_GetVersion());
-  // The two texts copied with their lengths known (short ones without a call).
+  // The flags' text copied with its length known (a short one without a call).
   if (flags == nullptr) flags = "";
   AddAttribute(PIA_flags, flags, std::strlen(flags));
-  AddAttribute(PIA_source_encoding, encoding.data(), encoding.length());
 }
 
 }  // namespace ZK7NS

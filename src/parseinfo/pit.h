@@ -395,6 +395,8 @@ class Pit {
   void Debug(const char* a, const char* b, const char* c);
   // Opens the root PARSEINFO element with the flags text and the input form.
   void NewElement_PARSEINFO(const char* flags, const String& encoding);
+  // The same with an encoding text that outlives the tree (kept, not copied).
+  void NewElement_PARSEINFO_Kept(const char* flags, const char* encoding);
 
   // ---- reading
   PiElem* GetRoot() const { return m_root; }
@@ -505,6 +507,8 @@ class Pit {
   // The first storage and slot blocks: carved from `room` when it is given,
   // else sized from the chunk's text (see the constructor).
   void begin_storage(char* room, unsigned long bytes, int step);
+  // The PARSEINFO element opened with its attributes but the encoding.
+  void open_parseinfo(const char* flags);
   // The first element of the id in document order, found by a walk.
   PiElem* first_by_walk(unsigned int id) const;
   // Releases what the tree's elements hold and takes them off the chunk's

@@ -763,13 +763,62 @@ __attribute__((always_inline)) inline SlotWritten put_slot(char*& p, const NameT
   return kSlotDone;
 }
 
+// The longest value written with its entities by put_kept_value_escaped.
+constexpr size_t kEscapedValue = 1024;
+
+// A value of at most kEscapedValue bytes at p (room for six bytes a byte
+// and sixteen more) as the escaping of an attribute writes it when its
+// special bytes are the five of an entity, tabs and line feeds (most quoted
+// literals and names): up to a NUL byte among its first `length`. The runs
+// between special bytes are copied sixteen bytes a step. Null when another
+// special byte is met (nothing is committed).
+__attribute__((noinline)) char* put_kept_value_escaped(char* p, const unsigned char* text, size_t length,
+                                                       const TextScan& scan) {
+  size_t i = 0;
+  while (i < length) {
+    const unsigned int m = copy16(p, text + i, scan);
+    const size_t k = m != 0 ? static_cast<size_t>(__builtin_ctz(m)) : 16;
+    if (i + k >= length) return p + (length - i);
+    p += k;
+    i += k;
+    if (m == 0) continue;
+    const unsigned char b = text[i++];
+    switch (b) {
+      case 0: return p;
+      case '&': std::memcpy(p, "&amp;", 5); p += 5; break;
+      case '<': std::memcpy(p, "&lt;", 4); p += 4; break;
+      case '>': std::memcpy(p, "&gt;", 4); p += 4; break;
+      case '"': std::memcpy(p, "&quot;", 6); p += 6; break;
+      case '\'': std::memcpy(p, "&apos;", 6); p += 6; break;
+      case '\t':
+      case '\n': *p++ = static_cast<char>(b); break;
+      default: return nullptr;
+    }
+  }
+  return p;
+}
+
 // The rest of a slot that did not go whole in the run, written at p.
 void finish_slot(MarkupWriter& w, const NameTable& t, const PiAttrSlot& a, char* p, SlotWritten how) {
   w.Commit(p);
-  if (how == kSlotGeneric)
+  if (how == kSlotGeneric) {
     write_attribute(w, t, a);
-  else
-    w.AttributeText(a.m_value.text != nullptr ? a.m_value.text : "");
+    return;
+  }
+  const char* text = a.m_value.text != nullptr ? a.m_value.text : "";
+  // A value whose special bytes all have an entity (a quoted literal) in
+  // one reservation, else through the escaping.
+  const size_t length = std::strlen(text);
+  if (length <= kEscapedValue) {
+    char* q = put_kept_value_escaped(w.Reserve(6 * length + 17), reinterpret_cast<const unsigned char*>(text),
+                                     length, w.Scan());
+    if (q != nullptr) {
+      *q++ = '"';
+      w.Commit(q);
+      return;
+    }
+  }
+  w.AttributeText(text);
 }
 
 // An element's attribute slots: room for a run of them is reserved at once;
@@ -934,36 +983,6 @@ __attribute__((always_inline)) inline void write_token_rest(MarkupWriter& w, cha
   w.CloseInline(p + kTokenEndLength);
 }
 
-// The longest value written with its entities by put_kept_value_escaped.
-constexpr size_t kEscapedValue = 1024;
-
-// A kept value of at most kEscapedValue bytes at p (room for six bytes a
-// byte) as the escaping writes it when its special bytes are the five of
-// an entity, tabs and line feeds (most quoted literals and names): up to a
-// NUL byte. Null when another special byte is met (nothing is committed).
-__attribute__((noinline)) char* put_kept_value_escaped(char* p, const unsigned char* text, size_t length,
-                                                       const unsigned char* classes) {
-  for (size_t i = 0; i < length; ++i) {
-    const unsigned char b = text[i];
-    if (classes[b] == 0) {
-      *p++ = static_cast<char>(b);
-      continue;
-    }
-    switch (b) {
-      case 0: return p;
-      case '&': std::memcpy(p, "&amp;", 5); p += 5; break;
-      case '<': std::memcpy(p, "&lt;", 4); p += 4; break;
-      case '>': std::memcpy(p, "&gt;", 4); p += 4; break;
-      case '"': std::memcpy(p, "&quot;", 6); p += 6; break;
-      case '\'': std::memcpy(p, "&apos;", 6); p += 6; break;
-      case '\t':
-      case '\n': *p++ = static_cast<char>(b); break;
-      default: return nullptr;
-    }
-  }
-  return p;
-}
-
 // No messages, text or children: the three pointers null at once.
 __attribute__((always_inline)) inline bool bare_element(const PiElem* e) {
   return (reinterpret_cast<uintptr_t>(e->m_extra) | reinterpret_cast<uintptr_t>(e->m_text) |
@@ -1000,7 +1019,7 @@ __attribute__((always_inline)) inline void write_kept_token(MarkupWriter& w, con
     char* q = nullptr;
     if (length <= kEscapedValue) {
       p = w.Reserve(6 * length + kRest);
-      q = put_kept_value_escaped(p, text, length, w.Classes());
+      q = put_kept_value_escaped(p, text, length, w.Scan());
     }
     if (q != nullptr) {
       p = q;

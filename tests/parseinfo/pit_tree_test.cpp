@@ -128,7 +128,16 @@ TEST(PitTree, TextValuesAroundTheInRunLengthAreWrittenAlike) {
                {std::string(31, 'x') + "&", std::string(31, 'x') + "&amp;"},
                {std::string(32, 'x') + "<", std::string(32, 'x') + "&lt;"},
                {std::string(30, 'x') + "\"'y", std::string(30, 'x') + "&quot;&apos;y"},
-               {"a\tb\r\nc", "a\tb\nc"}};
+               {"a\tb\r\nc", "a\tb\nc"},
+               // Entities past the first sixteen and thirty-two bytes, one
+               // right after another and at the end.
+               {"'" + std::string(20, 'x') + "''" + std::string(15, 'y') + "&<>\"",
+                "&apos;" + std::string(20, 'x') + "&apos;&apos;" + std::string(15, 'y') + "&amp;&lt;&gt;&quot;"},
+               // A line end after entities: the whole value through the
+               // document's escaping.
+               {"'a'" + std::string(20, 'b') + "\r\nc'", "&apos;a&apos;" + std::string(20, 'b') + "\nc&apos;"},
+               // Longer than the values written with their entities at once.
+               {"'" + std::string(1030, 'v') + "'", "&apos;" + std::string(1030, 'v') + "&apos;"}};
   for (const Case& c : cases) {
     TreeFixture f;
     f.pit.NewElement(PIE_TOKEN, nullptr);
@@ -808,6 +817,51 @@ TEST(PitTree, ATreeThatStaysWholeOutlivesTheThreadThatBuiltIt) {
     fill_scratch_tree(next, false);
     EXPECT_TRUE(next->Hollow());
     Pit::Release(next);
+  }
+}
+
+// Trees made for their XML after others were released (on this thread or
+// on another, whole or emptied, more of them than a thread keeps for reuse)
+// fill and write as the first ones, and each goes without a leak.
+TEST(PitTree, TreesMadeAfterOthersWereReleasedWriteAlike) {
+  struct Case {
+    unsigned int count;
+    bool other_thread;
+    bool message;
+  } cases[] = {{3, false, false}, {3, true, false}, {2, false, true}, {1100, false, false}, {1100, true, false}};
+  for (const Case& c : cases) {
+    Chunk chunk(nullptr, 0);
+    std::vector<Pit*> first;
+    // The first tree's text, and that of the others (the same without a message).
+    std::string want[2];
+    for (unsigned int i = 0; i < c.count; ++i) {
+      Pit* pit = Pit::MakeForXml(&chunk, 32, 0);
+      ASSERT_NE(pit, nullptr);
+      fill_scratch_tree(pit, c.message && i == 0);
+      const std::string xml = scratch_tree_xml(pit);
+      if (i < 2) want[i] = xml;
+      pit->Hollow();
+      first.push_back(pit);
+    }
+    auto release = [&first] {
+      for (Pit* pit : first) Pit::Release(pit);
+    };
+    if (c.other_thread) {
+      std::thread releaser(release);
+      releaser.join();
+    } else {
+      release();
+    }
+    for (unsigned int i = 0; i < c.count; ++i) {
+      Pit* pit = Pit::MakeForXml(&chunk, 32, 0);
+      ASSERT_NE(pit, nullptr);
+      EXPECT_TRUE(pit->OnScratch());
+      EXPECT_EQ(pit->GetRoot(), nullptr);
+      fill_scratch_tree(pit, c.message && i == 0);
+      ASSERT_EQ(scratch_tree_xml(pit), want[i == 0 ? 0 : 1]) << c.count << c.other_thread << c.message << " " << i;
+      EXPECT_EQ(pit->Hollow(), !(c.message && i == 0));
+      Pit::Release(pit);
+    }
   }
 }
 

@@ -140,6 +140,10 @@ TEST(KeptTokenElements, XmlAndAttributeObjectsAsBuiltWhole) {
       // the length written with entities in one go.
       {10, "select 'a\nb&\"c\"', 'x\r\ny', 'p\rq', 'tab\there' from t;", DATA_TOKENS | LANGUAGE_TOKENS},
       {10, long_literal.c_str(), DATA_TOKENS | LANGUAGE_TOKENS | COMMENTS},
+      // Quotes and entities around the sixteen-byte steps of a value longer
+      // than thirty-two bytes.
+      {10, "select 'abcdefghijklmn''opqrstu''vwxyz0123456<>&' from t where c = 'x''''y';",
+       DATA_TOKENS | LANGUAGE_TOKENS},
       {10, far.c_str(), DATA_TOKENS | LANGUAGE_TOKENS},
       {10, farther.c_str(), DATA_TOKENS | LANGUAGE_TOKENS},
   };
