@@ -352,8 +352,9 @@ void Token::UpdateLineColSizeOffset(const YYToken& value) {
     // offset, the one where the token before it ends plus the bytes between
     // them. When that offset is the one the token's line and byte column give,
     // only those two are set (what SetPosition keeps for them) and true.
-    static bool starts_later_line(Token* t, const Chunk* chunk, const ChunkList* list, const Token* prev,
-                                  const YYToken& value, unsigned int bytecol) {
+    static bool starts_later_line(Token* t, const Chunk* chunk, const Token* prev, const YYToken& value) {
+      const ChunkList* list = chunk->m_chunklist;
+      const unsigned int bytecol = static_cast<unsigned int>(value.bytecol);
       if (prev->m_line == 0 || prev->GetChunk() != chunk) return false;
       // The token before it: its character offset from its line and byte
       // column, its size its text's length, its byte offset where its text lies.
@@ -369,6 +370,30 @@ void Token::UpdateLineColSizeOffset(const YYToken& value) {
       t->m_bytecol = bytecol;
       return true;
     }
+    // The first token of a chunk in 8-bit text, keeping no positions of its
+    // own, its text where the lexer's byte offset says (once the chunk's text
+    // base is fixed): the general computation gives the byte column as the
+    // character column, the text length as the size and the byte offset
+    // plus the chunk's start in the script as the character offset. When
+    // that offset is the one the token's line and byte column give, only
+    // those two are set (what SetPosition keeps for them) and true.
+    static bool starts_chunk(Token* t, const Chunk* chunk, const YYToken& value) {
+      const ChunkList* list = chunk->m_chunklist;
+      const unsigned int base = chunk->m_token_text_base;
+      const unsigned int bytecol = static_cast<unsigned int>(value.bytecol);
+      const unsigned int byteoffset = static_cast<unsigned int>(value.byteoffset);
+      if (value.line == 0 || list == nullptr || list->m_utf8 || t->SideIfMade() != nullptr || t->m_text == nullptr ||
+          base >= Chunk::kTokenTextBaseNone ||
+          static_cast<unsigned int>(reinterpret_cast<std::uintptr_t>(t->m_text) -
+                                    reinterpret_cast<std::uintptr_t>(list->m_text) - base) != byteoffset)
+        return false;
+      if (static_cast<unsigned int>(byteoffset + chunk->GetSourceCharOffset()) !=
+          static_cast<unsigned int>(line_start(list, value.line - 1) + bytecol - 1))
+        return false;
+      t->m_line = value.line;
+      t->m_bytecol = bytecol;
+      return true;
+    }
     __attribute__((noinline)) static void Place(Token* t, const YYToken& value) {
       const unsigned int bytecol = static_cast<unsigned int>(value.bytecol);
       const unsigned int byteoffset = static_cast<unsigned int>(value.byteoffset);
@@ -378,6 +403,7 @@ void Token::UpdateLineColSizeOffset(const YYToken& value) {
         return;
       }
       t->fix_text_base(value.line, byteoffset);
+      if (t->GetPrev(0) == nullptr && starts_chunk(t, t->GetChunk(), value)) return;
       // Most tokens of 8-bit text follow one on their own line: the column
       // and offset step on from that token's by the bytes between them (what
       // the chunk's general computation gives, without its call). When
@@ -411,6 +437,11 @@ void Token::UpdateLineColSizeOffset(const YYToken& value) {
       t->GetChunk()->ComputeCharColSizeOffset(t, byteoffset, &charcol, &charsize, &charoffset);
       t->SetPosition(value.line, bytecol, byteoffset, charcol, charsize, charoffset);
     }
+    // Out of line: a token on a later line reads the line table.
+    __attribute__((noinline)) static void PlaceOnLaterLine(Token* t, const Chunk* chunk, const Token* prev,
+                                                           const YYToken& value) {
+      if (!starts_later_line(t, chunk, prev, value)) Place(t, value);
+    }
   };
   // The lexer's values against the fields: a token of 8-bit text after
   // another of its chunk, neither keeping positions of their own, its text
@@ -425,14 +456,12 @@ void Token::UpdateLineColSizeOffset(const YYToken& value) {
         static_cast<unsigned int>(reinterpret_cast<std::uintptr_t>(m_text) -
                                   reinterpret_cast<std::uintptr_t>(list->m_text) - base) ==
             static_cast<unsigned int>(value.byteoffset)) {
+      if (prev->m_line != value.line) return General::PlaceOnLaterLine(this, chunk, prev, value);
+      // On the token's line every position follows when the text lies as
+      // far on from the previous token's as the column does.
       const unsigned int bytecol = static_cast<unsigned int>(value.bytecol);
-      if (prev->m_line != value.line) {
-        if (General::starts_later_line(this, chunk, list, prev, value, bytecol)) return;
-      } else if (static_cast<unsigned int>(reinterpret_cast<std::uintptr_t>(m_text) -
-                                           reinterpret_cast<std::uintptr_t>(prev->m_text)) ==
-                 bytecol - prev->m_bytecol) {
-        // On the token's line every position follows when the text lies as
-        // far on from the previous token's as the column does.
+      if (static_cast<unsigned int>(reinterpret_cast<std::uintptr_t>(m_text) -
+                                    reinterpret_cast<std::uintptr_t>(prev->m_text)) == bytecol - prev->m_bytecol) {
         m_line = value.line;
         m_bytecol = bytecol;
         return;

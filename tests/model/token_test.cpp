@@ -334,6 +334,9 @@ TEST(TokenAppendAndPlace, LexerValuesAgainstTheLineTable) {
     const char* name;
     const char* script;
     std::vector<Tok> tokens;
+    // Where the chunk starts in the script (0: not set); the lexer's byte
+    // offsets count from there.
+    unsigned int startline = 0, startcol = 0;
   };
   const std::vector<Case> cases = {
       {"on one line, on later lines, after an empty line, after a token holding a line end",
@@ -361,6 +364,14 @@ TEST(TokenAppendAndPlace, LexerValuesAgainstTheLineTable) {
        {{"ab", true, 1, 1, 0, 1, 2, 0, 0, false},
         {"cd", false, 0, 0, 0, 0, 0, 0, 0, false},
         {"ef", true, 2, 1, 6, 1, 2, 4, 6, true}}},
+      {"a chunk that starts on a later line",
+       "ab\ncd ef",
+       {{"cd", true, 2, 1, 0, 1, 2, 3, 0, false}, {"ef", true, 2, 4, 3, 4, 2, 6, 3, false}},
+       2, 1},
+      {"a chunk start the first token's line and column contradict",
+       "ab\ncd ef",
+       {{"cd", true, 2, 1, 0, 1, 2, 4, 0, true}, {"ef", true, 2, 4, 3, 4, 2, 7, 3, true}},
+       2, 2},
   };
   for (const Case& c : cases) {
     Shell shell(10, false);
@@ -370,6 +381,8 @@ TEST(TokenAppendAndPlace, LexerValuesAgainstTheLineTable) {
     } owned{shell.SeparateChunks(0, c.script, 0)};
     ChunkList* list = owned.list;
     Chunk* chunk = list->CreateChunk();
+    chunk->m_start_line = c.startline;
+    chunk->m_start_col = c.startcol;
     const std::string script(list->m_text, list->m_length);
     ASSERT_EQ(script, c.script) << c.name;
     std::size_t from = 0;
