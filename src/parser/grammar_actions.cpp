@@ -319,13 +319,19 @@ GLRString TextPlus(const AnyParserValue& value, const char* tail) {
   return t;
 }
 
-int Message(AnyParser& p, const AnyParserValue& at, int severity, const GLRString& text, const char* source) {
-  if (Exploring(p)) {
-    if (severity == SEV_ERROR && p.GetThreadCount() > 1) return GLR_KILL_THREAD;
-    return 0;
-  }
+namespace {
+// The message issued, out of line: while exploring, Message answers
+// without a frame.
+__attribute__((noinline)) int issue_message(AnyParser& p, const AnyParserValue& at, int severity,
+                                            const GLRString& text, const char* source) {
   p.GenerateMessage(text, 1, severity, GLRString(source != nullptr ? source : "yacc"), at);
   return 0;
+}
+}  // namespace
+
+int Message(AnyParser& p, const AnyParserValue& at, int severity, const GLRString& text, const char* source) {
+  if (Exploring(p)) return ExploringMessage(p, severity);
+  return issue_message(p, at, severity, text, source);
 }
 
 int NameMessage(AnyParser& p, const AnyParserValue& at, int severity, const AnyParserValue& name, const char* tail) {

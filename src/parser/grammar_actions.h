@@ -117,6 +117,10 @@ inline bool Exploring(const AnyParser& p) { return p.IsExploring() && !p.IsInExp
 // Generated message: 0 to go on, -93 when an error meets an exploring parser with other threads alive.
 int Message(AnyParser& p, const AnyParserValue& at, int severity, const GLRString& text,
             const char* source = "yacc");
+// What Message answers while exploring (no message, so no text needed).
+inline int ExploringMessage(const AnyParser& p, int severity) {
+  return severity == SEV_ERROR && p.GetThreadCount() > 1 ? GLR_KILL_THREAD : 0;
+}
 // Message whose text is the name's text with ASCII letters in capitals
 // followed by `tail`; the text is built only when the message is issued.
 int NameMessage(AnyParser& p, const AnyParserValue& at, int severity, const AnyParserValue& name, const char* tail);
@@ -318,11 +322,14 @@ GLRString ScopeFeatureText(const AnyParserValue& word);
 #define SEV_INFO ::ZK7NS::ora_act::SEV_INFO
 #define SEV_TEST ::ZK7NS::ora_act::SEV_TEST
 #define EXPLORING ::ZK7NS::ora_act::Exploring(*this)
-// MESSAGE(at, severity, text): text is a GLRString or C string used as data.
-#define MESSAGE(at, sev, text)                                                                 \
-  do {                                                                                         \
-    int ora_rc_ = ::ZK7NS::ora_act::Message(*this, (at), (sev), ::ZK7NS::GLRString(text)); \
-    if (ora_rc_ != 0) return ora_rc_;                                                          \
+// MESSAGE(at, severity, text): text is a GLRString or C string used as data,
+// made only when the message is issued (not while exploring).
+#define MESSAGE(at, sev, text)                                                                            \
+  do {                                                                                                    \
+    int ora_rc_ = ::ZK7NS::ora_act::Exploring(*this)                                                    \
+                      ? ::ZK7NS::ora_act::ExploringMessage(*this, (sev))                                  \
+                      : ::ZK7NS::ora_act::Message(*this, (at), (sev), ::ZK7NS::GLRString(text));        \
+    if (ora_rc_ != 0) return ora_rc_;                                                                     \
   } while (0)
 // NAME_MESSAGE(at, severity, name, tail): "NAME" + tail, see NameMessage.
 #define NAME_MESSAGE(at, sev, name, tail)                                              \
@@ -332,7 +339,9 @@ GLRString ScopeFeatureText(const AnyParserValue& word);
   } while (0)
 #define MESSAGE_FROM(at, sev, text, source)                                                              \
   do {                                                                                                   \
-    int ora_rc_ = ::ZK7NS::ora_act::Message(*this, (at), (sev), ::ZK7NS::GLRString(text), (source)); \
+    int ora_rc_ = ::ZK7NS::ora_act::Exploring(*this)                                                   \
+                      ? ::ZK7NS::ora_act::ExploringMessage(*this, (sev))                                 \
+                      : ::ZK7NS::ora_act::Message(*this, (at), (sev), ::ZK7NS::GLRString(text), (source)); \
     if (ora_rc_ != 0) return ora_rc_;                                                                    \
   } while (0)
 // Reserved-use check: when cond holds, a message (or -93 while exploring with other threads).
