@@ -329,32 +329,67 @@ Location Token::GetEndingCharLoc(bool utf8chars) const {
 
 void Token::UpdateLineColSizeOffset(const YYToken& value) {
   // Called for every token the lexer makes, and nearly every one of 8-bit
-  // text follows one on its own line with nothing of its own to keep: that
-  // case is settled here from the fields alone (the chunk's text base is
-  // fixed by then), and gives what the general steps give for it; those stay
-  // out of line so that this case needs no frame.
+  // text follows another with nothing of its own to keep: those cases are
+  // settled from the fields and the lexer's values alone (the chunk's text
+  // base is fixed by then), and give what the general steps give for them;
+  // those stay out of line so that the common case needs no frame.
   struct General {
-    // A token on another line than the token before it, in 8-bit text,
-    // neither keeping positions of their own and the text before it holding
-    // no line end: the general computation gives the byte column as the
-    // character column, the text length as the size and, as the character
+    // Entry `index` of the list's line-start table, as ChunkList::GetLineStart
+    // reads it (0 past the end), without the call.
+    static unsigned long line_start(const ChunkList* list, unsigned int index) {
+      const String& starts = list->m_line_starts;
+      if (index >= static_cast<unsigned int>(starts.length() / 4)) return 0;
+      unsigned int value = 0;
+      std::memcpy(&value, starts.data() + 4ul * index, 4);
+      return value;
+    }
+    // A token on another line than the token before it, in 8-bit text, both
+    // of the chunk, neither keeping positions of their own, the token before
+    // it placed, and the token's text where the lexer's byte offset says:
+    // the general computation gives the byte column as the character column
+    // (in 8-bit text the bytes after a line end in the token before it count
+    // as many characters), the text length as the size and, as the character
     // offset, the one where the token before it ends plus the bytes between
-    // them. When the byte offset and that character offset are what the
-    // token's fields give, only its line and byte column are set (what
-    // SetPosition keeps for them) and true.
-    static bool starts_later_line(Token* t, const YYToken& value, unsigned int bytecol, unsigned int byteoffset) {
-      const Token* prev = t->GetPrev(0);
-      if (prev == nullptr || prev->m_line == value.line || value.line == 0 || t->GetChunk()->EightBitIsUTF8() ||
-          prev->SideIfMade() != nullptr || t->SideIfMade() != nullptr || t->m_text == nullptr || prev->m_text == nullptr ||
-          t->GetChunk()->m_token_text_base >= Chunk::kTokenTextBaseNone)
+    // them. When that offset is the one the token's line and byte column give,
+    // only those two are set (what SetPosition keeps for them) and true.
+    static bool starts_later_line(Token* t, const Chunk* chunk, const Token* prev, const YYToken& value) {
+      const ChunkList* list = chunk->m_chunklist;
+      const unsigned int bytecol = static_cast<unsigned int>(value.bytecol);
+      if (prev->m_line == 0 || prev->GetChunk() != chunk) return false;
+      // The token before it: its character offset from its line and byte
+      // column, its size its text's length, its byte offset where its text lies.
+      const unsigned int prevcharoffset =
+          static_cast<unsigned int>(line_start(list, prev->m_line - 1) + prev->m_bytecol - 1);
+      const unsigned int prevbyteoffset =
+          static_cast<unsigned int>(reinterpret_cast<std::uintptr_t>(prev->m_text) -
+                                    reinterpret_cast<std::uintptr_t>(list->m_text) - chunk->m_token_text_base);
+      const unsigned int byteoffset = static_cast<unsigned int>(value.byteoffset);
+      const unsigned int charoffset = prevcharoffset + prev->m_textlen + (byteoffset - prevbyteoffset - prev->m_textlen);
+      if (charoffset != static_cast<unsigned int>(line_start(list, value.line - 1) + bytecol - 1)) return false;
+      t->m_line = value.line;
+      t->m_bytecol = bytecol;
+      return true;
+    }
+    // The first token of a chunk in 8-bit text, keeping no positions of its
+    // own, its text where the lexer's byte offset says (once the chunk's text
+    // base is fixed): the general computation gives the byte column as the
+    // character column, the text length as the size and the byte offset
+    // plus the chunk's start in the script as the character offset. When
+    // that offset is the one the token's line and byte column give, only
+    // those two are set (what SetPosition keeps for them) and true.
+    static bool starts_chunk(Token* t, const Chunk* chunk, const YYToken& value) {
+      const ChunkList* list = chunk->m_chunklist;
+      const unsigned int base = chunk->m_token_text_base;
+      const unsigned int bytecol = static_cast<unsigned int>(value.bytecol);
+      const unsigned int byteoffset = static_cast<unsigned int>(value.byteoffset);
+      if (value.line == 0 || list == nullptr || list->m_utf8 || t->SideIfMade() != nullptr || t->m_text == nullptr ||
+          base >= Chunk::kTokenTextBaseNone ||
+          static_cast<unsigned int>(reinterpret_cast<std::uintptr_t>(t->m_text) -
+                                    reinterpret_cast<std::uintptr_t>(list->m_text) - base) != byteoffset)
         return false;
-      for (unsigned int i = 0; i < prev->m_textlen; ++i)
-        if (prev->m_text[i] == '\n' || prev->m_text[i] == '\r') return false;
-      if (t->derived_byteoffset_at(value.line) != byteoffset) return false;
-      const unsigned int charoffset =
-          prev->CharOffset() + prev->CharSize() + (byteoffset - prev->ByteOffset() - prev->m_textlen);
-      const ChunkList* list = t->GetChunk()->m_chunklist;
-      if (charoffset != static_cast<unsigned int>(list->GetLineStart(value.line - 1) + bytecol - 1)) return false;
+      if (static_cast<unsigned int>(byteoffset + chunk->GetSourceCharOffset()) !=
+          static_cast<unsigned int>(line_start(list, value.line - 1) + bytecol - 1))
+        return false;
       t->m_line = value.line;
       t->m_bytecol = bytecol;
       return true;
@@ -368,7 +403,7 @@ void Token::UpdateLineColSizeOffset(const YYToken& value) {
         return;
       }
       t->fix_text_base(value.line, byteoffset);
-      if (starts_later_line(t, value, bytecol, byteoffset)) return;
+      if (t->GetPrev(0) == nullptr && starts_chunk(t, t->GetChunk(), value)) return;
       // Most tokens of 8-bit text follow one on their own line: the column
       // and offset step on from that token's by the bytes between them (what
       // the chunk's general computation gives, without its call). When
@@ -402,23 +437,35 @@ void Token::UpdateLineColSizeOffset(const YYToken& value) {
       t->GetChunk()->ComputeCharColSizeOffset(t, byteoffset, &charcol, &charsize, &charoffset);
       t->SetPosition(value.line, bytecol, byteoffset, charcol, charsize, charoffset);
     }
+    // Out of line: a token on a later line reads the line table.
+    __attribute__((noinline)) static void PlaceOnLaterLine(Token* t, const Chunk* chunk, const Token* prev,
+                                                           const YYToken& value) {
+      if (!starts_later_line(t, chunk, prev, value)) Place(t, value);
+    }
   };
+  // The lexer's values against the fields: a token of 8-bit text after
+  // another of its chunk, neither keeping positions of their own, its text
+  // where the byte offset says (so that the offset follows from the text).
   const Token* prev = GetPrev(0);
   const Chunk* chunk = GetChunk();
-  if (chunk != nullptr && prev != nullptr && value.line != 0 && prev->m_line == value.line && SideIfMade() == nullptr &&
+  if (prev != nullptr && value.line != 0 && chunk != nullptr && SideIfMade() == nullptr &&
       prev->SideIfMade() == nullptr && m_text != nullptr && prev->m_text != nullptr) {
     const ChunkList* list = chunk->m_chunklist;
     const unsigned int base = chunk->m_token_text_base;
-    const unsigned int bytecol = static_cast<unsigned int>(value.bytecol);
     if (list != nullptr && !list->m_utf8 && base < Chunk::kTokenTextBaseNone &&
-        static_cast<unsigned int>(reinterpret_cast<std::uintptr_t>(m_text) -
-                                  reinterpret_cast<std::uintptr_t>(prev->m_text)) == bytecol - prev->m_bytecol &&
         static_cast<unsigned int>(reinterpret_cast<std::uintptr_t>(m_text) -
                                   reinterpret_cast<std::uintptr_t>(list->m_text) - base) ==
             static_cast<unsigned int>(value.byteoffset)) {
-      m_line = value.line;
-      m_bytecol = bytecol;
-      return;
+      if (prev->m_line != value.line) return General::PlaceOnLaterLine(this, chunk, prev, value);
+      // On the token's line every position follows when the text lies as
+      // far on from the previous token's as the column does.
+      const unsigned int bytecol = static_cast<unsigned int>(value.bytecol);
+      if (static_cast<unsigned int>(reinterpret_cast<std::uintptr_t>(m_text) -
+                                    reinterpret_cast<std::uintptr_t>(prev->m_text)) == bytecol - prev->m_bytecol) {
+        m_line = value.line;
+        m_bytecol = bytecol;
+        return;
+      }
     }
   }
   General::Place(this, value);
@@ -426,7 +473,8 @@ void Token::UpdateLineColSizeOffset(const YYToken& value) {
 
 void Token::AppendAndPlace(Chunk* chunk, const YYToken& value) {
   chunk->m_tokens.AddTail(this);
-  SetChunk(chunk);
+  // A token made for the chunk (the lexer's) holds it already.
+  if (SideIfMade() != nullptr || GetChunk() != chunk) SetChunk(chunk);
   UpdateLineColSizeOffset(value);
 }
 

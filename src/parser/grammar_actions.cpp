@@ -37,17 +37,6 @@ inline void set_target(AnyParserValue& target, Node* n) {
 }
 }  // namespace
 
-// The children are read before target changes: target may be one of them.
-bool Build(Chunk* chunk, AnyParserValue& target, unsigned int kind, std::initializer_list<AnyParserValue*> values) {
-  if (chunk == nullptr) return false;
-  Node* n = new_node(chunk, kind);
-  if (n == nullptr) return false;
-  for (AnyParserValue* v : values)
-    if (v != nullptr) add_value(n, *v);
-  set_target(target, n);
-  return true;
-}
-
 namespace {
 // A node from the chunk heap's bump pointer when that is the common case (a
 // heap with room in its chunk), else null: the caller then takes the
@@ -83,6 +72,20 @@ __attribute__((noinline)) bool build_new(Chunk* chunk, AnyParserValue& target, u
 inline bool add_plain(Node* n, const AnyParserValue& v) { return v.node == nullptr || n->AddPlain(v.node); }
 }  // namespace
 
+// The children are read before target changes: target may be one of them.
+bool Build(Chunk* chunk, AnyParserValue& target, unsigned int kind, std::initializer_list<AnyParserValue*> values) {
+  Node* n = quick_node(chunk, kind);
+  if (n == nullptr) {
+    if (chunk == nullptr) return false;
+    n = new_node(chunk, kind);
+    if (n == nullptr) return false;
+  }
+  for (AnyParserValue* v : values)
+    if (v != nullptr && !add_plain(n, *v)) add_value(n, *v);
+  set_target(target, n);
+  return true;
+}
+
 bool Build1(Chunk* chunk, AnyParserValue& target, unsigned int kind, AnyParserValue& a) {
   Node* n = quick_node(chunk, kind);
   if (n == nullptr) return build_new(chunk, target, kind, &a, nullptr, nullptr);
@@ -111,12 +114,41 @@ bool Build3(Chunk* chunk, AnyParserValue& target, unsigned int kind, AnyParserVa
   return true;
 }
 
+namespace {
+// Appends the value's node as Node::Add does. A plain child of a node that
+// spans tokens already is only linked (Add's step that gives a node
+// without tokens its chunk has nothing to do then); any other goes to Add.
+inline void append_value(Node* n, AnyParserValue& v) {
+  if (v.node == nullptr || (n->GetFirstToken() != nullptr && n->AddPlain(v.node))) return;
+  n->Add(v, false);
+}
+}  // namespace
+
 // Adding never changes target's own fields: its node is read once.
 void Add(Chunk*, AnyParserValue& target, std::initializer_list<AnyParserValue*> values) {
   Node* n = target.node;
   if (n == nullptr) return;
   for (AnyParserValue* v : values)
-    if (v != nullptr) n->Add(*v, false);
+    if (v != nullptr) append_value(n, *v);
+}
+
+void Append1(Chunk*, AnyParserValue& target, AnyParserValue& a) {
+  if (Node* n = target.node) append_value(n, a);
+}
+
+void Append2(Chunk*, AnyParserValue& target, AnyParserValue& a, AnyParserValue& b) {
+  Node* n = target.node;
+  if (n == nullptr) return;
+  append_value(n, a);
+  append_value(n, b);
+}
+
+void Append3(Chunk*, AnyParserValue& target, AnyParserValue& a, AnyParserValue& b, AnyParserValue& c) {
+  Node* n = target.node;
+  if (n == nullptr) return;
+  append_value(n, a);
+  append_value(n, b);
+  append_value(n, c);
 }
 
 void AddBefore(Chunk*, AnyParserValue& target, AnyParserValue& value) { target.AddBefore(value); }
@@ -202,9 +234,10 @@ inline void add_cat_of(Chunk* chunk, Node* node, unsigned int cat_value) {
 }
 }  // namespace
 
-void AddCat(Chunk* chunk, AnyParserValue& value, unsigned int cat_kind, unsigned int cat_value) {
+template <unsigned int CatKindV>
+void AddCatOf(Chunk* chunk, AnyParserValue& value, unsigned int cat_value) {
   if (chunk == nullptr || value.node == nullptr) return;
-  switch (cat_kind) {
+  switch (CatKindV) {
     case CAT_ASSIGN_LIST:
       return add_cat_of<AssignListCat>(chunk, value.node, cat_value);
     case CAT_CONSTRAINT:
@@ -215,6 +248,28 @@ void AddCat(Chunk* chunk, AnyParserValue& value, unsigned int cat_kind, unsigned
       return add_cat_of<ExprCat>(chunk, value.node, cat_value);
     case CAT_REFACTION:
       return add_cat_of<ReferencesActionCat>(chunk, value.node, cat_value);
+    default:
+      return;
+  }
+}
+template void AddCatOf<CAT_ASSIGN_LIST>(Chunk*, AnyParserValue&, unsigned int);
+template void AddCatOf<CAT_CONSTRAINT>(Chunk*, AnyParserValue&, unsigned int);
+template void AddCatOf<CAT_DATATYPE>(Chunk*, AnyParserValue&, unsigned int);
+template void AddCatOf<CAT_EXPR>(Chunk*, AnyParserValue&, unsigned int);
+template void AddCatOf<CAT_REFACTION>(Chunk*, AnyParserValue&, unsigned int);
+
+void AddCat(Chunk* chunk, AnyParserValue& value, unsigned int cat_kind, unsigned int cat_value) {
+  switch (cat_kind) {
+    case CAT_ASSIGN_LIST:
+      return AddCatOf<CAT_ASSIGN_LIST>(chunk, value, cat_value);
+    case CAT_CONSTRAINT:
+      return AddCatOf<CAT_CONSTRAINT>(chunk, value, cat_value);
+    case CAT_DATATYPE:
+      return AddCatOf<CAT_DATATYPE>(chunk, value, cat_value);
+    case CAT_EXPR:
+      return AddCatOf<CAT_EXPR>(chunk, value, cat_value);
+    case CAT_REFACTION:
+      return AddCatOf<CAT_REFACTION>(chunk, value, cat_value);
     default:
       return;
   }
@@ -264,13 +319,19 @@ GLRString TextPlus(const AnyParserValue& value, const char* tail) {
   return t;
 }
 
-int Message(AnyParser& p, const AnyParserValue& at, int severity, const GLRString& text, const char* source) {
-  if (Exploring(p)) {
-    if (severity == SEV_ERROR && p.GetThreadCount() > 1) return GLR_KILL_THREAD;
-    return 0;
-  }
+namespace {
+// The message issued, out of line: while exploring, Message answers
+// without a frame.
+__attribute__((noinline)) int issue_message(AnyParser& p, const AnyParserValue& at, int severity,
+                                            const GLRString& text, const char* source) {
   p.GenerateMessage(text, 1, severity, GLRString(source != nullptr ? source : "yacc"), at);
   return 0;
+}
+}  // namespace
+
+int Message(AnyParser& p, const AnyParserValue& at, int severity, const GLRString& text, const char* source) {
+  if (Exploring(p)) return ExploringMessage(p, severity);
+  return issue_message(p, at, severity, text, source);
 }
 
 int NameMessage(AnyParser& p, const AnyParserValue& at, int severity, const AnyParserValue& name, const char* tail) {

@@ -71,8 +71,12 @@ bool Build1(Chunk* chunk, AnyParserValue& target, unsigned int kind, AnyParserVa
 bool Build2(Chunk* chunk, AnyParserValue& target, unsigned int kind, AnyParserValue& a, AnyParserValue& b);
 bool Build3(Chunk* chunk, AnyParserValue& target, unsigned int kind, AnyParserValue& a, AnyParserValue& b,
             AnyParserValue& c);
-// Appends (or, for AddBefore, prepends) the values' nodes to target's node.
+// Appends (or, for AddBefore, prepends) the values' nodes to target's node;
+// Append1 to Append3 are the forms of one to three values.
 void Add(Chunk* chunk, AnyParserValue& target, std::initializer_list<AnyParserValue*> values);
+void Append1(Chunk* chunk, AnyParserValue& target, AnyParserValue& a);
+void Append2(Chunk* chunk, AnyParserValue& target, AnyParserValue& a, AnyParserValue& b);
+void Append3(Chunk* chunk, AnyParserValue& target, AnyParserValue& a, AnyParserValue& b, AnyParserValue& c);
 void AddBefore(Chunk* chunk, AnyParserValue& target, AnyParserValue& value);
 // Kind of the value's node and token (and of the node's first token).
 void Rename(AnyParserValue& value, unsigned int kind);
@@ -97,6 +101,10 @@ void AddVersion(Chunk* chunk, AnyParserValue& value, const char* undocumented, c
 
 // Categories, deferred checks, duplicate-clause records.
 void AddCat(Chunk* chunk, AnyParserValue& value, unsigned int cat_kind, unsigned int cat_value);
+// The same for a category kind the call site names (the kind's macros):
+// made for CAT_ASSIGN_LIST to CAT_REFACTION.
+template <unsigned int CatKindV>
+void AddCatOf(Chunk* chunk, AnyParserValue& value, unsigned int cat_value);
 bool HasCat(Chunk* chunk, const AnyParserValue& value, unsigned int cat_kind, unsigned int name_code);
 void AddCheckEvent(Chunk* chunk, AnyParserValue& value, int event);
 void AddUSeq(Chunk* chunk, AnyParserValue& value, unsigned int member, unsigned int domain);
@@ -109,6 +117,10 @@ inline bool Exploring(const AnyParser& p) { return p.IsExploring() && !p.IsInExp
 // Generated message: 0 to go on, -93 when an error meets an exploring parser with other threads alive.
 int Message(AnyParser& p, const AnyParserValue& at, int severity, const GLRString& text,
             const char* source = "yacc");
+// What Message answers while exploring (no message, so no text needed).
+inline int ExploringMessage(const AnyParser& p, int severity) {
+  return severity == SEV_ERROR && p.GetThreadCount() > 1 ? GLR_KILL_THREAD : 0;
+}
 // Message whose text is the name's text with ASCII letters in capitals
 // followed by `tail`; the text is built only when the message is issued.
 int NameMessage(AnyParser& p, const AnyParserValue& at, int severity, const AnyParserValue& name, const char* tail);
@@ -251,8 +263,29 @@ GLRString ScopeFeatureText(const AnyParserValue& word);
 #define ORA_BUILD_18 ORA_BUILD_L
 // WRAP(v, K): v becomes a node K holding v.
 #define WRAP(v, kind) BUILD((v), (kind), (v))
-// APPEND(list, v1, ...): appends to the node of list (a list's separator and item).
-#define APPEND(target, ...) ::ZK7NS::ora_act::Add(this->GetCurrentChunk(), (target), {ORA_PTRS(__VA_ARGS__)})
+// APPEND(list, v1, ... v18): appends to the node of list (a list's separator
+// and item). One to three values take the fixed forms, more the list.
+#define APPEND(target, ...) \
+  ORA_CAT2(ORA_APPEND_, ORA_NARG(__VA_ARGS__))(this->GetCurrentChunk(), (target), __VA_ARGS__)
+#define ORA_APPEND_1(c, t, a) ::ZK7NS::ora_act::Append1((c), t, (a))
+#define ORA_APPEND_2(c, t, a, b) ::ZK7NS::ora_act::Append2((c), t, (a), (b))
+#define ORA_APPEND_3(c, t, a, b, d) ::ZK7NS::ora_act::Append3((c), t, (a), (b), (d))
+#define ORA_APPEND_L(c, t, ...) ::ZK7NS::ora_act::Add((c), t, {ORA_PTRS(__VA_ARGS__)})
+#define ORA_APPEND_4 ORA_APPEND_L
+#define ORA_APPEND_5 ORA_APPEND_L
+#define ORA_APPEND_6 ORA_APPEND_L
+#define ORA_APPEND_7 ORA_APPEND_L
+#define ORA_APPEND_8 ORA_APPEND_L
+#define ORA_APPEND_9 ORA_APPEND_L
+#define ORA_APPEND_10 ORA_APPEND_L
+#define ORA_APPEND_11 ORA_APPEND_L
+#define ORA_APPEND_12 ORA_APPEND_L
+#define ORA_APPEND_13 ORA_APPEND_L
+#define ORA_APPEND_14 ORA_APPEND_L
+#define ORA_APPEND_15 ORA_APPEND_L
+#define ORA_APPEND_16 ORA_APPEND_L
+#define ORA_APPEND_17 ORA_APPEND_L
+#define ORA_APPEND_18 ORA_APPEND_L
 #define ADD_BEFORE(target, v) ::ZK7NS::ora_act::AddBefore(this->GetCurrentChunk(), (target), (v))
 #define RENAME(v, kind) ::ZK7NS::ora_act::Rename((v), (kind))
 #define RENAME_KEYWORDS(v) ::ZK7NS::ora_act::RenameKeywordsToKeywordIdentifier(v)
@@ -269,11 +302,13 @@ GLRString ScopeFeatureText(const AnyParserValue& word);
 
 // Categories.
 #define CAT(v, cat_kind, value) ::ZK7NS::ora_act::AddCat(this->GetCurrentChunk(), (v), (cat_kind), (value))
-#define NODE_CAT(v, value) CAT((v), ::ZK7NS::ora_act::CAT_ASSIGN_LIST, (value))
-#define CONSTRAINT_CAT(v, value) CAT((v), ::ZK7NS::ora_act::CAT_CONSTRAINT, (value))
-#define DATATYPE_CAT(v, value) CAT((v), ::ZK7NS::ora_act::CAT_DATATYPE, (value))
-#define EXPR_CAT(v, value) CAT((v), ::ZK7NS::ora_act::CAT_EXPR, (value))
-#define REFACTION_CAT(v, value) CAT((v), ::ZK7NS::ora_act::CAT_REFACTION, (value))
+// The kind's own macros name it at the call site: no test of the kind.
+#define ORA_CAT_OF(v, cat_kind, value) ::ZK7NS::ora_act::AddCatOf<cat_kind>(this->GetCurrentChunk(), (v), (value))
+#define NODE_CAT(v, value) ORA_CAT_OF((v), ::ZK7NS::ora_act::CAT_ASSIGN_LIST, (value))
+#define CONSTRAINT_CAT(v, value) ORA_CAT_OF((v), ::ZK7NS::ora_act::CAT_CONSTRAINT, (value))
+#define DATATYPE_CAT(v, value) ORA_CAT_OF((v), ::ZK7NS::ora_act::CAT_DATATYPE, (value))
+#define EXPR_CAT(v, value) ORA_CAT_OF((v), ::ZK7NS::ora_act::CAT_EXPR, (value))
+#define REFACTION_CAT(v, value) ORA_CAT_OF((v), ::ZK7NS::ora_act::CAT_REFACTION, (value))
 #define NOT_BIT ::ZK7NS::ora_act::CAT_NOT_BIT
 
 // Deferred AST checks and duplicate-clause records.
@@ -287,11 +322,14 @@ GLRString ScopeFeatureText(const AnyParserValue& word);
 #define SEV_INFO ::ZK7NS::ora_act::SEV_INFO
 #define SEV_TEST ::ZK7NS::ora_act::SEV_TEST
 #define EXPLORING ::ZK7NS::ora_act::Exploring(*this)
-// MESSAGE(at, severity, text): text is a GLRString or C string used as data.
-#define MESSAGE(at, sev, text)                                                                 \
-  do {                                                                                         \
-    int ora_rc_ = ::ZK7NS::ora_act::Message(*this, (at), (sev), ::ZK7NS::GLRString(text)); \
-    if (ora_rc_ != 0) return ora_rc_;                                                          \
+// MESSAGE(at, severity, text): text is a GLRString or C string used as data,
+// made only when the message is issued (not while exploring).
+#define MESSAGE(at, sev, text)                                                                            \
+  do {                                                                                                    \
+    int ora_rc_ = ::ZK7NS::ora_act::Exploring(*this)                                                    \
+                      ? ::ZK7NS::ora_act::ExploringMessage(*this, (sev))                                  \
+                      : ::ZK7NS::ora_act::Message(*this, (at), (sev), ::ZK7NS::GLRString(text));        \
+    if (ora_rc_ != 0) return ora_rc_;                                                                     \
   } while (0)
 // NAME_MESSAGE(at, severity, name, tail): "NAME" + tail, see NameMessage.
 #define NAME_MESSAGE(at, sev, name, tail)                                              \
@@ -301,7 +339,9 @@ GLRString ScopeFeatureText(const AnyParserValue& word);
   } while (0)
 #define MESSAGE_FROM(at, sev, text, source)                                                              \
   do {                                                                                                   \
-    int ora_rc_ = ::ZK7NS::ora_act::Message(*this, (at), (sev), ::ZK7NS::GLRString(text), (source)); \
+    int ora_rc_ = ::ZK7NS::ora_act::Exploring(*this)                                                   \
+                      ? ::ZK7NS::ora_act::ExploringMessage(*this, (sev))                                 \
+                      : ::ZK7NS::ora_act::Message(*this, (at), (sev), ::ZK7NS::GLRString(text), (source)); \
     if (ora_rc_ != 0) return ora_rc_;                                                                    \
   } while (0)
 // Reserved-use check: when cond holds, a message (or -93 while exploring with other threads).

@@ -1,5 +1,6 @@
 // Tokens: categories, comment types, ending locations over CR LF, lone CR
-// and multi-byte UTF-8, texts in each width, copies and SQL version marks.
+// and multi-byte UTF-8, texts in each width, copies and SQL version marks,
+// placement from the lexer's values.
 #include "doc_fixture.h"
 
 namespace zk7test {
@@ -308,6 +309,113 @@ TEST_F(TokenTest, PlacingAgainReplacesKeptPositions) {
   EXPECT_EQ(unplaced.GetCharLoc(), Location(0, 0, 0));
   EXPECT_EQ(unplaced.CharSize(), 0u);
   EXPECT_EQ(unplaced.ByteOffset(), 0u);
+}
+
+}  // namespace zk7test
+
+namespace zk7test {
+
+// Tokens appended and placed from the lexer's values, in 8-bit text whose
+// chunk list holds the script: each gets what the chunk's general
+// computation gives, whether the values agree with the list's line table
+// (nothing kept beside the token) or not (the positions that differ kept in
+// the side record).
+TEST(TokenAppendAndPlace, LexerValuesAgainstTheLineTable) {
+  struct Tok {
+    const char* text;  // the next occurrence in the script
+    bool placed;       // false: appended without a place
+    unsigned int line, bytecol, byteoffset;
+    // What the token reads afterwards (a token appended without a place
+    // is not checked).
+    unsigned int charcol, charsize, charoffset, readbyteoffset;
+    bool side;
+  };
+  struct Case {
+    const char* name;
+    const char* script;
+    std::vector<Tok> tokens;
+    // Where the chunk starts in the script (0: not set); the lexer's byte
+    // offsets count from there.
+    unsigned int startline = 0, startcol = 0;
+  };
+  const std::vector<Case> cases = {
+      {"on one line, on later lines, after an empty line, after a token holding a line end",
+       "ab cd\nef\n\ngh 'i\nj' k",
+       {{"ab", true, 1, 1, 0, 1, 2, 0, 0, false},
+        {"cd", true, 1, 4, 3, 4, 2, 3, 3, false},
+        {"ef", true, 2, 1, 6, 1, 2, 6, 6, false},
+        {"gh", true, 4, 1, 10, 1, 2, 10, 10, false},
+        {"'i\nj'", true, 4, 4, 13, 4, 5, 13, 13, false},
+        {"k", true, 5, 4, 19, 4, 1, 19, 19, false}}},
+      {"a later line's column the line table contradicts",
+       "ab\ncd",
+       {{"ab", true, 1, 1, 0, 1, 2, 0, 0, false}, {"cd", true, 2, 3, 3, 3, 2, 3, 3, true}}},
+      {"a later line's column after a token holding a line end, contradicted",
+       "'a\nb' c",
+       {{"'a\nb'", true, 1, 1, 0, 1, 5, 0, 0, false}, {"c", true, 2, 2, 6, 2, 1, 6, 6, true}}},
+      {"a byte offset where the text does not lie",
+       "ab\ncd",
+       {{"ab", true, 1, 1, 0, 1, 2, 0, 0, false}, {"cd", true, 2, 1, 4, 1, 2, 4, 4, true}}},
+      {"a column on the same line the text does not match",
+       "ab cd",
+       {{"ab", true, 1, 1, 0, 1, 2, 0, 0, false}, {"cd", true, 1, 5, 3, 5, 2, 3, 3, true}}},
+      {"after a token appended without a place",
+       "ab cd\nef",
+       {{"ab", true, 1, 1, 0, 1, 2, 0, 0, false},
+        {"cd", false, 0, 0, 0, 0, 0, 0, 0, false},
+        {"ef", true, 2, 1, 6, 1, 2, 4, 6, true}}},
+      {"a chunk that starts on a later line",
+       "ab\ncd ef",
+       {{"cd", true, 2, 1, 0, 1, 2, 3, 0, false}, {"ef", true, 2, 4, 3, 4, 2, 6, 3, false}},
+       2, 1},
+      {"a chunk start the first token's line and column contradict",
+       "ab\ncd ef",
+       {{"cd", true, 2, 1, 0, 1, 2, 4, 0, true}, {"ef", true, 2, 4, 3, 4, 2, 7, 3, true}},
+       2, 2},
+  };
+  for (const Case& c : cases) {
+    Shell shell(10, false);
+    struct Owned {
+      ChunkList* list;
+      ~Owned() { list->Delete(); }
+    } owned{shell.SeparateChunks(0, c.script, 0)};
+    ChunkList* list = owned.list;
+    Chunk* chunk = list->CreateChunk();
+    chunk->m_start_line = c.startline;
+    chunk->m_start_col = c.startcol;
+    const std::string script(list->m_text, list->m_length);
+    ASSERT_EQ(script, c.script) << c.name;
+    std::size_t from = 0;
+    for (const Tok& e : c.tokens) {
+      const std::size_t at = script.find(e.text, from);
+      ASSERT_NE(at, std::string::npos) << c.name << " / " << e.text;
+      from = at + std::strlen(e.text);
+      Token* t = new (chunk) Token(chunk, RPT_Identifier_, list->m_text + at, std::strlen(e.text));
+      if (!e.placed) {
+        chunk->AppendToken(t);
+        continue;
+      }
+      YYToken v;
+      std::memset(static_cast<void*>(&v), 0, sizeof(v));
+      v.text = t->m_text;
+      v.len = t->m_textlen;
+      v.line = e.line;
+      v.bytecol = e.bytecol;
+      v.byteoffset = e.byteoffset;
+      v.token = t;
+      v.chunk = chunk;
+      t->AppendAndPlace(chunk, v);
+      EXPECT_EQ(chunk->m_tokens.GetLast(), t) << c.name << " / " << e.text;
+      EXPECT_EQ(t->GetChunk(), chunk) << c.name << " / " << e.text;
+      EXPECT_EQ(t->m_line, e.line) << c.name << " / " << e.text;
+      EXPECT_EQ(t->ByteCol(), e.bytecol) << c.name << " / " << e.text;
+      EXPECT_EQ(t->ByteOffset(), e.readbyteoffset) << c.name << " / " << e.text;
+      EXPECT_EQ(t->CharCol(), e.charcol) << c.name << " / " << e.text;
+      EXPECT_EQ(t->CharSize(), e.charsize) << c.name << " / " << e.text;
+      EXPECT_EQ(t->CharOffset(), e.charoffset) << c.name << " / " << e.text;
+      EXPECT_EQ(t->SideIfMade() != nullptr, e.side) << c.name << " / " << e.text;
+    }
+  }
 }
 
 }  // namespace zk7test

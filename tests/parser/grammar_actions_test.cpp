@@ -1,7 +1,8 @@
 // The grammar-action kit: node building takes temporary lists apart, empty
 // values add nothing, notes on a list cover its items and move with them,
-// categories merge, appends and renames work on the value's node; word
-// lists match whole words in either case.
+// categories merge, appends and renames work on the value's node (the fixed
+// append forms as the list form), a kind's own category call as the general
+// one; word lists match whole words in either case.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -101,6 +102,175 @@ TEST_F(ActionKit, NotNullCategoriesMergeIntoOne) {
   ASSERT_NE(out.node->GetCat(), nullptr);
   EXPECT_EQ(out.node->GetCat()->GetValue(), 35u | ora_act::CAT_NOT_BIT);
   EXPECT_TRUE(ora_act::HasCat(chunk, out, ora_act::CAT_CONSTRAINT, 35));
+}
+
+// APPEND of one to three values takes the fixed forms, more the list: each
+// fixed form leaves the tree as the list form does, whatever the values
+// are (plain tokens and nodes, temporary lists taken apart, childless nodes
+// and empty values left out, a token's category moved to the list, a list
+// without tokens given its first child's tokens and chunk).
+struct AppendRow {
+  const char* name;
+  // Makes the target and up to three values in the fixture's chunk.
+  void (*make)(ActionKit& kit, AnyParserValue& target, AnyParserValue* values);
+  unsigned int count;
+  // The target's tree afterwards with L for the list's kind, i for an
+  // identifier and c for a comma; null: the target has no node.
+  const char* shape;
+};
+
+// The shape pattern of a row in the kinds Shape writes.
+std::string ShapeOf(const char* pattern) {
+  std::string s;
+  for (const char* p = pattern; *p != 0; ++p) {
+    if (*p == 'L')
+      s += std::to_string(RPN_ColumnList);
+    else if (*p == 'i')
+      s += std::to_string(RPT_Identifier_);
+    else if (*p == 'c')
+      s += std::to_string(RPT_Comma);
+    else
+      s += *p;
+  }
+  return s;
+}
+
+void AppendFixed(Chunk* chunk, AnyParserValue& target, AnyParserValue* v, unsigned int count) {
+  if (count == 1) ora_act::Append1(chunk, target, v[0]);
+  if (count == 2) ora_act::Append2(chunk, target, v[0], v[1]);
+  if (count == 3) ora_act::Append3(chunk, target, v[0], v[1], v[2]);
+}
+
+void AppendList(Chunk* chunk, AnyParserValue& target, AnyParserValue* v, unsigned int count) {
+  if (count == 1) ora_act::Add(chunk, target, {&v[0]});
+  if (count == 2) ora_act::Add(chunk, target, {&v[0], &v[1]});
+  if (count == 3) ora_act::Add(chunk, target, {&v[0], &v[1], &v[2]});
+}
+
+TEST_F(ActionKit, FixedAppendFormsLeaveTheTreeAsTheListFormDoes) {
+  const AppendRow rows[] = {
+      {"separator and item",
+       [](ActionKit& k, AnyParserValue& t, AnyParserValue* v) {
+         AnyParserValue a = k.Tok(0);
+         ora_act::Build1(k.chunk, t, RPN_ColumnList, a);
+         v[0] = k.Tok(1, RPT_Comma);
+         v[1] = k.Tok(2);
+       },
+       2, "L(i,c,i)"},
+      {"a temporary list taken apart",
+       [](ActionKit& k, AnyParserValue& t, AnyParserValue* v) {
+         AnyParserValue a = k.Tok(0), b = k.Tok(1), c = k.Tok(2);
+         ora_act::Build1(k.chunk, t, RPN_ColumnList, a);
+         ora_act::Build2(k.chunk, v[0], ora_act::LIST_KIND, b, c);
+       },
+       1, "L(i,i,i)"},
+      {"an empty value, a token and a childless node",
+       [](ActionKit& k, AnyParserValue& t, AnyParserValue* v) {
+         AnyParserValue a = k.Tok(0), empty{};
+         ora_act::Build1(k.chunk, t, RPN_ColumnList, a);
+         v[0] = AnyParserValue{};
+         v[1] = k.Tok(3);
+         ora_act::Build1(k.chunk, v[2], RPN_Alias, empty);
+       },
+       3, "L(i,i)"},
+      {"a token with a category",
+       [](ActionKit& k, AnyParserValue& t, AnyParserValue* v) {
+         AnyParserValue a = k.Tok(0);
+         ora_act::Build1(k.chunk, t, RPN_ColumnList, a);
+         v[0] = k.Tok(1);
+         ora_act::AddCat(k.chunk, v[0], ora_act::CAT_EXPR, 232);
+       },
+       1, "L(i,i)"},
+      {"a list without tokens or chunk",
+       [](ActionKit& k, AnyParserValue& t, AnyParserValue* v) {
+         t = AnyParserValue{};
+         t.node = new (k.chunk) Node(RPN_ColumnList, nullptr);
+         v[0] = k.Tok(0);
+         v[1] = k.Tok(1, RPT_Comma);
+       },
+       2, "L(i,c)"},
+      {"the list's own node",
+       [](ActionKit& k, AnyParserValue& t, AnyParserValue* v) {
+         AnyParserValue a = k.Tok(0);
+         ora_act::Build1(k.chunk, t, RPN_ColumnList, a);
+         v[0] = t;
+       },
+       1, "L(i)"},
+      {"a value without node as the list",
+       [](ActionKit& k, AnyParserValue& t, AnyParserValue* v) {
+         t = AnyParserValue{};
+         v[0] = k.Tok(0);
+       },
+       1, nullptr},
+  };
+  for (const AppendRow& row : rows) {
+    AnyParserValue fixed{}, listed{}, fv[3], lv[3];
+    row.make(*this, fixed, fv);
+    row.make(*this, listed, lv);
+    AppendFixed(chunk, fixed, fv, row.count);
+    AppendList(chunk, listed, lv, row.count);
+    if (row.shape == nullptr) {
+      EXPECT_EQ(fixed.node, nullptr) << row.name;
+      EXPECT_EQ(fv[0].node->GetParent(), nullptr) << row.name;
+      continue;
+    }
+    ASSERT_NE(fixed.node, nullptr) << row.name;
+    EXPECT_EQ(Shape(fixed.node), ShapeOf(row.shape)) << row.name;
+    EXPECT_EQ(Shape(listed.node), ShapeOf(row.shape)) << row.name;
+    EXPECT_EQ(fixed.node->GetChildCount(), listed.node->GetChildCount()) << row.name;
+    EXPECT_EQ(fixed.node->GetChunk(), chunk) << row.name;
+    EXPECT_EQ(listed.node->GetChunk(), chunk) << row.name;
+    // The first and last tokens: the same letters of the text.
+    ASSERT_NE(fixed.node->GetFirstToken(), nullptr) << row.name;
+    EXPECT_EQ(fixed.node->GetFirstToken()->GetTextPtr(), listed.node->GetFirstToken()->GetTextPtr()) << row.name;
+    EXPECT_EQ(fixed.node->GetLastToken()->GetTextPtr(), listed.node->GetLastToken()->GetTextPtr()) << row.name;
+    for (Node* c = fixed.node->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling())
+      EXPECT_EQ(c->GetParent(), fixed.node) << row.name;
+    NodeCat* fc = fixed.node->GetCat();
+    NodeCat* lc = listed.node->GetCat();
+    ASSERT_EQ(fc != nullptr, lc != nullptr) << row.name;
+    if (fc != nullptr) {
+      EXPECT_EQ(fc->GetKind(), lc->GetKind()) << row.name;
+      EXPECT_EQ(fc->GetValue(), lc->GetValue()) << row.name;
+    }
+  }
+}
+
+// A category kind's own macro (AddCatOf) gives what the kind passed as a
+// value gives: a new category of the kind, a second value merged into it,
+// nothing for a value without node or a missing chunk.
+TEST_F(ActionKit, CategoryOfANamedKindAsOfAGivenKind) {
+  struct Row {
+    unsigned int kind;
+    void (*named)(Chunk*, AnyParserValue&, unsigned int);
+  } rows[] = {
+      {ora_act::CAT_ASSIGN_LIST, &ora_act::AddCatOf<ora_act::CAT_ASSIGN_LIST>},
+      {ora_act::CAT_CONSTRAINT, &ora_act::AddCatOf<ora_act::CAT_CONSTRAINT>},
+      {ora_act::CAT_DATATYPE, &ora_act::AddCatOf<ora_act::CAT_DATATYPE>},
+      {ora_act::CAT_EXPR, &ora_act::AddCatOf<ora_act::CAT_EXPR>},
+      {ora_act::CAT_REFACTION, &ora_act::AddCatOf<ora_act::CAT_REFACTION>},
+  };
+  for (const Row& row : rows) {
+    AnyParserValue a = Tok(0), b = Tok(1), named{}, given{}, empty{};
+    ora_act::Build1(chunk, named, RPN_Where, a);
+    ora_act::Build1(chunk, given, RPN_Where, b);
+    row.named(chunk, named, 35);
+    ora_act::AddCat(chunk, given, row.kind, 35);
+    row.named(chunk, named, ora_act::CAT_NOT_BIT);
+    ora_act::AddCat(chunk, given, row.kind, ora_act::CAT_NOT_BIT);
+    ASSERT_NE(named.node->GetCat(), nullptr) << row.kind;
+    ASSERT_NE(given.node->GetCat(), nullptr) << row.kind;
+    EXPECT_EQ(named.node->GetCat()->GetKind(), row.kind);
+    EXPECT_EQ(given.node->GetCat()->GetKind(), row.kind);
+    EXPECT_EQ(named.node->GetCat()->GetValue(), 35u | ora_act::CAT_NOT_BIT) << row.kind;
+    EXPECT_EQ(given.node->GetCat()->GetValue(), 35u | ora_act::CAT_NOT_BIT) << row.kind;
+    EXPECT_TRUE(ora_act::HasCat(chunk, named, row.kind, 35)) << row.kind;
+    row.named(chunk, empty, 35);
+    EXPECT_EQ(empty.node, nullptr);
+    AnyParserValue c = Tok(2);
+    row.named(nullptr, c, 35);
+    EXPECT_EQ(c.node->GetCat(), nullptr) << row.kind;
+  }
 }
 
 // The word-list tests of the actions: the list read at each call (UpperIn)
