@@ -133,9 +133,10 @@ int NetezzaParser::lex_operator() {
   unsigned char n1 = at(cur() + 1);
   // A number that starts at a separator before a digit: the digits, then an
   // exponent with digits.
-  if (c == ',' && GetDecimalPointIsComma() && IsDigit(n1))
+  // The setting is read only before a digit: most commas and dots stand before none.
+  if (c == ',' && IsDigit(n1) && GetDecimalPointIsComma())
     return deep_lex::LexFraction(*this, true, FloatLiteral, DecimalLiteral);
-  if (c == '.' && !GetDecimalPointIsComma() && IsDigit(n1)) {
+  if (c == '.' && IsDigit(n1) && !GetDecimalPointIsComma()) {
     m_cast_memory = 0;
     return deep_lex::LexFraction(*this, true, FloatLiteral, DecimalLiteral);
   }
