@@ -58,12 +58,6 @@ int IdentifierRecovery(NetezzaParser& p, AnyParserValue& result, AnyParserValue&
       if (nz_rc_ != 0) return nz_rc_;                                                            \
     }                                                                                             \
   } while (0)
-// Node over the values, wrapped in RPN_Expr with a category, into target.
-#define NZ_EXPR(target, code, ...)      \
-  do {                                  \
-    BUILD((target), RPN_Expr, __VA_ARGS__); \
-    NZ_CAT((target), (code));           \
-  } while (0)
 // The value becomes RPN_Expr over it with a category.
 #define NZ_WRAP_EXPR(v, code) \
   do {                        \
