@@ -2,8 +2,6 @@
 // grammar.
 #include "dialects/netezza/netezza_expr_actions.h"
 
-#include <cstring>
-
 #include "model/chunk.h"
 #include "model/kind_names_enum.h"
 
