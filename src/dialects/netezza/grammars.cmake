@@ -21,12 +21,18 @@ zk7_join_grammar(ZK7_NZ_JOINED netezza DECLS ${ZK7_NZ_DECLS}
                  UNNUMBERED ${ZK7_NZ_FRAGMENTS}
                  COMMENT "Joining the Netezza grammar fragments")
 # Actions build $$ in $1's own stack entry where that is the same as in a
-# copy of it (see cmake/grammar.cmake): the action kit's readers and steps.
+# copy of it (see cmake/grammar.cmake): the action kit's readers and steps,
+# and those of netezza_expr_actions.h (NZ_CAT only sets a category, through
+# the node; NZ_WRAP_EXPR is WRAP followed by NZ_CAT; NZ_NAME_CHECK only reads
+# its name). An expression node built in $$ is BUILD($$, RPN_Expr, ...) and
+# then NZ_CAT($$, ...), the builder's form.
+set(ZK7_NZ_READERS ${ZK7_ACTION_KIT_READERS} NZ_NAME_CHECK)
+set(ZK7_NZ_STEPS ${ZK7_ACTION_KIT_STEPS} NZ_CAT NZ_WRAP_EXPR)
 zk7_add_grammar(netezza ${ZK7_NZ_JOINED} CLASS NetezzaParser VALUE AnyParserValue
                 HEADER dialects/netezza/netezza_parser.h
                 IN_PLACE_BUILDER BUILD
-                IN_PLACE_READERS ${ZK7_ACTION_KIT_READERS} IN_PLACE_STEPS ${ZK7_ACTION_KIT_STEPS}
-                IN_PLACE_NODE_STEPS ${ZK7_ACTION_KIT_NODE_STEPS})
+                IN_PLACE_READERS ${ZK7_NZ_READERS} IN_PLACE_STEPS ${ZK7_NZ_STEPS}
+                IN_PLACE_NODE_STEPS ${ZK7_ACTION_KIT_NODE_STEPS} NZ_CAT)
 
 # The deep grammar's generated tables and actions are one large file of
 # simple code: in the sanitizer builds of the test runs it is compiled at -O1,

@@ -1,8 +1,6 @@
-// The identifier recovery, the name checks of the special function forms and
-// the reserved-identifier test of the Netezza grammar.
+// The identifier recovery and the reserved-identifier test of the Netezza
+// grammar.
 #include "dialects/netezza/netezza_expr_actions.h"
-
-#include <cstring>
 
 #include "model/chunk.h"
 #include "model/kind_names_enum.h"
@@ -51,23 +49,6 @@ int IdentifierRecovery(NetezzaParser& p, AnyParserValue& result, AnyParserValue&
   p.YYClearIn();
   if (!trial) result.Rename(RPT_Identifier_);
   return 0;
-}
-
-int NameClassCheck(NetezzaParser& p, const AnyParserValue& name, const char* words, const char* expected) {
-  const char* w = words;
-  while (*w != 0) {
-    const char* e = w;
-    while (*e != 0 && *e != ' ') ++e;
-    char word[32];
-    std::size_t n = static_cast<std::size_t>(e - w);
-    if (n < sizeof word) {
-      std::memcpy(word, w, n);
-      word[n] = 0;
-      if (name.HasValueCI(word)) return 0;
-    }
-    w = *e == ' ' ? e + 1 : e;
-  }
-  return ora_act::Message(p, name, SEV_ERROR, ora_act::ExpectingText(expected));
 }
 
 }  // namespace nz_act

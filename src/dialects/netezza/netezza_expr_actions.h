@@ -33,11 +33,6 @@ constexpr unsigned long kMaxQuotedText = 1000;
 // belongs. 0 to go on (the token becomes an identifier), -93 to drop the
 // thread, -94 to stop the parse. Runs on every thread, building or not.
 int IdentifierRecovery(NetezzaParser& p, AnyParserValue& result, AnyParserValue& offending, bool trial);
-// Name check of a special function form: 0 when the name's text is one of
-// the blank-separated lower-case `words` (compared without regard to case);
-// otherwise the "Expecting: " message followed by `expected` at the name, or
-// -93 while other readings are alive.
-int NameClassCheck(NetezzaParser& p, const AnyParserValue& name, const char* words, const char* expected);
 
 }  // namespace nz_act
 }  // namespace ZK7NS
@@ -48,16 +43,20 @@ int NameClassCheck(NetezzaParser& p, const AnyParserValue& name, const char* wor
     int nz_rc_ = ::ZK7NS::nz_act::IdentifierRecovery(*this, (result), (offending), yytrial); \
     if (nz_rc_ != 0) return nz_rc_;                                                             \
   } while (0)
-#define NZ_NAME_CHECK(name, words, expected)                                            \
-  do {                                                                                  \
-    int nz_rc_ = ::ZK7NS::nz_act::NameClassCheck(*this, (name), (words), (expected)); \
-    if (nz_rc_ != 0) return nz_rc_;                                                     \
-  } while (0)
-// Node over the values, wrapped in RPN_Expr with a category, into target.
-#define NZ_EXPR(target, code, ...)      \
-  do {                                  \
-    BUILD((target), RPN_Expr, __VA_ARGS__); \
-    NZ_CAT((target), (code));           \
+// Name check of a special function form: nothing when the name's text is one
+// of the blank-separated `words` (a literal, compared without regard to case,
+// through a table made at compile time); otherwise the "Expecting: " message
+// followed by `expected` at the name, or -93 while other readings are alive.
+// The message text is built only when the message is issued.
+#define NZ_NAME_CHECK(name, words, expected)                                                      \
+  do {                                                                                            \
+    if (!UPPER_IN((name), words)) {                                                               \
+      int nz_rc_ = ::ZK7NS::ora_act::Message(                                                   \
+          *this, (name), SEV_ERROR,                                                               \
+          ::ZK7NS::ora_act::Exploring(*this) ? ::ZK7NS::GLRString()                               \
+                                             : ::ZK7NS::ora_act::ExpectingText(expected));        \
+      if (nz_rc_ != 0) return nz_rc_;                                                            \
+    }                                                                                             \
   } while (0)
 // The value becomes RPN_Expr over it with a category.
 #define NZ_WRAP_EXPR(v, code) \

@@ -47,8 +47,8 @@ int NetezzaParser::yylex1() {
     if (!deep_lex::SkipToToken(*this)) return 0;
     BeginToken();
     int c = CurrentChar();
-    if (deep_lex::ReadParamMarker(*this)) return BindIdentifier;
-    signed char delim = GetStringDelimiterChar();
+    if (m_marker_prefix != 0 && c == m_marker_prefix && deep_lex::ReadParamMarkerAtPrefix(*this)) return BindIdentifier;
+    const signed char delim = m_string_delimiter;
     if (delim != 0 && (c == delim || ((c == 'N' || c == 'n' || c == 'X' || c == 'x') &&
                                       at(cur() + 1) == static_cast<unsigned char>(delim)))) {
       bool hex = c == 'X' || c == 'x';
@@ -133,9 +133,10 @@ int NetezzaParser::lex_operator() {
   unsigned char n1 = at(cur() + 1);
   // A number that starts at a separator before a digit: the digits, then an
   // exponent with digits.
-  if (c == ',' && GetDecimalPointIsComma() && IsDigit(n1))
+  // The setting is read only before a digit: most commas and dots stand before none.
+  if (c == ',' && IsDigit(n1) && GetDecimalPointIsComma())
     return deep_lex::LexFraction(*this, true, FloatLiteral, DecimalLiteral);
-  if (c == '.' && !GetDecimalPointIsComma() && IsDigit(n1)) {
+  if (c == '.' && IsDigit(n1) && !GetDecimalPointIsComma()) {
     m_cast_memory = 0;
     return deep_lex::LexFraction(*this, true, FloatLiteral, DecimalLiteral);
   }
@@ -233,9 +234,10 @@ int NetezzaParser::lex_number() {
 int NetezzaParser::lex_word() {
   const std::uint64_t start = cur();
   const std::uint64_t count = deep_lex::ReadWordRun(*this, start, scan_kit::kSqlWordStops, kMaxWord);
-  SetToken(RPT_Identifier_);
+  // The word's bytes, all of them read, end at the current character.
+  SetTokenOfLength(RPT_Identifier_, count);
   const unsigned int n = static_cast<unsigned int>(count < kMaxKey ? count : kMaxKey);
-  const ResWord* w = LookupResWord(m_res_word_iter, View().input + start, n);
+  const ResWord* w = LookupResWordInline(m_res_word_iter, View().input + start, n);
   if (w == nullptr) {
     m_cast_memory = 0;
     return Identifier;

@@ -23,10 +23,23 @@ NetezzaParser::~NetezzaParser() {}
 void NetezzaParser::Init() {
   AnyParser::Init();
   m_cast_memory = 0;
+  read_chunk_settings();
+}
+
+void NetezzaParser::read_chunk_settings() {
+  const Chunk* chunk = GetCurrentChunk();
+  m_marker_prefix = chunk != nullptr ? static_cast<unsigned char>(chunk->Settings().param_marker_prefix.data()[0]) : 0;
+  m_string_delimiter = GetStringDelimiterChar();
 }
 
 bool NetezzaParser::DirectiveEndsChunk() const { return deep_parse::DirectiveEndsChunk(*this); }
 
 int NetezzaParser::SetStringDelimiter(const AnyParserValue& literal) { return deep_parse::SetStringDelimiter(*this, literal); }
+
+int NetezzaParser::SetParameterMarkerPrefix(const AnyParserValue& literal) {
+  int rc = directive_act::SetParameterMarker(*this, 0, literal);
+  read_chunk_settings();
+  return rc;
+}
 
 }  // namespace ZK7NS

@@ -43,6 +43,9 @@ class NetezzaParser : public AnyNetezzaParser {
   // STRING_DELIMITER: a single or a double quote becomes the next string
   // delimiter; 0 to go on, or the control code of the error message.
   int SetStringDelimiter(const AnyParserValue& literal);
+  // PARAMETER_MARKER_PREFIX: sets the chunk's prefix as the other directives
+  // set theirs, and the lexer reads it again.
+  int SetParameterMarkerPrefix(const AnyParserValue& literal);
 
   // The keyword table and the reserved-word table built from it.
   static const GLRNAMES* const m_names;
@@ -60,8 +63,16 @@ class NetezzaParser : public AnyNetezzaParser {
   std::uint64_t cur() const { return View().CurIndex(); }
   bool at_end() const { return m_at_end || CurrentChar() == 0; }
 
+  // The chunk's settings the lexer tests at every token, read at the start
+  // of each parse (neither changes while a chunk is lexed, but for the
+  // prefix that PARAMETER_MARKER_PREFIX sets): the first byte of the
+  // parameter marker prefix (0 for none) and the string delimiter.
+  void read_chunk_settings();
+
   ResWordTable::Iter m_res_word_iter;
   int m_cast_memory;  // ColonColon after "::", ';' after ';', else 0
+  unsigned char m_marker_prefix = 0;
+  signed char m_string_delimiter = 0;
 };
 
 }  // namespace ZK7NS

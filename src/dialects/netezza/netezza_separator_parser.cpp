@@ -22,6 +22,39 @@ constexpr scan_kit::ByteSet kQuotes = scan_kit::StopsAt("'\"");
 constexpr scan_kit::FreeTextRules kFreeText = {&kQuotes, false, true, false, &scan_kit::kLineEnds, false};
 constexpr scan_kit::ByteSet kFreeTextBase = scan_kit::StopsAt("'\"-/");
 
+// The reader of the free text: the steps of AnyParser::Reader, but a read
+// up to the free text's own stops finds the next of them or of the line ends
+// sixteen bytes at a time (run) and steps over the plain bytes before it at
+// once, a line end that is no stop read by Getc as GetcUntil would read it.
+class FreeTextReader {
+ public:
+  FreeTextReader(AnyParser& p, const bool* stops, const scan_kit::RunStops* run) : m_p(p), m_stops(stops), m_run(run) {}
+  int Cur() const { return m_p.CurrentChar(); }
+  void Getc() { m_p.Getc(); }
+  void GetcU() { m_p.GetcU(); }
+  void Ungetc() { m_p.Ungetc(); }
+  void GetcTo(std::uint64_t index) { m_p.GetcTo(index); }
+  bool AtEnd() const { return m_p.AtEnd(); }
+  ScanView View() const { return m_p.View(); }
+  void GetcUntil(const bool* stop) {
+    if (stop != m_stops || m_run == nullptr || m_p.ReadPosition() == 0 || m_p.GetInputStream() == nullptr ||
+        m_p.AtEnd()) {
+      m_p.GetcUntil(stop);
+      return;
+    }
+    for (;;) {
+      const ScanView v = m_p.View();
+      m_p.GetcToAfterPlainRun(scan_kit::NextRunStop(v, v.pos, *m_run));
+      if (m_p.AtEnd() || stop[static_cast<unsigned char>(m_p.CurrentChar())]) return;
+    }
+  }
+
+ private:
+  AnyParser& m_p;
+  const bool* m_stops;
+  const scan_kit::RunStops* m_run;
+};
+
 }  // namespace
 
 const char* const NetezzaSeparatorParser::m_free_text_mode_description[5] = {
@@ -211,11 +244,35 @@ int NetezzaSeparatorParser::head_token() {
   }
 }
 
+// The run stops of the free text's stops (built for the terminator's first
+// byte) and the line ends and NUL; nullptr when they are more than a search
+// takes (the free text is then read byte by byte).
+const scan_kit::RunStops* NetezzaSeparatorParser::run_stops_for(const bool* stops, int first) {
+  if (first != m_run_stops_first) {
+    scan_kit::RunStops& r = m_run_stops;
+    r = scan_kit::RunStops{};
+    int n = 0;
+    for (int c = 0; c < 256; ++c) {
+      r.on[c] = stops[c] || c == 0 || c == '\n' || c == '\r';
+      if (r.on[c] && n < 12) r.bytes[n] = static_cast<unsigned char>(c);
+      if (r.on[c]) ++n;
+    }
+    m_run_stops_fit = n <= 12;
+    for (int k = n; k < 12; ++k) r.bytes[k] = 0;  // repeats fill the list
+    r.count = 12;
+    scan_kit::SetRunStopLanes(r);
+    m_run_stops_first = first;
+  }
+  return m_run_stops_fit ? &m_run_stops : nullptr;
+}
+
 // Mode 1: up to the terminator, over strings and comments; then the terminator.
 int NetezzaSeparatorParser::free_text_token() {
   if (m_free_text_delivered) return terminator_token();
-  Reader r(*this);
-  scan_kit::SkipFreeText(r, kFreeText, m_free_text_stops.For(GetTerminator()), [this] { return have_terminator(); });
+  const char* term = GetTerminator();
+  const bool* stops = m_free_text_stops.For(term);
+  FreeTextReader r(*this, stops, run_stops_for(stops, term != nullptr ? static_cast<unsigned char>(term[0]) : 0));
+  scan_kit::SkipFreeText(r, kFreeText, stops, [this] { return have_terminator(); });
   SetToken(RPT_FreeText_);
   m_free_text_delivered = true;
   return FreeTextToken;

@@ -46,6 +46,12 @@ class NetezzaSeparatorParser : public AnyNetezzaParser {
   bool m_free_text_delivered;
   // The free text's stops for the current terminator.
   scan_kit::FreeTextStops m_free_text_stops;
+  // The same stops and the line ends, for the search sixteen bytes at a
+  // time, made from the stops for the first byte in m_run_stops_first.
+  const scan_kit::RunStops* run_stops_for(const bool* stops, int first);
+  scan_kit::RunStops m_run_stops;
+  int m_run_stops_first = -1;
+  bool m_run_stops_fit = false;
 };
 
 }  // namespace ZK7NS

@@ -332,6 +332,28 @@ TEST_F(NzExprFixture, MisplacedQuantifierAndNameChecks) {
   // The checks ignore case.
   EXPECT_TRUE(Parse("SELECT Rank() OVER (ORDER BY x), ROW_NUMBER() OVER (ORDER BY x)"));
   EXPECT_EQ(Messages(), "");
+  // Only a whole word of a class fits: one a letter shorter or longer, or
+  // with another first letter, does not.
+  struct NameCase {
+    const char* sql;
+    bool parses;
+  };
+  const NameCase names[] = {
+      {"SELECT PERCENTILE_DISC(0.5) WITHIN GROUP (ORDER BY x)", true},
+      {"SELECT percentile_con(0.5) WITHIN GROUP (ORDER BY x)", false},
+      {"SELECT percentile_conts(0.5) WITHIN GROUP (ORDER BY x)", false},
+      {"SELECT Stddev_Pop(x) OVER ()", true},
+      {"SELECT stddev_po(x) OVER ()", false},
+      {"SELECT xtddev_pop(x) OVER ()", false},
+      {"SELECT RowNumber() OVER (ORDER BY x)", true},
+      {"SELECT row_numbe() OVER (ORDER BY x)", false},
+      {"SELECT ran() OVER (ORDER BY x)", false},
+      {"SELECT Cume_Dist() OVER (ORDER BY x)", true},
+  };
+  for (const NameCase& c : names) {
+    EXPECT_EQ(Parse(c.sql), c.parses) << c.sql;
+    EXPECT_EQ(Messages(), c.parses ? "" : "1:Expecting: ") << c.sql;
+  }
 }
 
 TEST_F(NzExprFixture, AnalyticFunctions) {

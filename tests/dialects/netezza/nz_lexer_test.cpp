@@ -5,6 +5,7 @@
 namespace {
 
 using zk7test::NzFixture;
+using ZK7NS::ChunkSettingTexts;
 
 struct LexCase {
   const char* input;
@@ -46,6 +47,19 @@ TEST_F(NzFixture, DecimalCommaIsDecimalOnlyBetweenDigits) {
   });
   chunk->m_decimal_point_is_comma = false;
   RunLex(*this, {{"1,5", "IntegerLiteral[1] ','[,] IntegerLiteral[5]"}});
+}
+
+// The parameter marker prefix and the string delimiter are the chunk's own,
+// read again at the start of each parse: a parse after a change takes the
+// new ones.
+TEST_F(NzFixture, MarkerPrefixAndStringDelimiterOfEachParse) {
+  ChunkSettingTexts& settings = chunk->EditSettings();
+  settings.param_marker_prefix = "?";
+  settings.string_delimiter = "\"";
+  RunLex(*this, {{"?p \"s\" 'q'", "BindIdentifier[?p] StringLiteral[\"s\"] Identifier['q']"}});
+  settings.param_marker_prefix = "";
+  settings.string_delimiter = "'";
+  RunLex(*this, {{"?p \"s\" 'q'", "'?'[?] Identifier[p] Identifier[\"s\"] StringLiteral['q']"}});
 }
 
 TEST_F(NzFixture, CommentsBecomeChunkTokensOutsideCommentChunks) {

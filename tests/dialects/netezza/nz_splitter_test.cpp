@@ -78,6 +78,37 @@ TEST(NzSplitter, QuotesAndCommentsHideTerminators) {
   });
 }
 
+// Free texts longer than a search step, over line feeds, CR LF pairs and
+// lone carriage returns: each statement's text and where the next one
+// starts (line, column from 1).
+TEST(NzSplitter, LongFreeTextsKeepLinesAndColumns) {
+  struct Start {
+    std::string text;
+    unsigned int line, col;
+  };
+  const std::string script =
+      "select aaaaaaaaaaaaaaaaaaaaaaaaa,\r\n  bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb from t;\n"
+      "select 'x;yyyyyyyyyyyyyyyyyyyy' from u;   select 3;\r  select 4 -- zzzzzzzzzzzzzzzzzzzz;\n, 5";
+  Shell shell(70, true);
+  ChunkList* list = shell.SeparateChunks(0, script.c_str(), static_cast<unsigned long>(script.size()));
+  std::vector<Start> starts;
+  for (Chunk* c = list->GetFirstChunk(); c != nullptr; c = list->GetNextChunk(c))
+    starts.push_back(Start{std::string(c->m_text.text, c->m_text.length), c->m_start_line, c->m_start_col});
+  list->Delete();
+  const std::vector<Start> expected = {
+      {"select aaaaaaaaaaaaaaaaaaaaaaaaa,\r\n  bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb from t", 1, 1},
+      {"select 'x;yyyyyyyyyyyyyyyyyyyy' from u", 3, 1},
+      {"select 3", 3, 43},
+      {"select 4 -- zzzzzzzzzzzzzzzzzzzz;\n, 5", 4, 3},
+  };
+  ASSERT_EQ(starts.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(starts[i].text, expected[i].text) << i;
+    EXPECT_EQ(starts[i].line, expected[i].line) << i;
+    EXPECT_EQ(starts[i].col, expected[i].col) << i;
+  }
+}
+
 TEST(NzSplitter, BackslashCommandsEndAtTheLineEnd) {
   RunCases({
       {"\\d t\nselect 1;", {{1148, "", "\\d t", ""}, {140, "", "select 1", ";"}}},

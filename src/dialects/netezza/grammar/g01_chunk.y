@@ -62,7 +62,7 @@ directive
       { YYGUARD; if (DirectiveEndsChunk()) { int rc = SetStringDelimiter($3); if (rc != 0) return rc; }
         BUILD($$, RPN_ZK7Pragma, $1, $2, $3); }
     | ZK7PRAGMA PARAMETER_MARKER_PREFIX StringLiteral
-      { YYGUARD; if (DirectiveEndsChunk()) { int rc = ::ZK7NS::directive_act::SetParameterMarker(*this, 0, $3); if (rc != 0) return rc; }
+      { YYGUARD; if (DirectiveEndsChunk()) { int rc = SetParameterMarkerPrefix($3); if (rc != 0) return rc; }
         BUILD($$, RPN_ZK7Pragma, $1, $2, $3); }
     | ZK7PRAGMA PARAMETER_MARKER_SUFFIX StringLiteral
       { YYGUARD; if (DirectiveEndsChunk()) { int rc = ::ZK7NS::directive_act::SetParameterMarker(*this, 1, $3); if (rc != 0) return rc; }

@@ -80,7 +80,7 @@ name2_list
 signed_integer_expr
     : IntegerLiteral { YYGUARD; NZ_WRAP_EXPR($1, ::ZK7NS::nz_act::NUM_LITERAL | ::ZK7NS::nz_act::NONBOOLEAN); $$ = $1; }
     | '+' IntegerLiteral
-      { YYGUARD; NZ_WRAP_EXPR($2, ::ZK7NS::nz_act::NUM_LITERAL); NZ_EXPR($$, ::ZK7NS::nz_act::UNARY_PLUS, $1, $2); }
+      { YYGUARD; NZ_WRAP_EXPR($2, ::ZK7NS::nz_act::NUM_LITERAL); BUILD($$, RPN_Expr, $1, $2); NZ_CAT($$, ::ZK7NS::nz_act::UNARY_PLUS); }
     | '-' IntegerLiteral
-      { YYGUARD; NZ_WRAP_EXPR($2, ::ZK7NS::nz_act::NUM_LITERAL); NZ_EXPR($$, ::ZK7NS::nz_act::UNARY_MINUS, $1, $2); }
+      { YYGUARD; NZ_WRAP_EXPR($2, ::ZK7NS::nz_act::NUM_LITERAL); BUILD($$, RPN_Expr, $1, $2); NZ_CAT($$, ::ZK7NS::nz_act::UNARY_MINUS); }
     ;

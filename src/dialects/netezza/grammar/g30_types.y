@@ -269,14 +269,14 @@ literal
     | HexLiteral { YYGUARD; NZ_WRAP_EXPR($1, ::ZK7NS::nz_act::HEX_LITERAL); $$ = $1; }
     | HexDigitLiteral { YYGUARD; NZ_WRAP_EXPR($1, ::ZK7NS::nz_act::HEX_LITERAL); $$ = $1; }
     | interval_word string_value
-      { YYGUARD; WRAP($2, RPN_IntervalAttributes); NZ_EXPR($$, ::ZK7NS::nz_act::INTERVAL_, $1, $2); }
+      { YYGUARD; WRAP($2, RPN_IntervalAttributes); BUILD($$, RPN_Expr, $1, $2); NZ_CAT($$, ::ZK7NS::nz_act::INTERVAL_); }
     | timestamp_word StringLiteral
       { YYGUARD; BUILD($$, RPN_TimeLiteral, $1, $2); NZ_WRAP_EXPR($$, ::ZK7NS::nz_act::TIME_LITERAL);
         NZ_WRAP_EXPR($$, ::ZK7NS::nz_act::TIME_LITERAL); }
     | timestamp_word StringLiteral AT TIME ZONE string_value
       { YYGUARD; BUILD($3, RPN_TimeZoneAttributes, $3, $4, $5, $6);
         BUILD($1, RPN_TimeLiteral, $1, $2); NZ_WRAP_EXPR($1, ::ZK7NS::nz_act::TIME_LITERAL);
-        NZ_EXPR($$, ::ZK7NS::nz_act::TIME_LITERAL, $1, $3); }
+        BUILD($$, RPN_Expr, $1, $3); NZ_CAT($$, ::ZK7NS::nz_act::TIME_LITERAL); }
     | TIME StringLiteral
       { YYGUARD; BUILD($$, RPN_TimeLiteral, $1, $2); NZ_WRAP_EXPR($$, ::ZK7NS::nz_act::TIME_LITERAL);
         NZ_WRAP_EXPR($$, ::ZK7NS::nz_act::TIME_LITERAL); }

@@ -17,38 +17,38 @@ arith_expr
     ;
 /* Expressions separated by commas: RPN_Expr [list] started by the first. */
 expr_list
-    : expr { YYGUARD; NZ_EXPR($$, ::ZK7NS::nz_act::LIST, $1); }
+    : expr { YYGUARD; BUILD($$, RPN_Expr, $1); NZ_CAT($$, ::ZK7NS::nz_act::LIST); }
     | expr_list ',' expr { YYGUARD; APPEND($1, $2, $3); $$ = $1; }
     ;
 
 or_expr
     : and_expr
-    | or_expr OR and_expr { YYGUARD; NZ_EXPR($$, ::ZK7NS::nz_act::LOGICAL_OR, $1, $2, $3); }
+    | or_expr OR and_expr { YYGUARD; BUILD($$, RPN_Expr, $1, $2, $3); NZ_CAT($$, ::ZK7NS::nz_act::LOGICAL_OR); }
     ;
 and_expr
     : not_expr
-    | and_expr AND not_expr { YYGUARD; NZ_EXPR($$, ::ZK7NS::nz_act::LOGICAL_AND, $1, $2, $3); }
+    | and_expr AND not_expr { YYGUARD; BUILD($$, RPN_Expr, $1, $2, $3); NZ_CAT($$, ::ZK7NS::nz_act::LOGICAL_AND); }
     ;
 /* NOT takes a predicate or an arithmetic expression: NOT NOT x needs
    parentheses. */
 not_expr
     : predicate
     | a_expr
-    | NOT_ predicate { YYGUARD; NZ_EXPR($$, ::ZK7NS::nz_act::LOGICAL_NOT, $1, $2); }
-    | NOT_ a_expr { YYGUARD; NZ_EXPR($$, ::ZK7NS::nz_act::LOGICAL_NOT, $1, $2); }
+    | NOT_ predicate { YYGUARD; BUILD($$, RPN_Expr, $1, $2); NZ_CAT($$, ::ZK7NS::nz_act::LOGICAL_NOT); }
+    | NOT_ a_expr { YYGUARD; BUILD($$, RPN_Expr, $1, $2); NZ_CAT($$, ::ZK7NS::nz_act::LOGICAL_NOT); }
     ;
 
 /* A row value: two or more expressions in parentheses. */
 row_value
-    : '(' row_items ')' { YYGUARD; NZ_EXPR($$, ::ZK7NS::nz_act::WITHIN_PARENS, $1, $2, $3); }
+    : '(' row_items ')' { YYGUARD; BUILD($$, RPN_Expr, $1, $2, $3); NZ_CAT($$, ::ZK7NS::nz_act::WITHIN_PARENS); }
     ;
 row_items
-    : expr ',' expr { YYGUARD; NZ_EXPR($$, ::ZK7NS::nz_act::LIST, $1, $2, $3); }
+    : expr ',' expr { YYGUARD; BUILD($$, RPN_Expr, $1, $2, $3); NZ_CAT($$, ::ZK7NS::nz_act::LIST); }
     | row_items ',' expr { YYGUARD; APPEND($1, $2, $3); $$ = $1; }
     ;
 /* ( query ) as the right side of a row comparison. */
 row_subquery
-    : '(' query_expr ')' { YYGUARD; NZ_EXPR($$, ::ZK7NS::nz_act::WITHIN_PARENS, $1, $2, $3); }
+    : '(' query_expr ')' { YYGUARD; BUILD($$, RPN_Expr, $1, $2, $3); NZ_CAT($$, ::ZK7NS::nz_act::WITHIN_PARENS); }
     ;
 
 predicate
@@ -59,22 +59,22 @@ predicate
     | row_value comparison_operator cmp_quantifier row_subquery { YYGUARD; BUILD($$, RPN_Expr, $1, $2, $3, $4); }
     | row_value comparison_operator row_value { YYGUARD; BUILD($$, RPN_Expr, $1, $2, $3); }
     | arith_expr opt_not BETWEEN arith_expr AND arith_expr
-      { YYGUARD; NZ_EXPR($$, ::ZK7NS::nz_act::BETWEEN_, $1, $2, $3, $4, $5, $6); }
-    | EXISTS '(' query_expr ')' { YYGUARD; NZ_EXPR($$, ::ZK7NS::nz_act::EXISTS_, $1, $2, $3, $4); }
-    | arith_expr opt_not IN_ row_value { YYGUARD; NZ_EXPR($$, ::ZK7NS::nz_act::IN_CAT, $1, $2, $3, $4); }
-    | arith_expr opt_not IN_ arith_expr { YYGUARD; NZ_EXPR($$, ::ZK7NS::nz_act::IN_CAT, $1, $2, $3, $4); }
-    | row_value opt_not IN_ arith_expr { YYGUARD; NZ_EXPR($$, ::ZK7NS::nz_act::IN_CAT, $1, $2, $3, $4); }
-    | arith_expr opt_not like_word arith_expr { YYGUARD; NZ_EXPR($$, ::ZK7NS::nz_act::LIKE_, $1, $2, $3, $4); }
+      { YYGUARD; BUILD($$, RPN_Expr, $1, $2, $3, $4, $5, $6); NZ_CAT($$, ::ZK7NS::nz_act::BETWEEN_); }
+    | EXISTS '(' query_expr ')' { YYGUARD; BUILD($$, RPN_Expr, $1, $2, $3, $4); NZ_CAT($$, ::ZK7NS::nz_act::EXISTS_); }
+    | arith_expr opt_not IN_ row_value { YYGUARD; BUILD($$, RPN_Expr, $1, $2, $3, $4); NZ_CAT($$, ::ZK7NS::nz_act::IN_CAT); }
+    | arith_expr opt_not IN_ arith_expr { YYGUARD; BUILD($$, RPN_Expr, $1, $2, $3, $4); NZ_CAT($$, ::ZK7NS::nz_act::IN_CAT); }
+    | row_value opt_not IN_ arith_expr { YYGUARD; BUILD($$, RPN_Expr, $1, $2, $3, $4); NZ_CAT($$, ::ZK7NS::nz_act::IN_CAT); }
+    | arith_expr opt_not like_word arith_expr { YYGUARD; BUILD($$, RPN_Expr, $1, $2, $3, $4); NZ_CAT($$, ::ZK7NS::nz_act::LIKE_); }
     | arith_expr opt_not like_word arith_expr ESCAPE arith_expr
-      { YYGUARD; BUILD($5, RPN_Escape, $5, $6); NZ_EXPR($$, ::ZK7NS::nz_act::LIKE_, $1, $2, $3, $4, $5); }
-    | arith_expr pattern_operator arith_expr { YYGUARD; NZ_EXPR($$, ::ZK7NS::nz_act::LIKE_, $1, $2, $3); }
-    | arith_expr IS opt_not NULL_ { YYGUARD; NZ_EXPR($$, ::ZK7NS::nz_act::IS_NULL, $1, $2, $3, $4); }
-    | arith_expr IS opt_not TRUE_ { YYGUARD; NZ_EXPR($$, ::ZK7NS::nz_act::IS_TRUE, $1, $2, $3, $4); }
-    | arith_expr IS opt_not FALSE_ { YYGUARD; NZ_EXPR($$, ::ZK7NS::nz_act::IS_FALSE, $1, $2, $3, $4); }
-    | arith_expr ISNULL { YYGUARD; NZ_EXPR($$, ::ZK7NS::nz_act::IS_NULL, $1, $2); }
+      { YYGUARD; BUILD($5, RPN_Escape, $5, $6); BUILD($$, RPN_Expr, $1, $2, $3, $4, $5); NZ_CAT($$, ::ZK7NS::nz_act::LIKE_); }
+    | arith_expr pattern_operator arith_expr { YYGUARD; BUILD($$, RPN_Expr, $1, $2, $3); NZ_CAT($$, ::ZK7NS::nz_act::LIKE_); }
+    | arith_expr IS opt_not NULL_ { YYGUARD; BUILD($$, RPN_Expr, $1, $2, $3, $4); NZ_CAT($$, ::ZK7NS::nz_act::IS_NULL); }
+    | arith_expr IS opt_not TRUE_ { YYGUARD; BUILD($$, RPN_Expr, $1, $2, $3, $4); NZ_CAT($$, ::ZK7NS::nz_act::IS_TRUE); }
+    | arith_expr IS opt_not FALSE_ { YYGUARD; BUILD($$, RPN_Expr, $1, $2, $3, $4); NZ_CAT($$, ::ZK7NS::nz_act::IS_FALSE); }
+    | arith_expr ISNULL { YYGUARD; BUILD($$, RPN_Expr, $1, $2); NZ_CAT($$, ::ZK7NS::nz_act::IS_NULL); }
     | arith_expr NOTNULL
-      { YYGUARD; NZ_CAT($2, ::ZK7NS::nz_act::NOT_FLAG); NZ_EXPR($$, ::ZK7NS::nz_act::IS_NULL, $1, $2); }
-    | row_value OVERLAPS row_value { YYGUARD; NZ_EXPR($$, ::ZK7NS::nz_act::OVERLAPS_, $1, $2, $3); }
+      { YYGUARD; NZ_CAT($2, ::ZK7NS::nz_act::NOT_FLAG); BUILD($$, RPN_Expr, $1, $2); NZ_CAT($$, ::ZK7NS::nz_act::IS_NULL); }
+    | row_value OVERLAPS row_value { YYGUARD; BUILD($$, RPN_Expr, $1, $2, $3); NZ_CAT($$, ::ZK7NS::nz_act::OVERLAPS_); }
     ;
 
 opt_not
@@ -145,10 +145,10 @@ unary_operator
 /* x ! (the result takes no further ! or ::), and the repeatable cast. */
 postfix_expr
     : cast_expr
-    | cast_expr '!' { YYGUARD; NZ_EXPR($$, ::ZK7NS::nz_act::FACTORIAL, $1, $2); }
+    | cast_expr '!' { YYGUARD; BUILD($$, RPN_Expr, $1, $2); NZ_CAT($$, ::ZK7NS::nz_act::FACTORIAL); }
     ;
 cast_expr
     : expr_primary
     | cast_expr ColonColon data_type
-      { YYGUARD; NZ_EXPR($$, ::ZK7NS::nz_act::CAST_, $1, $2, $3); NZ_CAT($$, ::ZK7NS::nz_act::NONBOOLEAN); }
+      { YYGUARD; BUILD($$, RPN_Expr, $1, $2, $3); NZ_CAT($$, ::ZK7NS::nz_act::CAST_); NZ_CAT($$, ::ZK7NS::nz_act::NONBOOLEAN); }
     ;

@@ -5,28 +5,28 @@
 expr_primary
     : PgDataType string_value
       { YYGUARD; RENAME($1, RPT_Identifier_); WRAP($1, RPN_QName); WRAP($1, RPN_DataType);
-        NZ_EXPR($$, ::ZK7NS::nz_act::CAST_ | ::ZK7NS::nz_act::NONBOOLEAN, $1, $2); }
+        BUILD($$, RPN_Expr, $1, $2); NZ_CAT($$, ::ZK7NS::nz_act::CAST_ | ::ZK7NS::nz_act::NONBOOLEAN); }
     | DOUBLE PRECISION string_value
       { YYGUARD; BUILD($1, RPN_Identifier, $1, $2); RENAME_KEYWORDS($1); WRAP($1, RPN_QName); WRAP($1, RPN_DataType);
-        NZ_EXPR($$, ::ZK7NS::nz_act::CAST_ | ::ZK7NS::nz_act::NONBOOLEAN, $1, $3); }
+        BUILD($$, RPN_Expr, $1, $3); NZ_CAT($$, ::ZK7NS::nz_act::CAST_ | ::ZK7NS::nz_act::NONBOOLEAN); }
     | CHARACTER VARYING '(' IntegerLiteral ')' string_value
       { YYGUARD; BUILD($1, RPN_Identifier, $1, $2); RENAME_KEYWORDS($1); WRAP($1, RPN_QName); WRAP($4, RPN_Size);
         BUILD($1, RPN_DataType, $1, $3, $4, $5);
-        NZ_EXPR($$, ::ZK7NS::nz_act::CAST_ | ::ZK7NS::nz_act::NONBOOLEAN, $1, $6); }
+        BUILD($$, RPN_Expr, $1, $6); NZ_CAT($$, ::ZK7NS::nz_act::CAST_ | ::ZK7NS::nz_act::NONBOOLEAN); }
     | function_call
     | DollarSignIdentifier
       { YYGUARD; WRAP($1, RPN_QName); NZ_WRAP_EXPR($1, ::ZK7NS::nz_act::COLUMN_OR_REGISTER); $$ = $1; }
     | stop_word { YYGUARD; WRAP($1, RPN_QName); NZ_WRAP_EXPR($1, ::ZK7NS::nz_act::COLUMN_OR_REGISTER); $$ = $1; }
-    | '(' expr ')' { YYGUARD; NZ_EXPR($$, ::ZK7NS::nz_act::WITHIN_PARENS, $1, $2, $3); }
+    | '(' expr ')' { YYGUARD; BUILD($$, RPN_Expr, $1, $2, $3); NZ_CAT($$, ::ZK7NS::nz_act::WITHIN_PARENS); }
     | '(' query_expr ')'
-      [ CONFLICT_TICKET(); YYGUARD; NZ_EXPR($$, ::ZK7NS::nz_act::WITHIN_PARENS, $1, $2, $3); ]
+      [ CONFLICT_TICKET(); YYGUARD; BUILD($$, RPN_Expr, $1, $2, $3); NZ_CAT($$, ::ZK7NS::nz_act::WITHIN_PARENS); ]
     | literal
     | column_name { YYGUARD; NZ_WRAP_EXPR($1, ::ZK7NS::nz_act::COLUMN_OR_REGISTER); $$ = $1; }
     | special_register
       { YYGUARD; RENAME_KEYWORDS($1); WRAP($1, RPN_QName); NZ_WRAP_EXPR($1, ::ZK7NS::nz_act::REGISTER_); $$ = $1; }
     | case_expr
     | cast_call
-    | NEXT VALUE FOR name2 { YYGUARD; NZ_EXPR($$, ::ZK7NS::nz_act::SEQUENCE_REF, $1, $2, $3, $4); }
+    | NEXT VALUE FOR name2 { YYGUARD; BUILD($$, RPN_Expr, $1, $2, $3, $4); NZ_CAT($$, ::ZK7NS::nz_act::SEQUENCE_REF); }
     ;
 
 special_register

@@ -163,7 +163,7 @@ partition_items
     | partition_list
     ;
 partition_list
-    : expr ',' expr { YYGUARD; NZ_EXPR($$, ::ZK7NS::nz_act::LIST, $1, $2, $3); }
+    : expr ',' expr { YYGUARD; BUILD($$, RPN_Expr, $1, $2, $3); NZ_CAT($$, ::ZK7NS::nz_act::LIST); }
     | partition_list ',' expr { YYGUARD; APPEND($1, $2, $3); $$ = $1; }
     ;
 
