@@ -69,6 +69,8 @@ class UdbParser : public AnyUdbParser {
   int lex_literal(int prefix_len, int token, std::uint32_t kind);
   int lex_number();
   int lex_word();
+  unsigned int extended_word(char* word);
+  int word_token(const char* key, unsigned int keylen);
   int lex_quoted_identifier(int quote);
   int lex_punctuation();
   int keyword_rules(int token, const char* next, bool next_in_input);

@@ -6,6 +6,7 @@
 
 #include "base/diag.h"
 #include "dialects/db2/db2_block_end.h"
+#include "dialects/db2/db2_next_text.h"
 #include "dialects/db2/udb_separator_keywords.h"
 #include "model/kind_names_enum.h"
 #include "parser/directive_actions.h"
@@ -480,8 +481,9 @@ unsigned int UdbSeparatorParser::extended_word(char* key) {
 // colon, an identifier, or a keyword with its block-keyword retyping.
 int UdbSeparatorParser::word_kind(const ResWord* w) {
   // A word followed by a colon is a label.
-  const char* next = GetNextNoncommentString();
-  const std::uint64_t next_at = View().IndexOf(next);
+  const ScanView v = View();
+  const std::uint64_t next_at = db2_split::NextTextIndex(*this, v);
+  const char* next = next_at < v.size ? v.input + next_at : "";
   if (at(next_at) == ':' && (ScanIsSpace(at(next_at + 1)) || next_at == cur())) {
     m_keyword_context = Label;
     return Label;

@@ -265,19 +265,24 @@ int TSqlFamilyLexer<Base>::context_rule(const ResWord* w, int terminal) {
 
 template <class Base>
 int TSqlFamilyLexer<Base>::lex_word() {
-  // The key is the word's first kMaxKey bytes in lower case.
-  char lower[kMaxKey + 1];
   const ScanView v = this->View();
   const std::uint64_t start = cur();
   const std::uint64_t count = deep_lex::ReadWordRun(*this, start, tsql_lexer::kWordStops, kMaxWord);
+  // The key is the word's first kMaxKey bytes, looked up where they stand
+  // (the lookup takes either case). No word byte is a blank, so the token's
+  // length is the word's.
   const unsigned int n = static_cast<unsigned int>(count < kMaxKey ? count : kMaxKey);
   const char* first = v.input + start;  // the word lies in the input
-  for (unsigned int k = 0; k < n; ++k) lower[k] = static_cast<char>(ScanLower(static_cast<unsigned char>(first[k])));
-  lower[n] = 0;
   int terminal;
   std::uint32_t kind;
   if (first[0] == '@') {
-    bool system = count > 2 && first[1] == '@' && tsql_lexer::IsAtAtName(lower + 2, n - 2);
+    bool system = false;
+    if (count > 2 && first[1] == '@') {
+      // The system function names are listed in lower case.
+      char lower[kMaxKey + 1];
+      for (unsigned int k = 2; k < n; ++k) lower[k] = static_cast<char>(ScanLower(static_cast<unsigned char>(first[k])));
+      system = tsql_lexer::IsAtAtName(lower + 2, n - 2);
+    }
     if (system) {
       terminal = m_tok.at_at_identifier;
       kind = RPT_AtAtIdentifier;
@@ -285,9 +290,13 @@ int TSqlFamilyLexer<Base>::lex_word() {
       terminal = m_tok.at_identifier;
       kind = RPT_AtIdentifier;
     }
-    return token(kind, terminal);
+    this->SetTokenOfLength(kind, count);
+    return terminal;
   }
-  if (this->CurrentChar() == ':' && at(cur() + 1) != ':') return token(RPT_Label, m_tok.label);
+  if (this->CurrentChar() == ':' && at(cur() + 1) != ':') {
+    this->SetTokenOfLength(RPT_Label, count);
+    return m_tok.label;
+  }
   if (first[0] == '#' && count > 1 && first[1] == '#') {
     terminal = m_tok.cross_cross_identifier;
     kind = RPT_CrossCrossIdentifier;
@@ -298,8 +307,8 @@ int TSqlFamilyLexer<Base>::lex_word() {
     terminal = m_tok.identifier;
     kind = RPT_Identifier_;
   }
-  this->SetToken(kind);
-  if (const ResWord* w = LookupResWord(m_res_word_iter, lower, n)) {
+  this->SetTokenOfLength(kind, count);
+  if (const ResWord* w = LookupResWordInline(m_res_word_iter, first, n)) {
     this->SetTokenKind(static_cast<std::uint32_t>(w->kind));
     current_token_class = w->kind;
     return context_rule(w, w->token);
@@ -363,14 +372,17 @@ int TSqlFamilyLexer<Base>::lex_operator(int c) {
   bool tsql = !m_tok.sybase;
   int n = at(cur() + 1);
   // Two-character forms: the second character is consumed with the first.
+  // No operator byte is a blank, so a token's length is its bytes'.
   auto two = [this](std::uint32_t kind, int terminal) {
     this->Getc();
     this->Getc();
-    return token(kind, terminal);
+    this->SetTokenOfLength(kind, 2);
+    return terminal;
   };
   auto one = [this](std::uint32_t kind, int terminal) {
     this->Getc();
-    return token(kind, terminal);
+    this->SetTokenOfLength(kind, 1);
+    return terminal;
   };
   switch (c) {
     case '(': return one(RPT_LeftParen, '(');
