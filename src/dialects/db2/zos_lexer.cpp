@@ -4,6 +4,7 @@
 // operators with the NOT-sign forms.
 #include <cstring>
 
+#include "dialects/db2/db2_next_text.h"
 #include "dialects/db2/zos_parser.h"
 #include "model/chunk.h"
 #include "model/kind_names_enum.h"
@@ -187,18 +188,17 @@ int zOSParser::lex_word() {
   const char* key = View().input + first;
   const unsigned int n = static_cast<unsigned int>(count < kMaxKey ? count : kMaxKey);
   const bool direct_colon = CurrentChar() == ':';
-  SetToken(RPT_Identifier_);
+  // No word byte is a blank, so the token's length is the word's.
+  SetTokenOfLength(RPT_Identifier_, count);
   // A label: the next text that is no blank and no comment is a colon that
   // directly follows the word or has a blank after it.
-  const char* next = GetNextNoncommentStringFromPointer(View().CurPtr());
-  if (next != nullptr) {
-    std::uint64_t i = View().IndexOf(next);
-    if (i < View().size && at(i) == ':' && (direct_colon || ScanIsSpace(at(i + 1)))) {
-      SetTokenKind(RPT_Label);
-      return Label;
-    }
+  const ScanView v = View();
+  const std::uint64_t i = db2_split::NextTextIndex(*this, v);
+  if (i < v.size && v.input[i] == ':' && (direct_colon || ScanIsSpace(v.At(i + 1)))) {
+    SetTokenKind(RPT_Label);
+    return Label;
   }
-  const ResWord* w = LookupResWord(m_res_word_iter, key, n);
+  const ResWord* w = LookupResWordInline(m_res_word_iter, key, n);
   if (w == nullptr) return Identifier;
   SetTokenKind(static_cast<std::uint32_t>(w->kind));
   return w->token;

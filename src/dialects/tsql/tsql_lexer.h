@@ -463,10 +463,12 @@ int TSqlFamilyLexer<Base>::lex() {
     current_token_class = 0;
     if (deep_lex::ReadParamMarker(*this)) return m_tok.bind_identifier;
     c = this->CurrentChar();
-    bool dq = double_quoted_identifier();
     int n = at(cur() + 1);
-    if (c == '\'' || (c == '"' && !dq) || ((c == 'N' || c == 'n') && (n == '\'' || (n == '"' && !dq))))
-      return lex_string();
+    // A string; a double-quoted text is one unless the setting makes it a
+    // name (the setting read only there).
+    const bool national = c == 'N' || c == 'n';
+    if (c == '\'' || (national && n == '\'')) return lex_string();
+    if ((c == '"' || (national && n == '"')) && !double_quoted_identifier()) return lex_string();
     if (c >= '0' && c <= '9') return lex_number();
     unsigned char uc = static_cast<unsigned char>(c);
     if ((uc >= 'a' && uc <= 'z') || (uc >= 'A' && uc <= 'Z') || uc >= 0x80 || c == '@' || c == '_' || c == '#')
