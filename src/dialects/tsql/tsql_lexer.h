@@ -229,6 +229,27 @@ inline constexpr scan_kit::ByteSet kWordStops = scan_kit::Not(scan_kit::WordByte
 // The stops of the name after "$" or "%%": letters, digits and bytes from 0x80.
 inline constexpr scan_kit::ByteSet kNameStops = scan_kit::Not(scan_kit::WordBytes("", true, false));
 
+// What a token's first byte may start, told by one look-up.
+enum StartClass : unsigned char { kOther, kWordStart, kNational, kDigit, kApostrophe, kDoubleQuote, kDollar, kBracket };
+struct StartClasses {
+  unsigned char of[256];
+};
+constexpr StartClasses MakeStartClasses() {
+  StartClasses t{};
+  for (int c = 0; c < 256; ++c) {
+    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    if (letter || c >= 0x80 || c == '@' || c == '_' || c == '#') t.of[c] = kWordStart;
+  }
+  t.of['N'] = t.of['n'] = kNational;  // a word, or the prefix of a string
+  for (int c = '0'; c <= '9'; ++c) t.of[c] = kDigit;
+  t.of['\''] = kApostrophe;
+  t.of['"'] = kDoubleQuote;
+  t.of['$'] = kDollar;
+  t.of['['] = kBracket;
+  return t;
+}
+inline constexpr StartClasses kStartClasses = MakeStartClasses();
+
 }  // namespace tsql_lexer
 
 template <class Base>
@@ -463,22 +484,30 @@ int TSqlFamilyLexer<Base>::lex() {
     current_token_class = 0;
     if (deep_lex::ReadParamMarker(*this)) return m_tok.bind_identifier;
     c = this->CurrentChar();
-    int n = at(cur() + 1);
-    // A string; a double-quoted text is one unless the setting makes it a
-    // name (the setting read only there).
-    const bool national = c == 'N' || c == 'n';
-    if (c == '\'' || (national && n == '\'')) return lex_string();
-    if ((c == '"' || (national && n == '"')) && !double_quoted_identifier()) return lex_string();
-    if (c >= '0' && c <= '9') return lex_number();
-    unsigned char uc = static_cast<unsigned char>(c);
-    if ((uc >= 'a' && uc <= 'z') || (uc >= 'A' && uc <= 'Z') || uc >= 0x80 || c == '@' || c == '_' || c == '#')
-      return lex_word();
-    if (c == '$') return lex_dollar();
-    if (c == '[')
-      return deep_lex::LexQuotedIdentifier(*this, ']', m_tok.identifier,
-                                           "Unbalanced bracketed identifier near end of chunk");
-    if (c == '"') return deep_lex::LexQuotedIdentifier(*this, '"', m_tok.identifier);
-    return lex_operator(c);
+    // A double-quoted text is a string unless the setting makes it a name.
+    switch (tsql_lexer::kStartClasses.of[static_cast<unsigned char>(c)]) {
+      case tsql_lexer::kNational: {
+        const int n = at(cur() + 1);
+        if (n == '\'' || (n == '"' && !double_quoted_identifier())) return lex_string();
+        return lex_word();
+      }
+      case tsql_lexer::kWordStart:
+        return lex_word();
+      case tsql_lexer::kDigit:
+        return lex_number();
+      case tsql_lexer::kApostrophe:
+        return lex_string();
+      case tsql_lexer::kDoubleQuote:
+        if (!double_quoted_identifier()) return lex_string();
+        return deep_lex::LexQuotedIdentifier(*this, '"', m_tok.identifier);
+      case tsql_lexer::kDollar:
+        return lex_dollar();
+      case tsql_lexer::kBracket:
+        return deep_lex::LexQuotedIdentifier(*this, ']', m_tok.identifier,
+                                             "Unbalanced bracketed identifier near end of chunk");
+      default:
+        return lex_operator(c);
+    }
   }
 }
 
