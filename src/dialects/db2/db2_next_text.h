@@ -11,19 +11,33 @@
 namespace ZK7NS {
 namespace db2_split {
 
+// What NextTextIndex reads past (1) or stops at (2) at once: the blanks of
+// GetNextNoncommentString (space, tab, line feed, carriage return), and the
+// bytes that open no comment (every byte but NUL, '-' and '/').
+struct NextTextBytes {
+  unsigned char of[256];
+};
+constexpr NextTextBytes MakeNextTextBytes() {
+  NextTextBytes t{};
+  for (int c = 1; c < 256; ++c) t.of[c] = 2;
+  t.of[static_cast<unsigned char>('-')] = t.of[static_cast<unsigned char>('/')] = 0;
+  t.of[static_cast<unsigned char>(' ')] = t.of[static_cast<unsigned char>('\t')] = 1;
+  t.of[static_cast<unsigned char>('\n')] = t.of[static_cast<unsigned char>('\r')] = 1;
+  return t;
+}
+inline constexpr NextTextBytes kNextTextBytes = MakeNextTextBytes();
+
 // The index in the view of the first byte after the blanks and comments that
 // follow the current character; the view's size where that is the end of the
 // input (or outside it). Blanks here are what GetNextNoncommentString skips:
 // space, tab, line feed and carriage return.
 inline std::uint64_t NextTextIndex(const AnyParser& p, const ScanView& v) {
   if (v.input != nullptr) {
+    const unsigned char* in = reinterpret_cast<const unsigned char*>(v.input);
     std::uint64_t i = v.CurIndex();
-    while (i < v.size && (v.input[i] == ' ' || v.input[i] == '\t' || v.input[i] == '\n' || v.input[i] == '\r')) ++i;
-    if (i < v.size) {
-      const char c = v.input[i];
-      if (c != 0 && c != '-' && c != '/') return i;
-    }
+    while (i < v.size && kNextTextBytes.of[in[i]] == 1) ++i;
     if (i >= v.size) return v.size;
+    if (kNextTextBytes.of[in[i]] == 2) return i;
     return v.IndexOf(p.GetNextNoncommentStringFromPointer(v.input + i));
   }
   return v.IndexOf(p.GetNextNoncommentString());

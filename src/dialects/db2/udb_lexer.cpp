@@ -27,6 +27,9 @@ constexpr scan_kit::ByteSet kWordStops8Bit = scan_kit::Not(scan_kit::kDb2WordByt
 // The characters a word takes in extended word mode besides letters and digits.
 bool IsExtendedPunct(int c) { return c != 0 && std::strchr("[]{}<>=+-*&^\\|/%$#~?@`.:_", c) != nullptr; }
 
+// The letters that may open a literal's prefix (n, g, x, bx, gx, ux, u&).
+constexpr scan_kit::ByteSet kLiteralPrefixes = scan_kit::StopsAt("nNgGxXbBuU");
+
 // How the lexer reads the comments of a chunk.
 constexpr deep_lex::CommentRules kCommentRules = {false, false, UdbParser::Dash_Comment, UdbParser::Block_Comment};
 
@@ -53,16 +56,18 @@ int UdbParser::yylex1() {
     // of the input never compares equal to it.
     int delim = static_cast<unsigned char>(GetStringDelimiterChar());
     if (delim == 0) delim = '\'';
-    unsigned char n1 = at(cur() + 1), n2 = at(cur() + 2);
     if (c == delim) return lex_literal(0, StringLiteral, RPT_StringLiteral);
-    if (n1 == delim && std::strchr("nNgGxX", c) != nullptr) {
-      bool hex = c == 'x' || c == 'X';
-      return lex_literal(1, hex ? HexLiteral : StringLiteral, hex ? RPT_HexLiteral : RPT_StringLiteral);
-    }
-    if (n2 == delim && (((c == 'b' || c == 'B' || c == 'u' || c == 'U' || c == 'g' || c == 'G') &&
-                         (n1 == 'x' || n1 == 'X')) ||
-                        ((c == 'u' || c == 'U') && n1 == '&'))) {
-      return lex_literal(2, n1 == '&' ? UnicodeStringLiteral : StringLiteral, RPT_StringLiteral);
+    if (kLiteralPrefixes.on[static_cast<unsigned char>(c)]) {
+      unsigned char n1 = at(cur() + 1), n2 = at(cur() + 2);
+      if (n1 == delim && c != 'b' && c != 'B' && c != 'u' && c != 'U') {
+        bool hex = c == 'x' || c == 'X';
+        return lex_literal(1, hex ? HexLiteral : StringLiteral, hex ? RPT_HexLiteral : RPT_StringLiteral);
+      }
+      if (n2 == delim && (((c == 'b' || c == 'B' || c == 'u' || c == 'U' || c == 'g' || c == 'G') &&
+                           (n1 == 'x' || n1 == 'X')) ||
+                          ((c == 'u' || c == 'U') && n1 == '&'))) {
+        return lex_literal(2, n1 == '&' ? UnicodeStringLiteral : StringLiteral, RPT_StringLiteral);
+      }
     }
     if (ScanIsDigit(c)) return lex_number();
     if (scan_kit::Db2WordStart(c, EightBitIsUTF8())) return lex_word();
@@ -248,7 +253,7 @@ int UdbParser::word_token(const char* key, unsigned int keylen) {
     m_keyword_context = CTX_NONE;
     return Identifier;
   }
-  t = keyword_rules(t, in_input ? v.input + si : "", in_input);
+  t = keyword_rules(t, in_input ? v.input + si : "", sc, in_input);
   if (t == Identifier) return Identifier;
   SetTokenKind(static_cast<std::uint32_t>(w->kind));
   if ((w->kind == RPT_CUBE || w->kind == RPT_ROLLUP) && sc == '(')
@@ -257,11 +262,9 @@ int UdbParser::word_token(const char* key, unsigned int keylen) {
 }
 
 // The keyword context rules: the terminal a keyword becomes, and the context
-// it leaves for the next token.
-int UdbParser::keyword_rules(int t, const char* s, bool in_input) {
-  ScanView v = View();
-  std::uint64_t si = v.IndexOf(s);
-  unsigned char sc = in_input ? v.At(si) : 0;
+// it leaves for the next token (s: the text after the keyword, sc its first
+// byte, 0 outside the input).
+int UdbParser::keyword_rules(int t, const char* s, unsigned char sc, bool in_input) {
   bool end = !in_input || sc == 0;
   int context = m_keyword_context;
   m_keyword_context = CTX_NONE;

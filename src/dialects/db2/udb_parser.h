@@ -73,7 +73,7 @@ class UdbParser : public AnyUdbParser {
   int word_token(const char* key, unsigned int keylen);
   int lex_quoted_identifier(int quote);
   int lex_punctuation();
-  int keyword_rules(int token, const char* next, bool next_in_input);
+  int keyword_rules(int token, const char* next, unsigned char next_char, bool next_in_input);
   bool not_sign(int c) const;
   unsigned char at(std::uint64_t i) const { return View().At(i); }
   std::uint64_t cur() const { return View().CurIndex(); }

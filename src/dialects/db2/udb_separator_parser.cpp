@@ -435,9 +435,13 @@ int UdbSeparatorParser::word_token() {
     return word_kind(LookupResWord(m_res_word_iter, key, n));
   }
   const bool semicolon_suspended = m_semicolon_suspended && TerminatorIsSemicolon();
+  // Inside a word only a terminator that starts with a word byte can start;
+  // for any other the word's bytes are not tested one by one.
+  const char* terminator = GetTerminator();
+  const bool* term_starts = m_free_text_stops.For(terminator);
+  if (!is_word_char(terminator != nullptr ? static_cast<unsigned char>(terminator[0]) : 0)) term_starts = nullptr;
   return word_kind(ReadHeadWord(
-      m_res_word_iter, EightBitIsUTF8() ? kWordStopsUtf8 : kWordStops8Bit, ~std::uint64_t{0} >> 1,
-      m_free_text_stops.For(GetTerminator()),
+      m_res_word_iter, EightBitIsUTF8() ? kWordStopsUtf8 : kWordStops8Bit, ~std::uint64_t{0} >> 1, term_starts,
       [this, semicolon_suspended](std::uint64_t k) { return !semicolon_suspended && terminator_at(k) != 0; }));
 }
 
