@@ -310,7 +310,11 @@ int UdbSeparatorParser::head_token() {
     SkipBlanks();
     if (at_end()) return end_of_text_token();
     BeginToken();
-    if (at_terminator_byte() && have_terminator()) return terminator_token();
+    // at_terminator_byte, with the terminator kept for the word below.
+    const char* terminator = GetTerminator();
+    if (terminator != nullptr && terminator[0] != 0 &&
+        static_cast<unsigned char>(terminator[0]) == static_cast<unsigned char>(CurrentChar()) && have_terminator())
+      return terminator_token();
     int c = CurrentChar();
     signed char configured = GetStringDelimiterChar();
     // An empty delimiter setting reads as the single quote.
@@ -337,7 +341,7 @@ int UdbSeparatorParser::head_token() {
       m_keyword_context = 0;
       return number_token();
     }
-    if (is_word_start(c)) return word_token();
+    if (is_word_start(c)) return word_token(terminator);
     switch (c) {
       case '/':
         if (at(cur() + 1) == '*') {
@@ -426,9 +430,9 @@ int UdbSeparatorParser::number_token() {
 }
 
 // The bytes of a word (in extended-word mode, extended_word_end) up to the
-// first other byte or a terminator; the keyword key is its first kMaxKey
-// bytes.
-int UdbSeparatorParser::word_token() {
+// first other byte or a terminator (terminator: GetTerminator()); the
+// keyword key is its first kMaxKey bytes.
+int UdbSeparatorParser::word_token(const char* terminator) {
   if (m_extended_words) {
     char key[kMaxKey + 1];
     const unsigned int n = extended_word(key);
@@ -437,7 +441,6 @@ int UdbSeparatorParser::word_token() {
   const bool semicolon_suspended = m_semicolon_suspended && TerminatorIsSemicolon();
   // Inside a word only a terminator that starts with a word byte can start;
   // for any other the word's bytes are not tested one by one.
-  const char* terminator = GetTerminator();
   const bool* term_starts = m_free_text_stops.For(terminator);
   if (!is_word_char(terminator != nullptr ? static_cast<unsigned char>(terminator[0]) : 0)) term_starts = nullptr;
   return word_kind(ReadHeadWord(
