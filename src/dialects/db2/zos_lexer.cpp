@@ -30,6 +30,11 @@ constexpr scan_kit::ByteSet kHostWordStops = scan_kit::Not(scan_kit::WordBytes(k
 constexpr scan_kit::ByteSet kWordStopsUtf8 = scan_kit::Not(scan_kit::kDb2WordBytesUtf8);
 constexpr scan_kit::ByteSet kWordStops8Bit = scan_kit::Not(scan_kit::kDb2WordBytes8Bit);
 
+// The first letters of a literal's one-letter (N, G, X) and two-letter (BX,
+// UX, GX) prefixes.
+constexpr scan_kit::ByteSet kOnePrefix = scan_kit::StopsAt("nNgGxX");
+constexpr scan_kit::ByteSet kTwoPrefix = scan_kit::StopsAt("bBuUgG");
+
 // How the lexer reads the comments of a chunk.
 constexpr deep_lex::CommentRules kCommentRules = {true, true, zOSParser::Dash_Comment, zOSParser::Block_Comment};
 
@@ -50,12 +55,12 @@ int zOSParser::yylex1() {
     if (delim != 0) {
       unsigned char n1 = at(cur() + 1), n2 = at(cur() + 2);
       if (c == delim) return deep_lex::LexString(*this, StringLiteral, RPT_StringLiteral);
-      if (std::strchr("nNgGxX", c) != nullptr && n1 == delim) {
+      if (kOnePrefix.on[static_cast<unsigned char>(c)] && n1 == delim) {
         Getc();
         return (c == 'x' || c == 'X') ? deep_lex::LexString(*this, HexLiteral, RPT_HexLiteral)
                                       : deep_lex::LexString(*this, StringLiteral, RPT_StringLiteral);
       }
-      if (std::strchr("bBuUgG", c) != nullptr && (n1 == 'x' || n1 == 'X') && n2 == delim) {
+      if (kTwoPrefix.on[static_cast<unsigned char>(c)] && (n1 == 'x' || n1 == 'X') && n2 == delim) {
         Getc();
         Getc();
         return deep_lex::LexString(*this, StringLiteral, RPT_StringLiteral);
