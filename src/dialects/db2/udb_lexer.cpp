@@ -4,6 +4,7 @@
 // punctuation.
 #include <cstring>
 
+#include "dialects/db2/db2_next_text.h"
 #include "dialects/db2/udb_parser.h"
 #include "model/chunk.h"
 #include "model/kind_names_enum.h"
@@ -25,6 +26,9 @@ constexpr scan_kit::ByteSet kWordStops8Bit = scan_kit::Not(scan_kit::kDb2WordByt
 
 // The characters a word takes in extended word mode besides letters and digits.
 bool IsExtendedPunct(int c) { return c != 0 && std::strchr("[]{}<>=+-*&^\\|/%$#~?@`.:_", c) != nullptr; }
+
+// The letters that may open a literal's prefix (n, g, x, bx, gx, ux, u&).
+constexpr scan_kit::ByteSet kLiteralPrefixes = scan_kit::StopsAt("nNgGxXbBuU");
 
 // How the lexer reads the comments of a chunk.
 constexpr deep_lex::CommentRules kCommentRules = {false, false, UdbParser::Dash_Comment, UdbParser::Block_Comment};
@@ -52,16 +56,18 @@ int UdbParser::yylex1() {
     // of the input never compares equal to it.
     int delim = static_cast<unsigned char>(GetStringDelimiterChar());
     if (delim == 0) delim = '\'';
-    unsigned char n1 = at(cur() + 1), n2 = at(cur() + 2);
     if (c == delim) return lex_literal(0, StringLiteral, RPT_StringLiteral);
-    if (n1 == delim && std::strchr("nNgGxX", c) != nullptr) {
-      bool hex = c == 'x' || c == 'X';
-      return lex_literal(1, hex ? HexLiteral : StringLiteral, hex ? RPT_HexLiteral : RPT_StringLiteral);
-    }
-    if (n2 == delim && (((c == 'b' || c == 'B' || c == 'u' || c == 'U' || c == 'g' || c == 'G') &&
-                         (n1 == 'x' || n1 == 'X')) ||
-                        ((c == 'u' || c == 'U') && n1 == '&'))) {
-      return lex_literal(2, n1 == '&' ? UnicodeStringLiteral : StringLiteral, RPT_StringLiteral);
+    if (kLiteralPrefixes.on[static_cast<unsigned char>(c)]) {
+      unsigned char n1 = at(cur() + 1), n2 = at(cur() + 2);
+      if (n1 == delim && c != 'b' && c != 'B' && c != 'u' && c != 'U') {
+        bool hex = c == 'x' || c == 'X';
+        return lex_literal(1, hex ? HexLiteral : StringLiteral, hex ? RPT_HexLiteral : RPT_StringLiteral);
+      }
+      if (n2 == delim && (((c == 'b' || c == 'B' || c == 'u' || c == 'U' || c == 'g' || c == 'G') &&
+                           (n1 == 'x' || n1 == 'X')) ||
+                          ((c == 'u' || c == 'U') && n1 == '&'))) {
+        return lex_literal(2, n1 == '&' ? UnicodeStringLiteral : StringLiteral, RPT_StringLiteral);
+      }
     }
     if (ScanIsDigit(c)) return lex_number();
     if (scan_kit::Db2WordStart(c, EightBitIsUTF8())) return lex_word();
@@ -157,12 +163,34 @@ int UdbParser::lex_number() {
 
 int UdbParser::lex_word() {
   char word[kMaxWord + 2];
+  const char* key;
+  unsigned int n = 0;
+  if (!m_extended_words) {
+    // The word's bytes are found in the buffer, read at once and looked up
+    // where they stand; none of them is a blank, so the token's length is
+    // the word's.
+    const std::uint64_t start = cur();
+    const std::uint64_t count =
+        deep_lex::ReadWordRun(*this, start, EightBitIsUTF8() ? kWordStopsUtf8 : kWordStops8Bit, kMaxWord);
+    key = View().input + start;
+    n = static_cast<unsigned int>(count <= kMaxWord ? count : kMaxWord + 1);
+    SetTokenOfLength(RPT_Identifier_, count);
+  } else {
+    key = word;
+    n = extended_word(word);
+    SetToken(RPT_Identifier_);
+  }
+  return word_token(key, n < kMaxKey ? n : kMaxKey);
+}
+
+// An extended word, from its first byte: letters, digits and the extended
+// punctuation, up to a "--" (the rest of its line is a comment inside the
+// word) or a block comment. Its first kMaxWord + 1 bytes go to word; a longer
+// word gets the message at its (kMaxWord + 1)th byte. Returns the bytes kept.
+unsigned int UdbParser::extended_word(char* word) {
   unsigned int n = 0;
   std::uint64_t count = 0;
   bool reported = false;
-  bool extended = m_extended_words;
-  // A word longer than kMaxWord gets the message at its (kMaxWord + 1)th
-  // byte.
   auto store = [&](int ch) {
     ++count;
     if (n <= kMaxWord) word[n++] = static_cast<char>(ch);
@@ -171,17 +199,9 @@ int UdbParser::lex_word() {
       deep_lex::TokenTooLong(*this, word, n);
     }
   };
-  if (!extended) {
-    // The word's bytes are found in the buffer and read at once.
-    const std::uint64_t start = cur();
-    count = deep_lex::ReadWordRun(*this, start, EightBitIsUTF8() ? kWordStopsUtf8 : kWordStops8Bit, kMaxWord);
-    n = static_cast<unsigned int>(count <= kMaxWord ? count : kMaxWord + 1);
-    std::memcpy(word, View().input + start, n);
-  } else {
-    store(CurrentChar());
-    Getc();
-  }
-  while (extended && !at_end()) {
+  store(CurrentChar());
+  Getc();
+  while (!at_end()) {
     int c = CurrentChar();
     if (!(ScanIsLetter(c) || ScanIsDigit(c) || IsExtendedPunct(c))) break;
     if (c == '-' && n > 0 && word[n - 1] == '-' && count <= kMaxWord + 1) {
@@ -201,54 +221,50 @@ int UdbParser::lex_word() {
     store(c);
     Getc();
   }
-  SetToken(RPT_Identifier_);
-  unsigned int keylen = n < kMaxKey ? n : kMaxKey;
+  return n;
+}
 
-  if (m_labels_off == 0) {
-    ScanView v = View();
-    const char* s = GetNextNoncommentString();
-    std::uint64_t si = v.IndexOf(s);
-    if (si < v.size && v.At(si) == ':') {
-      bool direct = si == v.CurIndex();
-      unsigned char after = v.At(si + 1);
-      if (ScanIsSpace(after) || (direct && !ScanIsSpace(after))) {
-        SetTokenKind(RPT_Label);
-        m_keyword_context = CTX_NONE;
-        return Label;
-      }
+// The token of a word read (its key: keylen bytes at key): a label before a
+// colon, an identifier, or a keyword by its context rules.
+int UdbParser::word_token(const char* key, unsigned int keylen) {
+  // The text after the word, looked at once for the label and the keyword.
+  const ScanView v = View();
+  const std::uint64_t si = db2_split::NextTextIndex(*this, v);
+  const bool in_input = si < v.size;
+  if (m_labels_off == 0 && in_input && v.input[si] == ':') {
+    bool direct = si == v.CurIndex();
+    unsigned char after = v.At(si + 1);
+    if (ScanIsSpace(after) || (direct && !ScanIsSpace(after))) {
+      SetTokenKind(RPT_Label);
+      m_keyword_context = CTX_NONE;
+      return Label;
     }
   }
 
-  const ResWord* w = LookupResWord(m_res_word_iter, word, keylen);
+  const ResWord* w = LookupResWordInline(m_res_word_iter, key, keylen);
   if (w == nullptr) {
     m_keyword_context = CTX_NONE;
     return Identifier;
   }
   int t = w->token;
-  ScanView v = View();
-  const char* s = GetNextNoncommentString();
-  std::uint64_t si = v.IndexOf(s);
-  bool in_input = si < v.size;
+  const unsigned char sc = in_input ? static_cast<unsigned char>(v.input[si]) : 0;
   if (t != SYSIBM && t != ZK7_STOP_PARSING_HERE &&
-      ((in_input && v.At(si) == '.' && !ScanIsDigit(v.At(si + 1))) ||
-       (in_input && v.At(si) == '=' && v.At(si + 1) == '>'))) {
+      ((sc == '.' && !ScanIsDigit(v.At(si + 1))) || (sc == '=' && v.At(si + 1) == '>'))) {
     m_keyword_context = CTX_NONE;
     return Identifier;
   }
-  t = keyword_rules(t, s, in_input);
+  t = keyword_rules(t, in_input ? v.input + si : "", sc, in_input);
   if (t == Identifier) return Identifier;
   SetTokenKind(static_cast<std::uint32_t>(w->kind));
-  if ((w->kind == RPT_CUBE || w->kind == RPT_ROLLUP) && in_input && v.At(si) == '(')
+  if ((w->kind == RPT_CUBE || w->kind == RPT_ROLLUP) && sc == '(')
     return w->kind == RPT_CUBE ? CUBE_leftparen : ROLLUP_leftparen;
   return t;
 }
 
 // The keyword context rules: the terminal a keyword becomes, and the context
-// it leaves for the next token.
-int UdbParser::keyword_rules(int t, const char* s, bool in_input) {
-  ScanView v = View();
-  std::uint64_t si = v.IndexOf(s);
-  unsigned char sc = in_input ? v.At(si) : 0;
+// it leaves for the next token (s: the text after the keyword, sc its first
+// byte, 0 outside the input).
+int UdbParser::keyword_rules(int t, const char* s, unsigned char sc, bool in_input) {
   bool end = !in_input || sc == 0;
   int context = m_keyword_context;
   m_keyword_context = CTX_NONE;

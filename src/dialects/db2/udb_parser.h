@@ -69,9 +69,11 @@ class UdbParser : public AnyUdbParser {
   int lex_literal(int prefix_len, int token, std::uint32_t kind);
   int lex_number();
   int lex_word();
+  unsigned int extended_word(char* word);
+  int word_token(const char* key, unsigned int keylen);
   int lex_quoted_identifier(int quote);
   int lex_punctuation();
-  int keyword_rules(int token, const char* next, bool next_in_input);
+  int keyword_rules(int token, const char* next, unsigned char next_char, bool next_in_input);
   bool not_sign(int c) const;
   unsigned char at(std::uint64_t i) const { return View().At(i); }
   std::uint64_t cur() const { return View().CurIndex(); }

@@ -6,6 +6,7 @@
 
 #include "base/diag.h"
 #include "dialects/db2/db2_block_end.h"
+#include "dialects/db2/db2_next_text.h"
 #include "dialects/db2/udb_separator_keywords.h"
 #include "model/kind_names_enum.h"
 #include "parser/directive_actions.h"
@@ -309,7 +310,11 @@ int UdbSeparatorParser::head_token() {
     SkipBlanks();
     if (at_end()) return end_of_text_token();
     BeginToken();
-    if (at_terminator_byte() && have_terminator()) return terminator_token();
+    // at_terminator_byte, with the terminator kept for the word below.
+    const char* terminator = GetTerminator();
+    if (terminator != nullptr && terminator[0] != 0 &&
+        static_cast<unsigned char>(terminator[0]) == static_cast<unsigned char>(CurrentChar()) && have_terminator())
+      return terminator_token();
     int c = CurrentChar();
     signed char configured = GetStringDelimiterChar();
     // An empty delimiter setting reads as the single quote.
@@ -336,7 +341,7 @@ int UdbSeparatorParser::head_token() {
       m_keyword_context = 0;
       return number_token();
     }
-    if (is_word_start(c)) return word_token();
+    if (is_word_start(c)) return word_token(terminator);
     switch (c) {
       case '/':
         if (at(cur() + 1) == '*') {
@@ -425,18 +430,21 @@ int UdbSeparatorParser::number_token() {
 }
 
 // The bytes of a word (in extended-word mode, extended_word_end) up to the
-// first other byte or a terminator; the keyword key is its first kMaxKey
-// bytes.
-int UdbSeparatorParser::word_token() {
+// first other byte or a terminator (terminator: GetTerminator()); the
+// keyword key is its first kMaxKey bytes.
+int UdbSeparatorParser::word_token(const char* terminator) {
   if (m_extended_words) {
     char key[kMaxKey + 1];
     const unsigned int n = extended_word(key);
     return word_kind(LookupResWord(m_res_word_iter, key, n));
   }
   const bool semicolon_suspended = m_semicolon_suspended && TerminatorIsSemicolon();
+  // Inside a word only a terminator that starts with a word byte can start;
+  // for any other the word's bytes are not tested one by one.
+  const bool* term_starts = m_free_text_stops.For(terminator);
+  if (!is_word_char(terminator != nullptr ? static_cast<unsigned char>(terminator[0]) : 0)) term_starts = nullptr;
   return word_kind(ReadHeadWord(
-      m_res_word_iter, EightBitIsUTF8() ? kWordStopsUtf8 : kWordStops8Bit, ~std::uint64_t{0} >> 1,
-      m_free_text_stops.For(GetTerminator()),
+      m_res_word_iter, EightBitIsUTF8() ? kWordStopsUtf8 : kWordStops8Bit, ~std::uint64_t{0} >> 1, term_starts,
       [this, semicolon_suspended](std::uint64_t k) { return !semicolon_suspended && terminator_at(k) != 0; }));
 }
 
@@ -480,8 +488,9 @@ unsigned int UdbSeparatorParser::extended_word(char* key) {
 // colon, an identifier, or a keyword with its block-keyword retyping.
 int UdbSeparatorParser::word_kind(const ResWord* w) {
   // A word followed by a colon is a label.
-  const char* next = GetNextNoncommentString();
-  const std::uint64_t next_at = View().IndexOf(next);
+  const ScanView v = View();
+  const std::uint64_t next_at = db2_split::NextTextIndex(*this, v);
+  const char* next = next_at < v.size ? v.input + next_at : "";
   if (at(next_at) == ':' && (ScanIsSpace(at(next_at + 1)) || next_at == cur())) {
     m_keyword_context = Label;
     return Label;

@@ -75,7 +75,7 @@ class UdbSeparatorParser : public AnyUdbParser {
   int terminator_token();
   int string_token(int delimiter);
   int number_token();
-  int word_token();
+  int word_token(const char* terminator);
   unsigned int extended_word(char* key);
   int word_kind(const ResWord* w);
   int keyword_token(int token, const char* next);

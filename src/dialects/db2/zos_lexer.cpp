@@ -4,6 +4,7 @@
 // operators with the NOT-sign forms.
 #include <cstring>
 
+#include "dialects/db2/db2_next_text.h"
 #include "dialects/db2/zos_parser.h"
 #include "model/chunk.h"
 #include "model/kind_names_enum.h"
@@ -29,6 +30,11 @@ constexpr scan_kit::ByteSet kHostWordStops = scan_kit::Not(scan_kit::WordBytes(k
 constexpr scan_kit::ByteSet kWordStopsUtf8 = scan_kit::Not(scan_kit::kDb2WordBytesUtf8);
 constexpr scan_kit::ByteSet kWordStops8Bit = scan_kit::Not(scan_kit::kDb2WordBytes8Bit);
 
+// The first letters of a literal's one-letter (N, G, X) and two-letter (BX,
+// UX, GX) prefixes.
+constexpr scan_kit::ByteSet kOnePrefix = scan_kit::StopsAt("nNgGxX");
+constexpr scan_kit::ByteSet kTwoPrefix = scan_kit::StopsAt("bBuUgG");
+
 // How the lexer reads the comments of a chunk.
 constexpr deep_lex::CommentRules kCommentRules = {true, true, zOSParser::Dash_Comment, zOSParser::Block_Comment};
 
@@ -49,12 +55,12 @@ int zOSParser::yylex1() {
     if (delim != 0) {
       unsigned char n1 = at(cur() + 1), n2 = at(cur() + 2);
       if (c == delim) return deep_lex::LexString(*this, StringLiteral, RPT_StringLiteral);
-      if (std::strchr("nNgGxX", c) != nullptr && n1 == delim) {
+      if (kOnePrefix.on[static_cast<unsigned char>(c)] && n1 == delim) {
         Getc();
         return (c == 'x' || c == 'X') ? deep_lex::LexString(*this, HexLiteral, RPT_HexLiteral)
                                       : deep_lex::LexString(*this, StringLiteral, RPT_StringLiteral);
       }
-      if (std::strchr("bBuUgG", c) != nullptr && (n1 == 'x' || n1 == 'X') && n2 == delim) {
+      if (kTwoPrefix.on[static_cast<unsigned char>(c)] && (n1 == 'x' || n1 == 'X') && n2 == delim) {
         Getc();
         Getc();
         return deep_lex::LexString(*this, StringLiteral, RPT_StringLiteral);
@@ -187,18 +193,17 @@ int zOSParser::lex_word() {
   const char* key = View().input + first;
   const unsigned int n = static_cast<unsigned int>(count < kMaxKey ? count : kMaxKey);
   const bool direct_colon = CurrentChar() == ':';
-  SetToken(RPT_Identifier_);
+  // No word byte is a blank, so the token's length is the word's.
+  SetTokenOfLength(RPT_Identifier_, count);
   // A label: the next text that is no blank and no comment is a colon that
   // directly follows the word or has a blank after it.
-  const char* next = GetNextNoncommentStringFromPointer(View().CurPtr());
-  if (next != nullptr) {
-    std::uint64_t i = View().IndexOf(next);
-    if (i < View().size && at(i) == ':' && (direct_colon || ScanIsSpace(at(i + 1)))) {
-      SetTokenKind(RPT_Label);
-      return Label;
-    }
+  const ScanView v = View();
+  const std::uint64_t i = db2_split::NextTextIndex(*this, v);
+  if (i < v.size && v.input[i] == ':' && (direct_colon || ScanIsSpace(v.At(i + 1)))) {
+    SetTokenKind(RPT_Label);
+    return Label;
   }
-  const ResWord* w = LookupResWord(m_res_word_iter, key, n);
+  const ResWord* w = LookupResWordInline(m_res_word_iter, key, n);
   if (w == nullptr) return Identifier;
   SetTokenKind(static_cast<std::uint32_t>(w->kind));
   return w->token;

@@ -392,8 +392,13 @@ int zOSSeparatorParser::word_token() {
   // The word's bytes are found in the buffer and read at once; the 1000th
   // character ends the word.
   const bool semicolon_in_compound = m_compound && TerminatorIsSemicolon();
+  // Inside a word only a terminator that starts with a word byte can start;
+  // for any other the word's bytes are not tested one by one.
+  const char* terminator = GetTerminator();
+  const bool* term_starts = m_free_text_stops.For(terminator);
+  if (!Db2WordByte(terminator != nullptr ? static_cast<unsigned char>(terminator[0]) : 0, utf8)) term_starts = nullptr;
   const ResWord* w = ReadHeadWord(
-      m_res_word_iter, utf8 ? kWordStopsUtf8 : kWordStops8Bit, kMaxWord, m_free_text_stops.For(GetTerminator()),
+      m_res_word_iter, utf8 ? kWordStopsUtf8 : kWordStops8Bit, kMaxWord, term_starts,
       [this, semicolon_in_compound](std::uint64_t k) { return terminator_at(k) != 0 && !semicolon_in_compound; });
   SkipBlanks(blank_stops());
   if (!at_end() && CurrentChar() == ':' && (m_block_context != 0 || label_opens_block())) {

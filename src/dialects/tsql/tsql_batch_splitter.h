@@ -25,6 +25,10 @@ namespace ZK7NS {
 // The bytes of a head word: letters, digits, '$', '_', '#', '@' and every
 // byte of 0x80 and above; the stops of a run of them.
 inline constexpr scan_kit::ByteSet kBatchWordStops = scan_kit::Not(scan_kit::WordBytes("$_#@", true, false));
+// The stops of a quoted text or bracketed name: its closing byte (and NUL).
+inline constexpr scan_kit::ByteSet kApostropheStops = scan_kit::StopsAt("'");
+inline constexpr scan_kit::ByteSet kQuoteStops = scan_kit::StopsAt("\"");
+inline constexpr scan_kit::ByteSet kBracketStops = scan_kit::StopsAt("]");
 // The bytes at which the free text may open a quoted text, a bracketed name
 // or a comment, or meet a user batch command's line break; the terminator's
 // first byte (in either case) is added for each terminator.
@@ -256,10 +260,25 @@ bool BatchSplitter<Base>::skip_unit(bool check) {
     }
   }
   int close = open == '[' ? ']' : open;
+  if (!check) {
+    // Without the terminator check the bytes up to the closing one are read
+    // at once.
+    const bool* stops = open == '\'' ? kApostropheStops.on : open == '"' ? kQuoteStops.on : kBracketStops.on;
+    typename AnyParser::Reader r(*this);
+    for (;;) {
+      r.GetcUntil(stops);
+      if (at_end()) return false;
+      if (close == ']' && at(cur() + 1) == ']') {
+        this->Getc();
+        continue;
+      }
+      return false;
+    }
+  }
   for (;;) {
     this->Getc();
     if (at_end()) return false;
-    if (check && quick_terminator()) return true;
+    if (quick_terminator()) return true;
     if (this->CurrentChar() == close) {
       if (close == ']' && at(cur() + 1) == ']') {
         this->Getc();
@@ -421,7 +440,16 @@ int BatchSplitter<Base>::free_text_token() {
   bool check = commented_terminator_on();
   // The bytes that may open a quoted text or comment or start a terminator
   // (a user batch command's line break too); those between are read at once.
-  const bool* stops = m_free_text_stops.For(this->GetTerminator());
+  const char* terminator = this->GetTerminator();
+  const bool* stops = m_free_text_stops.For(terminator);
+  // quick_terminator with the terminator and the user batch setting, which
+  // stay as they are through the text, read once.
+  const bool user_batch = has_user_batch();
+  const unsigned char first = ScanLower(static_cast<unsigned char>(terminator != nullptr ? terminator[0] : 0));
+  auto at_terminator = [this, user_batch, first]() {
+    if (user_batch) return have_terminator();
+    return first != 0 && ScanLower(static_cast<unsigned char>(this->CurrentChar())) == first && have_terminator();
+  };
   typename AnyParser::Reader r(*this);
   while (!at_end()) {
     if (!check) {
@@ -439,7 +467,7 @@ int BatchSplitter<Base>::free_text_token() {
       }
       if (at_end()) break;
     }
-    if (quick_terminator()) break;
+    if (at_terminator()) break;
     this->Getc();
   }
   this->SetToken(RPT_FreeText_);

@@ -229,6 +229,27 @@ inline constexpr scan_kit::ByteSet kWordStops = scan_kit::Not(scan_kit::WordByte
 // The stops of the name after "$" or "%%": letters, digits and bytes from 0x80.
 inline constexpr scan_kit::ByteSet kNameStops = scan_kit::Not(scan_kit::WordBytes("", true, false));
 
+// What a token's first byte may start, told by one look-up.
+enum StartClass : unsigned char { kOther, kWordStart, kNational, kDigit, kApostrophe, kDoubleQuote, kDollar, kBracket };
+struct StartClasses {
+  unsigned char of[256];
+};
+constexpr StartClasses MakeStartClasses() {
+  StartClasses t{};
+  for (int c = 0; c < 256; ++c) {
+    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    if (letter || c >= 0x80 || c == '@' || c == '_' || c == '#') t.of[c] = kWordStart;
+  }
+  t.of['N'] = t.of['n'] = kNational;  // a word, or the prefix of a string
+  for (int c = '0'; c <= '9'; ++c) t.of[c] = kDigit;
+  t.of['\''] = kApostrophe;
+  t.of['"'] = kDoubleQuote;
+  t.of['$'] = kDollar;
+  t.of['['] = kBracket;
+  return t;
+}
+inline constexpr StartClasses kStartClasses = MakeStartClasses();
+
 }  // namespace tsql_lexer
 
 template <class Base>
@@ -265,19 +286,24 @@ int TSqlFamilyLexer<Base>::context_rule(const ResWord* w, int terminal) {
 
 template <class Base>
 int TSqlFamilyLexer<Base>::lex_word() {
-  // The key is the word's first kMaxKey bytes in lower case.
-  char lower[kMaxKey + 1];
   const ScanView v = this->View();
   const std::uint64_t start = cur();
   const std::uint64_t count = deep_lex::ReadWordRun(*this, start, tsql_lexer::kWordStops, kMaxWord);
+  // The key is the word's first kMaxKey bytes, looked up where they stand
+  // (the lookup takes either case). No word byte is a blank, so the token's
+  // length is the word's.
   const unsigned int n = static_cast<unsigned int>(count < kMaxKey ? count : kMaxKey);
   const char* first = v.input + start;  // the word lies in the input
-  for (unsigned int k = 0; k < n; ++k) lower[k] = static_cast<char>(ScanLower(static_cast<unsigned char>(first[k])));
-  lower[n] = 0;
   int terminal;
   std::uint32_t kind;
   if (first[0] == '@') {
-    bool system = count > 2 && first[1] == '@' && tsql_lexer::IsAtAtName(lower + 2, n - 2);
+    bool system = false;
+    if (count > 2 && first[1] == '@') {
+      // The system function names are listed in lower case.
+      char lower[kMaxKey + 1];
+      for (unsigned int k = 2; k < n; ++k) lower[k] = static_cast<char>(ScanLower(static_cast<unsigned char>(first[k])));
+      system = tsql_lexer::IsAtAtName(lower + 2, n - 2);
+    }
     if (system) {
       terminal = m_tok.at_at_identifier;
       kind = RPT_AtAtIdentifier;
@@ -285,9 +311,13 @@ int TSqlFamilyLexer<Base>::lex_word() {
       terminal = m_tok.at_identifier;
       kind = RPT_AtIdentifier;
     }
-    return token(kind, terminal);
+    this->SetTokenOfLength(kind, count);
+    return terminal;
   }
-  if (this->CurrentChar() == ':' && at(cur() + 1) != ':') return token(RPT_Label, m_tok.label);
+  if (this->CurrentChar() == ':' && at(cur() + 1) != ':') {
+    this->SetTokenOfLength(RPT_Label, count);
+    return m_tok.label;
+  }
   if (first[0] == '#' && count > 1 && first[1] == '#') {
     terminal = m_tok.cross_cross_identifier;
     kind = RPT_CrossCrossIdentifier;
@@ -298,8 +328,8 @@ int TSqlFamilyLexer<Base>::lex_word() {
     terminal = m_tok.identifier;
     kind = RPT_Identifier_;
   }
-  this->SetToken(kind);
-  if (const ResWord* w = LookupResWord(m_res_word_iter, lower, n)) {
+  this->SetTokenOfLength(kind, count);
+  if (const ResWord* w = LookupResWordInline(m_res_word_iter, first, n)) {
     this->SetTokenKind(static_cast<std::uint32_t>(w->kind));
     current_token_class = w->kind;
     return context_rule(w, w->token);
@@ -363,14 +393,17 @@ int TSqlFamilyLexer<Base>::lex_operator(int c) {
   bool tsql = !m_tok.sybase;
   int n = at(cur() + 1);
   // Two-character forms: the second character is consumed with the first.
+  // No operator byte is a blank, so a token's length is its bytes'.
   auto two = [this](std::uint32_t kind, int terminal) {
     this->Getc();
     this->Getc();
-    return token(kind, terminal);
+    this->SetTokenOfLength(kind, 2);
+    return terminal;
   };
   auto one = [this](std::uint32_t kind, int terminal) {
     this->Getc();
-    return token(kind, terminal);
+    this->SetTokenOfLength(kind, 1);
+    return terminal;
   };
   switch (c) {
     case '(': return one(RPT_LeftParen, '(');
@@ -451,20 +484,30 @@ int TSqlFamilyLexer<Base>::lex() {
     current_token_class = 0;
     if (deep_lex::ReadParamMarker(*this)) return m_tok.bind_identifier;
     c = this->CurrentChar();
-    bool dq = double_quoted_identifier();
-    int n = at(cur() + 1);
-    if (c == '\'' || (c == '"' && !dq) || ((c == 'N' || c == 'n') && (n == '\'' || (n == '"' && !dq))))
-      return lex_string();
-    if (c >= '0' && c <= '9') return lex_number();
-    unsigned char uc = static_cast<unsigned char>(c);
-    if ((uc >= 'a' && uc <= 'z') || (uc >= 'A' && uc <= 'Z') || uc >= 0x80 || c == '@' || c == '_' || c == '#')
-      return lex_word();
-    if (c == '$') return lex_dollar();
-    if (c == '[')
-      return deep_lex::LexQuotedIdentifier(*this, ']', m_tok.identifier,
-                                           "Unbalanced bracketed identifier near end of chunk");
-    if (c == '"') return deep_lex::LexQuotedIdentifier(*this, '"', m_tok.identifier);
-    return lex_operator(c);
+    // A double-quoted text is a string unless the setting makes it a name.
+    switch (tsql_lexer::kStartClasses.of[static_cast<unsigned char>(c)]) {
+      case tsql_lexer::kNational: {
+        const int n = at(cur() + 1);
+        if (n == '\'' || (n == '"' && !double_quoted_identifier())) return lex_string();
+        return lex_word();
+      }
+      case tsql_lexer::kWordStart:
+        return lex_word();
+      case tsql_lexer::kDigit:
+        return lex_number();
+      case tsql_lexer::kApostrophe:
+        return lex_string();
+      case tsql_lexer::kDoubleQuote:
+        if (!double_quoted_identifier()) return lex_string();
+        return deep_lex::LexQuotedIdentifier(*this, '"', m_tok.identifier);
+      case tsql_lexer::kDollar:
+        return lex_dollar();
+      case tsql_lexer::kBracket:
+        return deep_lex::LexQuotedIdentifier(*this, ']', m_tok.identifier,
+                                             "Unbalanced bracketed identifier near end of chunk");
+      default:
+        return lex_operator(c);
+    }
   }
 }
 

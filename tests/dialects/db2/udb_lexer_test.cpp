@@ -58,6 +58,9 @@ TEST_F(UdbFixture, KeywordContextRules) {
                                      "Equal[=] IntegerLiteral[1]"},
       {"(SELECT in FROM tab", "'('[(] SELECT[SELECT] Identifier[in] FROM[FROM] Identifier[tab]"},
       {"Access ACCESS rem remark", "ACCESS[Access] ACCESS[ACCESS] REMARK[rem] REMARK[remark]"},
+      // The text after a keyword is found past comments, or is the end.
+      {"select /* c */ .x", "Identifier[select] '.'[.] Identifier[x]"},
+      {"x FROM -- c", "Identifier[x] Identifier[FROM]"},
   });
 }
 
@@ -66,6 +69,9 @@ TEST_F(UdbFixture, LabelsUnlessTurnedOff) {
       {"l1: BEGIN", "Label[l1] ':'[:] BEGIN[BEGIN]"},
       {"l2 : x", "Label[l2] ':'[:] Identifier[x]"},
       {"a :y", "Identifier[a] ':'[:] Identifier[y]"},
+      // Comments between the word and its colon are read over.
+      {"l3 /* c */ : x", "Label[l3] ':'[:] Identifier[x]"},
+      {"l4 -- c\n: x", "Label[l4] ':'[:] Identifier[x]"},
   });
   Lex("x");
   p.SetLabelsOff();

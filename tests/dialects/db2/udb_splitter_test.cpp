@@ -229,6 +229,8 @@ TEST(UdbSplitter, OtherTerminatorsAndBlocks) {
                {(body + ";\n@\nVALUES 1@\n").c_str(), {{57, "p", body + ";", "@"}, {140, "", "VALUES 1", "@"}}},
                {"VALUES 1@@@\nVALUES 2 @ x@\n", {{140, "", "VALUES 1", "@@@"}, {140, "", "VALUES 2 @ x", "@"}}},
                {"BEGIN\n  VALUES 1;\nEND@", {{36, "", "BEGIN\n  VALUES 1;\nEND", "@"}}},
+               // '@' is a word byte: the terminator ends a head word.
+               {"COMMIT@\nVALUES 1@\n", {{40, "", "COMMIT", "@"}, {140, "", "VALUES 1", "@"}}},
            },
            at);
   Settings go;

@@ -103,6 +103,7 @@ TEST(TSqlLexer, TokensAndContextRules) {
       {"a::b OBJECT::x", "Identifier[a] ColonColon[::] Identifier[b] OBJECT[OBJECT] ColonColon[::] Identifier[x]"},
       {"#t ##t a$b#c@d", "CrossIdentifier[#t] CrossCrossIdentifier[##t] Identifier[a$b#c@d]"},
       {"N'abc' 'it''s' \"q\"\"q\"", "StringLiteral[N'abc'] StringLiteral['it''s'] StringLiteral[\"q\"\"q\"]"},
+      {"n'x' N\"y\" Nz", "StringLiteral[n'x'] StringLiteral[N\"y\"] Identifier[Nz]"},
       {"12.5 1.5 1e5 1.5E-3 .5e3", "DecimalLiteral[12.5] DecimalLiteral[1.5] FloatLiteral[1e5] FloatLiteral[1.5E-3] FloatLiteral[.5e3]"},
       {"1..2 12abc 7", "IntegerLiteral[1] '.' DecimalLiteral[.2] IntegerLiteral[12] Identifier[abc] IntegerLiteral[7]"},
       {"0x 0x1F 0xAB\\\nCD", "HexDigitLiteral[0x] HexDigitLiteral[0x1F] HexDigitLiteral[0xAB\\\nCD]"},
@@ -116,6 +117,8 @@ TEST(TSqlLexer, TokensAndContextRules) {
   };
   for (const LexCase& c : cases) EXPECT_EQ(r.Lex(c.input), c.tokens) << c.input;
   EXPECT_EQ(r.Lex("\"q\"\"q\"", true), "Identifier[\"q\"\"q\"]");
+  // With double-quoted names an N before a double quote is a name of its own.
+  EXPECT_EQ(r.Lex("N\"q\" N'x'", true), "Identifier[N] Identifier[\"q\"] StringLiteral[N'x']");
   EXPECT_EQ(r.Lex("zk7_stop_parsing_here"), "ZK7_STOP_PARSING_HERE[zk7_stop_parsing_here]");
 }
 

@@ -87,6 +87,8 @@ TEST(TSqlSplitter, QuotesBracketsAndCommentsHideTerminators) {
   RunCases({
       {"SELECT 'a\nGO\nb'\nGO", {{140, "", "SELECT 'a\nGO\nb'", "GO"}}},
       {"SELECT [a\nGO\n]]b]\nGO", {{140, "", "SELECT [a\nGO\n]]b]", "GO"}}},
+      {"SELECT 'a''\nGO\n'\nGO", {{140, "", "SELECT 'a''\nGO\n'", "GO"}}},
+      {"SELECT [a\nGO\n", {{140, "", "SELECT [a\nGO", ""}}},
       {"SELECT 1 /* x\nGO\n*/\nGO", {{140, "", "SELECT 1 /* x\nGO\n*/", "GO"}}},
       // Nested block comments end at the outer "*/".
       {"SELECT 1 /* a /* b */\nGO\n*/\nGO", {{140, "", "SELECT 1 /* a /* b */\nGO\n*/", "GO"}}},
