@@ -117,6 +117,12 @@ class OraSeparatorParser : public AnyOracleParser {
   ResWordTable::Iter reserved_word_cursor;
   int set_option_token;
   int last_token;
+  // The token read after a run of block fillers, handed over by the next
+  // yylex call (-1: none), with its value and kind.
+  static bool is_block_filler(int token);
+  int pending_token;
+  AnyParserValue pending_value;
+  std::uint32_t pending_kind;
 };
 
 }  // namespace ZK7NS
