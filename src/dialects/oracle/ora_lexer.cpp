@@ -365,7 +365,7 @@ int OraParser::lex_name() {
   }
   // The token's length when the word is its whole text.
   std::size_t length = word == start ? n : 0;
-  const ResWord* w = LookupResWord(reserved_word_cursor, word, n);
+  const ResWord* w = LookupResWordInline(reserved_word_cursor, word, n);
   if (w != nullptr) return lex_keyword(w, start, length);
   if ((first == 'x' || first == 'X') && (CurrentChar() == '\'' || CurrentChar() == '"') && !AtEnd())
     return lex_hex_after_x(CurrentChar());

@@ -616,7 +616,7 @@ int OraSeparatorParser::word_token() {
         }
       }
     }
-    ResWord* w = look > 0 ? LookupResWord(reserved_word_cursor, word, static_cast<std::size_t>(look)) : nullptr;
+    ResWord* w = look > 0 ? LookupResWordInline(reserved_word_cursor, word, static_cast<std::size_t>(look)) : nullptr;
     if (w != nullptr) {
       SetTokenKind(static_cast<std::uint32_t>(w->kind));
       token = retype_keyword(w->token);
