@@ -9,6 +9,7 @@
 #include "base/diag.h"
 #include "model/model_services.h"
 #include "dialects/oracle/ora_separator_keywords.h"
+#include "dialects/oracle/ora_separator_tokens.h"
 #include "parser/table_once.h"
 #include "model/kind_names_enum.h"
 
@@ -106,7 +107,7 @@ void OraSeparatorParser::Init() {
 // grammar ends in the same state, and the engine takes one step instead of a
 // step and an error round per token. The lexer still reads each of them (its
 // state follows every token); the token after the run waits for the next call.
-bool OraSeparatorParser::is_block_filler(int t) {
+constexpr bool OraSeparatorParser::block_filler_of(int t) {
   if (t <= 0) return false;
   if (t < 256) return t != ';';
   switch (t) {
@@ -169,6 +170,20 @@ bool OraSeparatorParser::is_block_filler(int t) {
     default:
       return true;
   }
+}
+
+namespace {
+struct BlockFillers {
+  bool on[ORA_SEPARATOR_MAX_TOKEN + 1];
+  constexpr BlockFillers() : on() {
+    for (int t = 0; t <= ORA_SEPARATOR_MAX_TOKEN; ++t) on[t] = OraSeparatorParser::block_filler_of(t);
+  }
+};
+constexpr BlockFillers kBlockFillers;
+}  // namespace
+
+bool OraSeparatorParser::is_block_filler(int t) {
+  return t >= 0 && t <= ORA_SEPARATOR_MAX_TOKEN && kBlockFillers.on[t];
 }
 
 int OraSeparatorParser::yylex() {

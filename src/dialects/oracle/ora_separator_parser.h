@@ -76,6 +76,10 @@ class OraSeparatorParser : public AnyOracleParser {
   int GetChunkType() const;
   const char* GetChunkName() const;
 
+ // Whether the block rules take the token only as one of their repeated
+  // items (see yylex).
+  static constexpr bool block_filler_of(int token);
+
  private:
   bool sql_terminator_ends(int term) const;
   // Grammar action helpers.
