@@ -266,6 +266,7 @@ void OraSeparatorParser::scan_mode1(bool sqlterm) {
   // stands (each test is false elsewhere).
   const int term = static_cast<unsigned char>(GetSqlTerm());
   const int block = static_cast<unsigned char>(GetBlockTerm());
+  const unsigned char* stop = run_stops(term, block);
   for (;;) {
     if (at_end()) return;
     int c = CurrentChar();
@@ -299,17 +300,36 @@ void OraSeparatorParser::scan_mode1(bool sqlterm) {
     const std::uint64_t size = m_input_size;
     std::uint64_t i = m_pos;
     for (; i < size; ++i) {
-      unsigned char b = p[i];
-      unsigned char k = kBytes.of[b];
-      if ((k & (kTextSpecial | kLineOrNul | kStringPrefix)) == 0) {
-        if (b == term || b == block) break;
-        continue;
-      }
-      if ((k & kStringPrefix) == 0 || OracleStringStartsAt(ScanView{m_input, size, i + 1})) break;
+      unsigned char k = stop[p[i]];
+      if (k == kRunGoesOn) continue;
+      if (k == kRunStops || OracleStringStartsAt(ScanView{m_input, size, i + 1})) break;
     }
     step_plainly_to(i);
     Getc();
   }
+}
+
+// The free-text run's byte table for these terminator characters, made
+// again only when they change: a byte that may start a literal, comment or
+// line end stops the run; else a string prefix stops it where its quote
+// follows; else the terminator characters stop it.
+const unsigned char* OraSeparatorParser::run_stops(int term, int block) {
+  if (term != m_run_stop_term || block != m_run_stop_block) {
+    for (int b = 0; b < 256; ++b) {
+      unsigned char k = kBytes.of[b];
+      unsigned char s = kRunGoesOn;
+      if ((k & (kTextSpecial | kLineOrNul)) != 0)
+        s = kRunStops;
+      else if ((k & kStringPrefix) != 0)
+        s = kRunStopsAtString;
+      else if (b == term || b == block)
+        s = kRunStops;
+      m_run_stop[b] = s;
+    }
+    m_run_stop_term = term;
+    m_run_stop_block = block;
+  }
+  return m_run_stop;
 }
 
 // Not the kit's SkipToLineEnd: SQL*Plus comments are short, and single

@@ -79,7 +79,10 @@ OraSeparatorParser::OraSeparatorParser()
       last_token(0),
       pending_token(-1),
       pending_value(),
-      pending_kind(0) {
+      pending_kind(0),
+      m_run_stop_term(-1),
+      m_run_stop_block(-1),
+      m_run_stop() {
   ZK7_SPLITTER_SETUP(reserved_word_cursor);
 }
 

@@ -108,6 +108,9 @@ class OraSeparatorParser : public AnyOracleParser {
   int word_token();
   int retype_keyword(int token);
   void scan_mode1(bool sqlterm);
+  // What a byte does to a free-text run of mode 1 or 3 (see run_stops).
+  enum : unsigned char { kRunGoesOn = 0, kRunStops = 1, kRunStopsAtString = 2 };
+  const unsigned char* run_stops(int term, int block);
   void scan_mode2();
   void scan_mode5();
   void scan_mode6();
@@ -127,6 +130,11 @@ class OraSeparatorParser : public AnyOracleParser {
   int pending_token;
   AnyParserValue pending_value;
   std::uint32_t pending_kind;
+  // run_stops' table and the terminator characters it was made for (-1:
+  // not made yet).
+  int m_run_stop_term;
+  int m_run_stop_block;
+  unsigned char m_run_stop[256];
 };
 
 }  // namespace ZK7NS
