@@ -127,7 +127,8 @@ bool OraParser::lexer_at_input_end() const { return AtEnd() || !inside_input(cur
 
 bool OraParser::word_follows(const char* s, const char* word) const { return AtKeywordToken(s, word); }
 
-const char* OraParser::next_noncomment_string() const {
+// Inline: every keyword the lexer reads asks it.
+inline __attribute__((always_inline)) const char* OraParser::next_noncomment_string() const {
   const char* p = current_ptr();
   if (m_input == nullptr || p < m_input) return GetNextNoncommentStringFromPointer(p);
   // The white space it skips, then a text that opens no comment is the answer.
