@@ -121,23 +121,23 @@ class ResWordTable {
   void init_list(GLRNAMES const* rows);
   // The entry of the word (len bytes), or null.
   ResWord* Find(char const* word, std::size_t len) const;
-  // Find, inline, for a lexer that looks up nearly every word it reads.
+  // Find, inline, for a lexer that looks up nearly every word it reads. A
+  // word of up to 16 bytes is whole in the two words compared, so its probe
+  // loop calls nothing (and needs no saved registers); longer words, which
+  // are rare, are looked up out of line with their middle compared too.
   ResWord* FindInline(char const* word, std::size_t len) const {
     // Table words are shorter than an entry's buffer and hold no NUL byte
     // (a NUL byte in the word looked up never equals a key's byte).
     if (word == nullptr || len == 0 || len > m_max_len) return nullptr;
+    if (len > 16) return find_long(word, len);
     const reswords::WordEnds ends = reswords::word_ends(word, len);
     for (std::uint32_t s = static_cast<std::uint32_t>(reswords::ends_hash(ends.head, ends.tail, len) >> m_shift);;
          s = (s + 1) & m_mask) {
       const Slot& slot = m_slots[s];
       if (slot.len == 0) return nullptr;
-      if (slot.len != len || ((ends.head ^ slot.head) & slot.head_mask) != 0 ||
-          ((ends.tail ^ slot.tail) & slot.tail_mask) != 0)
-        continue;
-      // Beyond 16 bytes the middle is not in the two words; such keywords
-      // are rare, so their comparison stays out of line and the common
-      // lookup keeps its registers.
-      if (len <= 16 || middle_equal(word, slot.key, len)) return slot.entry;
+      if (slot.len == len && ((ends.head ^ slot.head) & slot.head_mask) == 0 &&
+          ((ends.tail ^ slot.tail) & slot.tail_mask) == 0)
+        return slot.entry;
     }
   }
   unsigned int GetCount() const { return m_count; }
@@ -170,6 +170,8 @@ class ResWordTable {
   // Whether the bytes 8 .. len - 9 of a word of more than 16 bytes equal the
   // lower-cased key's, in either case.
   static bool middle_equal(char const* word, char const* key, std::size_t len);
+  // The lookup of a word of more than 16 bytes (and at most m_max_len).
+  ResWord* find_long(char const* word, std::size_t len) const;
   void rebuild_index();
 
   ResWord** m_entries;  // in row order, owned

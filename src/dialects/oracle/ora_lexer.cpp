@@ -37,6 +37,20 @@ struct NameBytes {
 };
 constexpr NameBytes kNameBytes;
 
+// What the byte before a token tells: white space to read over, the first
+// byte of a name (a letter, '$', '#' or any byte from 0x80), or neither.
+enum : unsigned char { kLeadOther = 0, kLeadSpace = 1, kLeadName = 2 };
+struct LeadBytes {
+  unsigned char of[256];
+  constexpr LeadBytes() : of() {
+    for (int c = 0; c < 256; ++c) {
+      if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f') of[c] = kLeadSpace;
+      if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c >= 0x80 || c == '$' || c == '#') of[c] = kLeadName;
+    }
+  }
+};
+constexpr LeadBytes kLeadBytes;
+
 // Length of the UTF-8 character at p (1 when the bytes are not valid UTF-8
 // or run past end).
 unsigned int utf8_length(const char* p, const char* end) {
@@ -113,7 +127,8 @@ bool OraParser::lexer_at_input_end() const { return AtEnd() || !inside_input(cur
 
 bool OraParser::word_follows(const char* s, const char* word) const { return AtKeywordToken(s, word); }
 
-const char* OraParser::next_noncomment_string() const {
+// Inline: every keyword the lexer reads asks it.
+inline __attribute__((always_inline)) const char* OraParser::next_noncomment_string() const {
   const char* p = current_ptr();
   if (m_input == nullptr || p < m_input) return GetNextNoncommentStringFromPointer(p);
   // The white space it skips, then a text that opens no comment is the answer.
@@ -128,12 +143,7 @@ const char* OraParser::next_noncomment_string() const {
 
 int OraParser::yylex1() {
   for (;;) {
-    if (AtEnd()) {
-      BeginToken();
-      SetToken(RPT_EndOfFile);
-      return 0;
-    }
-    while (!AtEnd() && is_space(CurrentChar())) {
+    while (!AtEnd() && kLeadBytes.of[static_cast<unsigned char>(CurrentChar())] == kLeadSpace) {
       GetcWhileIn(kGLRBlankBytes.on);  // line ends are read one by one
       Getc();
     }
@@ -161,7 +171,7 @@ int OraParser::yylex1() {
       return token;
     }
     if (c == '&') return lex_substitution_variable();
-    bool name = is_letter(c) || c >= 0x80 || c == '$' || c == '#';
+    bool name = kLeadBytes.of[static_cast<unsigned char>(c)] == kLeadName;
     if (!name && c == '_' && GetPreviousTokenType(1) != 0) {
       std::uint64_t i = current_index();
       name = i > 0 && m_input[i - 1] == '.' && IsCharInIdentifier(current_ptr(), '&');
@@ -365,7 +375,7 @@ int OraParser::lex_name() {
   }
   // The token's length when the word is its whole text.
   std::size_t length = word == start ? n : 0;
-  const ResWord* w = LookupResWord(reserved_word_cursor, word, n);
+  const ResWord* w = LookupResWordInline(reserved_word_cursor, word, n);
   if (w != nullptr) return lex_keyword(w, start, length);
   if ((first == 'x' || first == 'X') && (CurrentChar() == '\'' || CurrentChar() == '"') && !AtEnd())
     return lex_hex_after_x(CurrentChar());

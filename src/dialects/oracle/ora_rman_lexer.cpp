@@ -170,7 +170,7 @@ int OraRManParser::lex_word() {
     }
   }
   SetToken(RPT_Identifier_);
-  const ResWord* w = LookupResWord(m_res_word_iter, View().input + start, n < kMaxKey ? n : kMaxKey);
+  const ResWord* w = LookupResWordInline(m_res_word_iter, View().input + start, n < kMaxKey ? n : kMaxKey);
   if (w == nullptr) {
     m_previous_literal = 0;
     return Identifier;

@@ -121,7 +121,7 @@ int OraRManSeparatorParser::word_token() {
   GetcToAfterPlainRun(end);
   SetToken(RPT_Identifier_);
   while (!at_end() && (CurrentChar() == ' ' || CurrentChar() == '\t')) Getc();
-  return KeywordOr(LookupResWord(m_res_word_iter, View().input + start, n < kMaxHeadKey ? n : kMaxHeadKey),
+  return KeywordOr(LookupResWordInline(m_res_word_iter, View().input + start, n < kMaxHeadKey ? n : kMaxHeadKey),
                    Identifier);
 }
 

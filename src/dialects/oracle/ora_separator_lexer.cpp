@@ -1,8 +1,11 @@
 // Lexer of the Oracle statement splitter: statement heads token by token,
-// the rest of a statement as one free text ended by its mode's rule.
+// the rest of a statement as one free text ended by its mode's rule, and
+// the hand-over of its tokens to the engine (yylex, here so that the lexer
+// is inlined into it).
 #include <cstring>
 
 #include "dialects/oracle/ora_separator_parser.h"
+#include "dialects/oracle/ora_separator_tokens.h"
 #include "model/kind_names_enum.h"
 
 namespace ZK7NS {
@@ -22,6 +25,129 @@ bool in_sqlplus_set(int c, bool substitution) {
 // Internal answer of one mode-NONE step: read the next token afresh.
 const int kReadAgain = -1;
 }  // namespace
+
+// Inside a PL/SQL block (its nesting stack not empty) the grammar takes every
+// token that is none of the block rules' own terminals alike: Identifier, and
+// any other through catch_all_token, each one block item, declaration item or
+// word after END, all of them repeated items without actions. A run of such
+// tokens hands over as one Identifier, with the first one's value: the
+// grammar ends in the same state, and the engine takes one step instead of a
+// step and an error round per token. The lexer still reads each of them (its
+// state follows every token); the token after the run waits for the next call.
+constexpr bool OraSeparatorParser::block_filler_of(int t) {
+  if (t <= 0) return false;
+  if (t < 256) return t != ';';
+  switch (t) {
+    case Identifier:
+    case StringLiteral:
+      return true;
+    // The terminals of the block, declaration and unit body rules, the
+    // words the lexer retypes for them and those of the statement heads and
+    // directives.
+    case LANGUAGE_after_is_and_followed_by_java_or_c:
+    case EXTERNAL_after_is_and_followed_by_name_or_semicolon:
+    case AtAtSign:
+    case IntegerLiteral:
+    case Label:
+    case FreeTextToken:
+    case TerminatorToken:
+    case PRE_BlockComment:
+    case PRE_DashComment:
+    case PLOMBA:
+    case DLR_IF:
+    case DLR_ELSE:
+    case DLR_ELSIF:
+    case DLR_ERROR:
+    case AS:
+    case IS:
+    case BEGIN:
+    case BEGIN2:
+    case DECLARE:
+    case DECLARE2:
+    case END:
+    case END2:
+    case IF:
+    case IF2:
+    case ENDIF:
+    case ENDIF2:
+    case CASE:
+    case CASE2:
+    case ENDCASE:
+    case ENDCASE2:
+    case LOOP:
+    case LOOP2:
+    case ENDLOOP:
+    case ENDLOOP2:
+    case FOR:
+    case FOR2:
+    case WHILE:
+    case WHILE2:
+    case PROCEDURE:
+    case FUNCTION:
+    case RESULT:
+    case WRAPPED:
+    case INSERT:
+    case DELETE_:
+    case UPDATE:
+    case LIST:
+    case OtherToken:
+    case HostIdentifier:
+    case UnknownToken:
+      return false;
+    default:
+      return true;
+  }
+}
+
+namespace {
+struct BlockFillers {
+  bool on[ORA_SEPARATOR_MAX_TOKEN + 1];
+  constexpr BlockFillers() : on() {
+    for (int t = 0; t <= ORA_SEPARATOR_MAX_TOKEN; ++t) on[t] = OraSeparatorParser::block_filler_of(t);
+  }
+};
+constexpr BlockFillers kBlockFillers;
+}  // namespace
+
+bool OraSeparatorParser::is_block_filler(int t) {
+  return t >= 0 && t <= ORA_SEPARATOR_MAX_TOKEN && kBlockFillers.on[t];
+}
+
+int OraSeparatorParser::yylex() {
+  if (last_token == TerminatorToken) return 0;
+  if (pending_token >= 0) {
+    last_token = pending_token;
+    pending_token = -1;
+    m_value = pending_value;
+    SetTokenKind(pending_kind);
+    SetCurrentTokenType(last_token);
+    return last_token;
+  }
+  last_token = DeliverSplitterToken(OraSeparatorParser::yylex1());
+  if (block_stack.length() == 0 || m_free_text_mode != 0 || !is_block_filler(last_token)) return last_token;
+  const AnyParserValue first = m_value;
+  const std::uint32_t first_kind = GetTokenKind();
+  bool run = false;
+  for (;;) {
+    int t = DeliverSplitterToken(OraSeparatorParser::yylex1());
+    if (block_stack.length() != 0 && m_free_text_mode == 0 && is_block_filler(t)) {
+      run = true;
+      continue;
+    }
+    pending_token = t;
+    pending_value = m_value;
+    pending_kind = GetTokenKind();
+    break;
+  }
+  m_value = first;
+  SetTokenKind(first_kind);
+  if (run) {
+    last_token = Identifier;
+    m_value.tokennum = Identifier;
+  }
+  SetCurrentTokenType(last_token);
+  return last_token;
+}
 
 int OraSeparatorParser::terminator_here() {
   BeginToken();
@@ -140,6 +266,7 @@ void OraSeparatorParser::scan_mode1(bool sqlterm) {
   // stands (each test is false elsewhere).
   const int term = static_cast<unsigned char>(GetSqlTerm());
   const int block = static_cast<unsigned char>(GetBlockTerm());
+  const unsigned char* stop = run_stops(term, block);
   for (;;) {
     if (at_end()) return;
     int c = CurrentChar();
@@ -173,17 +300,36 @@ void OraSeparatorParser::scan_mode1(bool sqlterm) {
     const std::uint64_t size = m_input_size;
     std::uint64_t i = m_pos;
     for (; i < size; ++i) {
-      unsigned char b = p[i];
-      unsigned char k = kBytes.of[b];
-      if ((k & (kTextSpecial | kLineOrNul | kStringPrefix)) == 0) {
-        if (b == term || b == block) break;
-        continue;
-      }
-      if ((k & kStringPrefix) == 0 || OracleStringStartsAt(ScanView{m_input, size, i + 1})) break;
+      unsigned char k = stop[p[i]];
+      if (k == kRunGoesOn) continue;
+      if (k == kRunStops || OracleStringStartsAt(ScanView{m_input, size, i + 1})) break;
     }
     step_plainly_to(i);
     Getc();
   }
+}
+
+// The free-text run's byte table for these terminator characters, made
+// again only when they change: a byte that may start a literal, comment or
+// line end stops the run; else a string prefix stops it where its quote
+// follows; else the terminator characters stop it.
+const unsigned char* OraSeparatorParser::run_stops(int term, int block) {
+  if (term != m_run_stop_term || block != m_run_stop_block) {
+    for (int b = 0; b < 256; ++b) {
+      unsigned char k = kBytes.of[b];
+      unsigned char s = kRunGoesOn;
+      if ((k & (kTextSpecial | kLineOrNul)) != 0)
+        s = kRunStops;
+      else if ((k & kStringPrefix) != 0)
+        s = kRunStopsAtString;
+      else if (b == term || b == block)
+        s = kRunStops;
+      m_run_stop[b] = s;
+    }
+    m_run_stop_term = term;
+    m_run_stop_block = block;
+  }
+  return m_run_stop;
 }
 
 // Not the kit's SkipToLineEnd: SQL*Plus comments are short, and single
@@ -616,7 +762,7 @@ int OraSeparatorParser::word_token() {
         }
       }
     }
-    ResWord* w = look > 0 ? LookupResWord(reserved_word_cursor, word, static_cast<std::size_t>(look)) : nullptr;
+    ResWord* w = look > 0 ? LookupResWordInline(reserved_word_cursor, word, static_cast<std::size_t>(look)) : nullptr;
     if (w != nullptr) {
       SetTokenKind(static_cast<std::uint32_t>(w->kind));
       token = retype_keyword(w->token);

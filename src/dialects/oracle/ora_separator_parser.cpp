@@ -76,7 +76,13 @@ OraSeparatorParser::OraSeparatorParser()
       block_keyword_state(0),
       no_sql_terminator(false),
       set_option_token(0),
-      last_token(0) {
+      last_token(0),
+      pending_token(-1),
+      pending_value(),
+      pending_kind(0),
+      m_run_stop_term(-1),
+      m_run_stop_block(-1),
+      m_run_stop() {
   ZK7_SPLITTER_SETUP(reserved_word_cursor);
 }
 
@@ -92,12 +98,7 @@ void OraSeparatorParser::Init() {
   comment_after_create_state = 2;
   set_option_token = 0;
   last_token = 0;
-}
-
-int OraSeparatorParser::yylex() {
-  if (last_token == TerminatorToken) return 0;
-  last_token = DeliverSplitterToken(yylex1());
-  return last_token;
+  pending_token = -1;
 }
 
 int OraSeparatorParser::GetChunkType() const {

@@ -76,6 +76,10 @@ class OraSeparatorParser : public AnyOracleParser {
   int GetChunkType() const;
   const char* GetChunkName() const;
 
+ // Whether the block rules take the token only as one of their repeated
+  // items (see yylex).
+  static constexpr bool block_filler_of(int token);
+
  private:
   bool sql_terminator_ends(int term) const;
   // Grammar action helpers.
@@ -104,6 +108,9 @@ class OraSeparatorParser : public AnyOracleParser {
   int word_token();
   int retype_keyword(int token);
   void scan_mode1(bool sqlterm);
+  // What a byte does to a free-text run of mode 1 or 3 (see run_stops).
+  enum : unsigned char { kRunGoesOn = 0, kRunStops = 1, kRunStopsAtString = 2 };
+  const unsigned char* run_stops(int term, int block);
   void scan_mode2();
   void scan_mode5();
   void scan_mode6();
@@ -117,6 +124,17 @@ class OraSeparatorParser : public AnyOracleParser {
   ResWordTable::Iter reserved_word_cursor;
   int set_option_token;
   int last_token;
+  // The token read after a run of block fillers, handed over by the next
+  // yylex call (-1: none), with its value and kind.
+  static bool is_block_filler(int token);
+  int pending_token;
+  AnyParserValue pending_value;
+  std::uint32_t pending_kind;
+  // run_stops' table and the terminator characters it was made for (-1:
+  // not made yet).
+  int m_run_stop_term;
+  int m_run_stop_block;
+  unsigned char m_run_stop[256];
 };
 
 }  // namespace ZK7NS

@@ -373,7 +373,7 @@ int OraSqlPlusParser::lex_word() {
     SetToken(RPT_Identifier_);
     return Identifier;
   }
-  const ResWord* w = LookupResWord(reserved_word_cursor, word, n < 255 ? n : 255);
+  const ResWord* w = LookupResWordInline(reserved_word_cursor, word, n < 255 ? n : 255);
   if (w == nullptr || ((w->token == C_ || w->token == AP || w->token == L_) && !first_terminal)) {
     SetToken(RPT_Identifier_);
     return Identifier;

@@ -177,7 +177,7 @@ int OranamesParser::lex_word() {
   // The key is taken from the kept text.
   char key[kMaxKey + 1];
   const unsigned int k = oranames_scan::WordKey(View().input + start, n < kMaxWord ? n : kMaxWord, key);
-  const ResWord* w = LookupResWord(m_res_word_iter, key, k);
+  const ResWord* w = LookupResWordInline(m_res_word_iter, key, k);
   if (w == nullptr) return Identifier;
   SetToken(static_cast<std::uint32_t>(w->kind));
   return w->token;

@@ -200,7 +200,7 @@ int OranamesSeparatorParser::word_token() {
   }
   end_token(RPT_Identifier_);
   char key[oranames_scan::kMaxKey + 1];
-  const ResWord* w = LookupResWord(m_res_word_iter, key, oranames_scan::WordKey(m_value.text, m_value.len, key));
+  const ResWord* w = LookupResWordInline(m_res_word_iter, key, oranames_scan::WordKey(m_value.text, m_value.len, key));
   if (w == nullptr) return Identifier;
   SetTokenKind(static_cast<std::uint32_t>(w->kind));
   return w->token;

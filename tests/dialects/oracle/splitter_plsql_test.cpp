@@ -69,6 +69,41 @@ TEST(SplitterPlsql, AnonymousBlocksWithLabelsAndNesting) {
   });
 }
 
+// Runs of words, literals, operators and non-block keywords inside a block
+// end at the block words that follow them (nesting openers and ends, unit
+// words in declarations), at a semicolon, a slash, a comment or the end.
+TEST(SplitterPlsql, TokenRunsInsideBlocksEndAtBlockWords) {
+  const char* run_then_if =
+      "begin x := f(a, 'b') || y.z * 2; if a = b then select c into d from t where e in (1, 2); end if; end;";
+  const char* run_then_loop = "begin for i in reverse 1 .. n loop x(i) := i; end loop outer_lbl; end;";
+  const char* run_then_case = "begin x := y + case when a > 0 then 1 else 2 end - 3; end;";
+  const char* run_then_while = "begin a := b; while x < 3 loop null; end loop; end;";
+  // WHILE opens a loop only where a statement starts: here END LOOP closes
+  // nothing and END LOOP's semicolon is followed by the END of the block.
+  const char* while_in_run = "begin a := b while_x c while x < 3 loop null; end loop; end;";
+  const char* declarations =
+      "create package body pk as\n  v number := 1 + 2; c constant varchar2(10) := 'x';\n"
+      "  procedure a (p in out nocopy number) is begin p := v; end a;\n"
+      "  function f return number result_cache is begin return v; end;\nend pk;";
+  const char* nested_declare = "begin x := 1 declare y int := 2; begin null; end; end;";
+  const char* comments = "begin x := a -- note\n + b /* c */ * d; end;\nselect 1 from dual;";
+  const char* run_to_end = "begin x := f(a, b";
+  const char* end_in_run = "begin x end; y := 1; end;\nselect 1 from dual;";
+  Check({
+      {run_then_if, {{36, "", run_then_if, ""}}},
+      {run_then_loop, {{36, "", run_then_loop, ""}}},
+      {run_then_case, {{36, "", run_then_case, ""}}},
+      {run_then_while, {{36, "", run_then_while, ""}}},
+      {while_in_run, {{36, "", "begin a := b while_x c while x < 3 loop null; end loop;", ""}, {1, "", "end;", ""}}},
+      {declarations, {{289, "pk", declarations, ""}}},
+      {nested_declare, {{36, "", nested_declare, ""}}},
+      {comments, {{36, "", "begin x := a -- note\n + b /* c */ * d; end;", ""}, {140, "", "select 1 from dual", ";"}}},
+      {run_to_end, {{36, "", run_to_end, ""}}},
+      {end_in_run, {{36, "", "begin x end; y := 1; end;", ""}, {140, "", "select 1 from dual", ";"}}},
+      {"begin\n  x := y + z\n/\nselect 1;", {{36, "", "begin\n  x := y + z\n/\nselect 1;", ""}}},
+  });
+}
+
 TEST(SplitterPlsql, SlashInsideAnOpenBlock) {
   // A slash after an unfinished assignment is a division while the block is open.
   Check({{"begin\n  x := y\n/\n2;\nend;\n", {{36, "", "begin\n  x := y\n/\n2;\nend;", ""}}},

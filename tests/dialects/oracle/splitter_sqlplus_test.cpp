@@ -72,6 +72,14 @@ TEST(SplitterSqlPlus, SetOptionsGovernTheFollowingStatements) {
       {"set sqlpluscompatibility 8.1.7\nselect 1 from dual\n  /\n/\n",
        {{291, "SET 8.1.7", "set sqlpluscompatibility 8.1.7", ""}, {140, "", "select 1 from dual\n  /", "/"}}},
       {"set cmdsep off\nprompt a;b\n", {{291, "SET", "set cmdsep off", ""}, {291, "PROMPT", "prompt a;b", ""}}},
+      // Terminators changed and changed back in one script: each statement
+      // ends by the ones set before it.
+      {"set sqlterminator !\nselect 'a;b' x from dual!\nset sqlterminator ;\nselect 'c!d' from t!x;\n"
+       "set blockterminator #\nselect 1 from dual\n#\nset blockterminator .\nselect 2 from dual\n.\n",
+       {{291, "SET", "set sqlterminator !", ""}, {140, "", "select 'a;b' x from dual", "!"},
+        {291, "SET", "set sqlterminator", ";"}, {140, "", "select 'c!d' from t!x", ";"},
+        {291, "SET", "set blockterminator #", ""}, {140, "", "select 1 from dual", "#"},
+        {291, "SET", "set blockterminator .", ""}, {140, "", "select 2 from dual", "."}}},
   });
 }
 
