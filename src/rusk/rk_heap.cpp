@@ -9,6 +9,7 @@
 #include "rusk/rk_heap.h"
 
 #include "rusk/rk_memory.h"
+#include "rusk/rk_window.h"
 
 #include <atomic>
 #include <cerrno>
@@ -205,7 +206,7 @@ void count_free_locked() {
 void free_slab_locked(unsigned long index) {
   char* base = g_slabs[index].base();
   RK_UNPOISON(base, kSlabBytes);
-  free(base - g_slabs[index].lead);
+  RkWindowGive(base - g_slabs[index].lead, kSlabBytes + kHugePage);
   g_slab_bytes -= kSlabBytes;
   memmove(&g_slabs[index], &g_slabs[index + 1], (g_slab_count - index - 1) * sizeof(Slab));
   --g_slab_count;
@@ -299,7 +300,7 @@ void trim_locked() {
 char* slab_take(int k) {
   unsigned long size = class_size(k);
   unsigned long n = kSlabBytes / size;
-  char* raw = static_cast<char*>(malloc(kSlabBytes + kHugePage));
+  char* raw = static_cast<char*>(RkWindowTake(kSlabBytes + kHugePage));
   if (raw == nullptr) return nullptr;
   char* base = reinterpret_cast<char*>((reinterpret_cast<uintptr_t>(raw) + kHugePage - 1) & ~(kHugePage - 1));
   g_pool_lock.lock();
@@ -313,7 +314,7 @@ char* slab_take(int k) {
     void* grown = realloc(g_slabs, cap * sizeof(Slab));
     if (grown == nullptr) {
       g_pool_lock.unlock();
-      free(raw);
+      RkWindowGive(raw, kSlabBytes + kHugePage);
       return nullptr;
     }
     g_slabs = static_cast<Slab*>(grown);
@@ -450,7 +451,7 @@ void RkHeapPoolRelease() {
       char* chunk = g_pool[k];
       RK_UNPOISON(chunk, class_size(k));
       memcpy(&g_pool[k], chunk, sizeof(char*));
-      free(chunk);
+      RkWindowGive(chunk, class_size(k));
     }
   }
   g_pool_bytes = 0;
@@ -698,7 +699,7 @@ char* take_chunk(unsigned long chunksize, const RkHeapHooks* hooks) {
   if (slab) chunk = slab_take(k);
   if (chunk == nullptr) {
     slab = false;
-    chunk = static_cast<char*>(malloc(chunksize));
+    chunk = static_cast<char*>(RkWindowTake(chunksize));
     if (chunk != nullptr && k >= 0) g_fresh_bytes.fetch_add(chunksize, std::memory_order_relaxed);
   }
   if (chunk != nullptr && k >= 0) note_out(chunksize);
@@ -891,11 +892,14 @@ void RkHeap::release_chunks(char* home) {
   while (rest != nullptr) {
     char* chunk = rest;
     memcpy(&rest, chunk, sizeof(rest));
+    // The size word: after the record in the home chunk, else after the link.
+    unsigned long word = homeword;
+    if (chunk != home) memcpy(&word, chunk + sizeof(rest), sizeof(word));
     // The trace notes the chunks it saw come, not the home chunk.
     bool note = trace && chunk != home;
     char text[64];
     if (note) snprintf(text, sizeof(text), "free(0x%p)", static_cast<void*>(chunk));
-    free(chunk);
+    RkWindowGive(chunk, size_word_bytes(word));
     if (note) hooks->note(text);
   }
   // The record goes with the home piece.
@@ -941,7 +945,7 @@ char* RkHeapArena::take(unsigned long size, const RkHeapHooks* hooks) {
     // Only a new slab is timed: a piece of the current one is a bump.
     bool timed = hooks != nullptr && hooks->allocation_time != nullptr;
     long long start = timed ? now_us() : 0;
-    char* slab = static_cast<char*>(malloc(bytes));
+    char* slab = static_cast<char*>(RkWindowTake(bytes));
     if (timed) hooks->allocation_time(now_us() - start);
     if (slab == nullptr) return nullptr;
     note_out(bytes);
@@ -983,7 +987,7 @@ void RkHeapArena::drop(char* slab) {
   RK_UNPOISON(slab, head->bytes);
   unsigned long bytes = head->bytes;
   head->~ArenaSlab();
-  free(slab);
+  RkWindowGive(slab, bytes);
   g_pool_lock.lock();
   note_back_locked(bytes);
   g_pool_lock.unlock();
