@@ -5,7 +5,9 @@
 #ifndef ZK7_MODEL_NODE_H
 #define ZK7_MODEL_NODE_H
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "model/chunk_heap.h"
 #include "model/token.h"
@@ -380,10 +382,13 @@ static_assert(sizeof(Node) == 36 || sizeof(void*) != 4, "a node takes 36 bytes o
 
 // The grammar actions and the token wrapper make most nodes: inline.
 void Node::init(unsigned int kind, Chunk* chunk) {
+  // The five links and the child list are null in one run of zero bytes
+  // (null links are zero bytes on both widths).
+  static_assert(offsetof(Node, m_children) == 5 * sizeof(m_prevsibling) &&
+                    offsetof(Node, m_id) == 5 * sizeof(m_prevsibling) + sizeof(NodeChildList),
+                "the links and the child list lie first in the record, one after the other");
+  std::memset(static_cast<void*>(this), 0, offsetof(Node, m_id));
   m_id = kind;
-  m_prevsibling = m_nextsibling = nullptr;
-  m_first = m_last = nullptr;
-  m_parent = nullptr;
   m_ext = chunk != nullptr ? reinterpret_cast<std::uintptr_t>(chunk) | kExtChunk : 0;
 }
 

@@ -66,13 +66,40 @@ unsigned long long RkWindow::LengthOf(unsigned int cls) {
   return base + (j % 4 + 1) * (base / 4);
 }
 
-RkWindow::RkWindow(unsigned long long bytes) {
+RkWindow::RkWindow(unsigned long long bytes, bool low) {
   if (bytes > kMaxBytes) bytes = kMaxBytes;
   bytes = (bytes + kPage - 1) & ~static_cast<unsigned long long>(kPage - 1);
   pthread_mutex_t* mutex = static_cast<pthread_mutex_t*>(std::malloc(sizeof(pthread_mutex_t)));
   if (mutex == nullptr) return;
   pthread_mutex_init(mutex, nullptr);
   m_lock = mutex;
+#if defined(__linux__)
+  if (low) {
+    // From 4 GB (what a 64-bit process leaves free below 32 GB), else from
+    // 1 GB or 256 MB, each as large as fits below 32 GB and is free, halved
+    // down to kMinBytes. The range must lie where it was asked for: a
+    // system that takes the address as a hint only may place it elsewhere.
+    const int kNoReplace = 0x100000;  // MAP_FIXED_NOREPLACE, Linux 4.17 and later
+    const unsigned long long starts[] = {4ULL << 30, 1ULL << 30, 256ULL << 20};
+    for (unsigned long long start : starts) {
+      for (unsigned long long size = kMaxBytes - start; size >= kMinBytes; size /= 2) {
+        if (size > bytes) continue;
+        void* want = reinterpret_cast<void*>(static_cast<std::uintptr_t>(start));
+        void* p = mmap(want, static_cast<size_t>(size), PROT_NONE,
+                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | kNoReplace, -1, 0);
+        if (p == MAP_FAILED) continue;
+        if (p != want) {
+          munmap(p, static_cast<size_t>(size));
+          continue;
+        }
+        m_begin = static_cast<char*>(p);
+        m_size = size;
+        return;
+      }
+    }
+    return;
+  }
+#endif
 #if defined(__unix__)
   while (bytes >= kPage) {
     void* p = mmap(nullptr, static_cast<size_t>(bytes), PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
@@ -154,8 +181,6 @@ void RkWindow::Give(void* p, unsigned long size) {
 }
 
 #if RK_WINDOW_LINKS
-char* g_rk_window_base = nullptr;
-
 namespace {
 pthread_once_t g_window_once = PTHREAD_ONCE_INIT;
 alignas(RkWindow) unsigned char g_window_room[sizeof(RkWindow)];
@@ -164,8 +189,7 @@ RkWindow* g_window = nullptr;
 // Never destroyed: heaps of static objects may give their chunks back after
 // every destructor ran.
 void make_window() {
-  g_window = ::new (g_window_room) RkWindow(RkWindow::kMaxBytes);
-  if (g_window->Begin() != nullptr) g_rk_window_base = g_window->Begin() - 8;
+  g_window = ::new (g_window_room) RkWindow(RkWindow::kMaxBytes, true);
 }
 }  // namespace
 

@@ -1,10 +1,11 @@
 // RkWindow: one range of address space reserved at once, without memory
 // until it is used, from which blocks are taken and given back by size. The
-// process's window holds every chunk of the pool heaps (RkHeap), so that a
-// record on a heap lies within 32 GB of the window's base and the records of
-// a parse tree can link each other by 32-bit offsets of 8-byte units
-// (RkWindowLink) instead of pointers. 32-bit builds keep plain pointers and
-// take the heaps' chunks from the C library.
+// process's window lies in the lowest 32 GB of the address space and holds
+// every chunk of the pool heaps (RkHeap), so that the records of a parse
+// tree can link each other by their addresses in 8-byte units, which 32
+// bits hold (RkWindowLink), instead of pointers: a link reads with one shift
+// and null stays 0. 32-bit builds keep plain pointers and take the heaps'
+// chunks from the C library.
 #ifndef ZK7_RUSK_RK_WINDOW_H
 #define ZK7_RUSK_RK_WINDOW_H
 
@@ -27,8 +28,9 @@ class RkWindow {
   static const unsigned long kMinBytes = 64UL << 20;
 
   // Reserves `bytes` of address space (rounded up to pages, at most
-  // kMaxBytes); Size() is 0 when the system gives none.
-  explicit RkWindow(unsigned long long bytes);
+  // kMaxBytes), anywhere, or with `low` set below kMaxBytes (the largest
+  // range free there, from 64 MB); Size() is 0 when the system gives none.
+  explicit RkWindow(unsigned long long bytes, bool low = false);
   ~RkWindow();
   RkWindow(const RkWindow&) = delete;
   RkWindow& operator=(const RkWindow&) = delete;
@@ -65,9 +67,10 @@ class RkWindow {
   void* m_lock = nullptr;  // the mutex, made with the window
 };
 
-// The process's window, reserved on the first take (32 GB of address
-// space, less where the system refuses that): blocks for the heaps'
-// chunks; the C library's on 32-bit builds.
+// The process's window, reserved on the first take below 32 GB of address
+// space (28 GB from 4 GB, or less where that is taken, as under the address
+// checker, whose shadow lies there): blocks for the heaps' chunks; the C
+// library's on 32-bit builds.
 void* RkWindowTake(unsigned long size);
 void RkWindowGive(void* p, unsigned long size);
 // Whether p lies in the process's window (always false before the first
@@ -75,21 +78,14 @@ void RkWindowGive(void* p, unsigned long size);
 bool RkWindowHolds(const void* p);
 
 #if RK_WINDOW_LINKS
-// The base the links count from: 8 bytes before the process's window, so
-// that offset 0 is no block's and reads as null. Set once, before the first
-// block is handed out.
-extern char* g_rk_window_base;
-
-// A link to a record of the process's window (8-byte aligned): its
-// distance from the base in 8-byte units, 0 for null.
+// A link to a record of the process's window (8-byte aligned): its address
+// in 8-byte units, 0 for null.
 inline std::uint32_t RkWindowLink(const void* p) {
-  return p != nullptr ? static_cast<std::uint32_t>((reinterpret_cast<std::uintptr_t>(p) -
-                                                    reinterpret_cast<std::uintptr_t>(g_rk_window_base)) >> 3)
-                      : 0u;
+  return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(p) >> 3);
 }
 template <class T>
 inline T* RkWindowRecord(std::uint32_t link) {
-  return link != 0 ? reinterpret_cast<T*>(g_rk_window_base + (static_cast<std::uintptr_t>(link) << 3)) : nullptr;
+  return reinterpret_cast<T*>(static_cast<std::uintptr_t>(link) << 3);
 }
 #endif
 
