@@ -75,15 +75,19 @@ RkWindow::RkWindow(unsigned long long bytes, bool low) {
   m_lock = mutex;
 #if defined(__linux__)
   if (low) {
-    // From 4 GB (what a 64-bit process leaves free below 32 GB), else from
-    // 1 GB or 256 MB, each as large as fits below 32 GB and is free, halved
-    // down to kMinBytes. The range must lie where it was asked for: a
-    // system that takes the address as a hint only may place it elsewhere.
+    // From 4 GB to 32 GB (what a 64-bit process leaves free there), else
+    // from 256 MB to 2 GB (below the address checker's shadow), each halved
+    // down to kMinBytes while it is not free. The range must lie where it
+    // was asked for: a system that takes the address as a hint only may
+    // place it elsewhere.
     const int kNoReplace = 0x100000;  // MAP_FIXED_NOREPLACE, Linux 4.17 and later
-    const unsigned long long starts[] = {4ULL << 30, 1ULL << 30, 256ULL << 20};
-    for (unsigned long long start : starts) {
-      for (unsigned long long size = kMaxBytes - start; size >= kMinBytes; size /= 2) {
-        if (size > bytes) continue;
+    struct Range {
+      unsigned long long start, size;
+    } const ranges[] = {{4ULL << 30, kMaxBytes - (4ULL << 30)}, {256ULL << 20, (2ULL << 30) - (256ULL << 20) - (1ULL << 20)}};
+    for (const Range& r : ranges) {
+      unsigned long long start = r.start;
+      for (unsigned long long size = r.size < bytes ? r.size : bytes; size >= kMinBytes;
+           size = (size / 2) & ~static_cast<unsigned long long>(kPage - 1)) {
         void* want = reinterpret_cast<void*>(static_cast<std::uintptr_t>(start));
         void* p = mmap(want, static_cast<size_t>(size), PROT_NONE,
                        MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | kNoReplace, -1, 0);

@@ -82,9 +82,23 @@ TEST(WindowTest, AnExhaustedWindowGivesNull) {
   EXPECT_EQ(window.Take(64UL << 10), blocks.back());
 }
 
+#if RK_WINDOW_LINKS && defined(__linux__)
+// A window asked for low lies below 32 GB wherever it finds room (the
+// process's own window may hold the largest range there already).
+TEST(WindowTest, ALowWindowLiesBelowThirtyTwoGigabytes) {
+  RkWindow window(RkWindow::kMinBytes, true);
+  ASSERT_NE(window.Begin(), nullptr);
+  EXPECT_EQ(window.Size(), +RkWindow::kMinBytes);
+  EXPECT_LE(reinterpret_cast<std::uintptr_t>(window.Begin()) + window.Size(), +RkWindow::kMaxBytes);
+  char* p = static_cast<char*>(window.Take(64));
+  ASSERT_NE(p, nullptr);
+  p[63] = 1;
+}
+#endif
+
 #if RK_WINDOW_LINKS
-// Links are offsets from the process's window: null is 0, and every heap
-// chunk lies inside the window, so its records link each other.
+// Links are addresses in 8-byte units: null is 0, and every heap chunk lies
+// inside the process's window, so its records link each other.
 TEST(WindowTest, HeapRecordsLinkThroughTheProcessWindow) {
   RkHeap* heap = RkHeap::Create(0);
   ASSERT_NE(heap, nullptr);
@@ -97,6 +111,7 @@ TEST(WindowTest, HeapRecordsLinkThroughTheProcessWindow) {
   ASSERT_TRUE(RkWindowHolds(a));
   ASSERT_TRUE(RkWindowHolds(b));
   EXPECT_FALSE(RkWindowHolds(&heap)) << "the stack is not the window";
+  EXPECT_LT(reinterpret_cast<std::uintptr_t>(b) + sizeof(Rec), +RkWindow::kMaxBytes) << "32 bits hold the link";
   a->next = b;
   b->next = nullptr;
   b->value = 7;
