@@ -6,6 +6,10 @@
 // their own first chunk, the process-level pool of chunks shared by all
 // heaps, which takes fresh memory in prefaulted slabs once the process grows,
 // and the arenas whose pieces one owner's heaps take while they are filled.
+// Every chunk and slab is a block of the process's window (rk_window.h), so
+// that the records on the heaps link each other by 32-bit addresses; where
+// the comments below say a block goes to or comes from the C library, it is
+// the window's.
 #include "rusk/rk_heap.h"
 
 #include "rusk/rk_memory.h"
@@ -127,8 +131,8 @@ long long now_us() {
 // slab's chunks serve heaps like any pooled chunk; a slab goes
 // back to the C library when all its chunks are in the pool and the pool is
 // over its limit, or at the clean-up. The table keeps slab addresses
-// inverted, so that the leak checker reaches a slab only through its chunks
-// (a chunk heap that leaks keeps its slab from the clean-up and shows).
+// inverted, so that no stale pointer of its own keeps a slab's memory
+// reached.
 const unsigned long kSlabAfter = 4UL * 1024 * 1024;
 const unsigned long kSlabBytes = 2UL * 1024 * 1024;
 const unsigned long kHugePage = 2UL * 1024 * 1024;
