@@ -5,12 +5,15 @@
 #ifndef ZK7_MODEL_NODE_H
 #define ZK7_MODEL_NODE_H
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "model/chunk_heap.h"
 #include "model/token.h"
 #include "rusk/rk_dllinks.h"
 #include "rusk/rk_string.h"
+#include "rusk/rk_window.h"
 
 namespace ZK7NSRK {
 class CChannel;
@@ -102,7 +105,7 @@ class NodeChildList {
   // null) after the last child.
   inline void append_run(Node* first, Node* last, unsigned int count);
 
-  Node* m_first;
+  ZK7NSRK::RkLink<Node> m_first;
   unsigned int m_count;
 };
 #pragma pack(pop)
@@ -329,15 +332,16 @@ class Node : public ChunkHeapFixed {
   String MakeKeywordASTInfoLinesForKeywords(const String& run) const;
 
   // Fields (in the order of the record); what few nodes use is in the side
-  // record, the kind shares a word with the child count, the list of
-  // children needs no pointer to its last and one tagged word holds the
+  // record, the links to nodes and tokens are 32-bit offsets into the heaps'
+  // window (RkLink: every node and token lives on a chunk heap), the list of
+  // children needs no link to its last and one tagged word holds the
   // category, the side record or the chunk (no virtual functions, no block
-  // header), so that a node takes 64 bytes of its chunk's heap.
-  Node* m_prevsibling;
-  Node* m_nextsibling;
-  Token* m_first;
-  Token* m_last;
-  Node* m_parent;
+  // header), so that a node takes 40 bytes of its chunk's heap.
+  ZK7NSRK::RkLink<Node> m_prevsibling;
+  ZK7NSRK::RkLink<Node> m_nextsibling;
+  ZK7NSRK::RkLink<Token> m_first;
+  ZK7NSRK::RkLink<Token> m_last;
+  ZK7NSRK::RkLink<Node> m_parent;
   NodeChildList m_children;
   unsigned int m_id;
   // Null, or by its low two bits: the category (0), the side record (1) or
@@ -372,16 +376,19 @@ class Node : public ChunkHeapFixed {
   void presence_message(const String& description, Node* at, int phrase);
 };
 
-// A node is the most numerous object of a parse: keep it at eight words.
-static_assert(sizeof(Node) == 64 || sizeof(void*) != 8, "a node takes 64 bytes on 64-bit builds");
+// A node is the most numerous object of a parse: five words.
+static_assert(sizeof(Node) == 40 || sizeof(void*) != 8, "a node takes 40 bytes on 64-bit builds");
 static_assert(sizeof(Node) == 36 || sizeof(void*) != 4, "a node takes 36 bytes on 32-bit builds");
 
 // The grammar actions and the token wrapper make most nodes: inline.
 void Node::init(unsigned int kind, Chunk* chunk) {
+  // The five links and the child list are null in one run of zero bytes
+  // (null links are zero bytes on both widths).
+  static_assert(offsetof(Node, m_children) == 5 * sizeof(m_prevsibling) &&
+                    offsetof(Node, m_id) == 5 * sizeof(m_prevsibling) + sizeof(NodeChildList),
+                "the links and the child list lie first in the record, one after the other");
+  std::memset(static_cast<void*>(this), 0, offsetof(Node, m_id));
   m_id = kind;
-  m_prevsibling = m_nextsibling = nullptr;
-  m_first = m_last = nullptr;
-  m_parent = nullptr;
   m_ext = chunk != nullptr ? reinterpret_cast<std::uintptr_t>(chunk) | kExtChunk : 0;
 }
 

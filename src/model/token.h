@@ -12,6 +12,7 @@
 #include "model/model_services.h"
 #include "rusk/rk_dllinks.h"
 #include "rusk/rk_string.h"
+#include "rusk/rk_window.h"
 
 namespace ZK7NS {
 
@@ -82,7 +83,7 @@ struct TokenSide {
 
 // No virtual functions: the word that holds the chunk takes the vtable
 // pointer's place before the handle guard (CGuardLead).
-class Token : public ZK7NSRK::DerivedDLLinks<Token, 1, CGuardLead<ChunkHeapFixed>> {
+class Token : public ZK7NSRK::DerivedDLLinks<Token, 1, CGuardLead<ChunkHeapFixed>, ZK7NSRK::RkLink<Token>> {
  public:
   explicit Token(Chunk* chunk);
   Token(Chunk* chunk, unsigned int id);  // the id is not taken: it stays 0
@@ -253,8 +254,10 @@ class Token : public ZK7NSRK::DerivedDLLinks<Token, 1, CGuardLead<ChunkHeapFixed
   // list is (scripts stay below 4 GB); what few tokens use is in the side
   // record, and one word holds the chunk or, once the side record is made,
   // that record (which then holds the chunk), and a bit for the leaf node
-  // made right after the token (else the side record holds it), and no
-  // vtable pointer (that word is the chunk's), so that a token takes 56
+  // made right after the token (else the side record holds it), no
+  // vtable pointer (that word is the chunk's), and the links to the chunk's
+  // next and previous tokens are 32-bit offsets into the heaps' window
+  // (RkLink: every token lives on a chunk heap), so that a token takes 48
   // bytes of its chunk's heap.
   unsigned int m_id;
   unsigned int m_line;
@@ -295,8 +298,8 @@ class Token : public ZK7NSRK::DerivedDLLinks<Token, 1, CGuardLead<ChunkHeapFixed
   void fix_text_base(unsigned int line, unsigned int byteoffset) const;
 };
 
-// A token is kept for every word of a script: keep it at seven words.
-static_assert(sizeof(Token) == 56 || sizeof(void*) != 8, "a token takes 56 bytes on 64-bit builds");
+// A token is kept for every word of a script: keep it at six words.
+static_assert(sizeof(Token) == 48 || sizeof(void*) != 8, "a token takes 48 bytes on 64-bit builds");
 // GuardOf reads a token as it reads any handle: the lead word in the vtable
 // pointer's place, the cookie where every other guarded class has it.
 static_assert(GuardLayout::Lead<Token>() == 0 && GuardLayout::Cookie<Token>() == GuardLayout::Cookie<CGuard<CNull>>(),

@@ -1,7 +1,9 @@
 // Intrusive doubly linked lists: objects carry N link pairs (DerivedDLLinks
 // on top of a base class, or DLLinks alone) and a DLLHeader<T, I> threads
 // them through pair I. No list owns its objects; only a LazyDLLHeader
-// allocates (its head, on the first insertion).
+// allocates (its head, on the first insertion). The links of DerivedDLLinks
+// are of type L: pointers, or anything that is set from and read as one
+// (RkLink, for records of the heaps' window).
 #ifndef ZK7_RUSK_RK_DLLINKS_H
 #define ZK7_RUSK_RK_DLLINKS_H
 
@@ -12,7 +14,7 @@ namespace ZK7NSRK {
 template <class T, unsigned int I>
 class DLLHeader;
 
-template <class T, unsigned int N, class H>
+template <class T, unsigned int N, class H, class L = T*>
 class DerivedDLLinks : public H {
  public:
   DerivedDLLinks() : H() { ClearLinks(); }
@@ -28,8 +30,8 @@ class DerivedDLLinks : public H {
   void ClearLinks() {
     for (unsigned int i = 0; i < N; ++i) m_prevlinks[i] = m_nextlinks[i] = nullptr;
   }
-  T* m_prevlinks[N];
-  T* m_nextlinks[N];
+  L m_prevlinks[N];
+  L m_nextlinks[N];
 };
 
 template <class T, unsigned int N>
@@ -136,11 +138,11 @@ class DLLHeader {
   }
 
  private:
-  static T*& Next(T* p) {
-    static_assert(I < sizeof(p->m_nextlinks) / sizeof(T*), "link pair out of range");
+  static auto& Next(T* p) {
+    static_assert(I < sizeof(p->m_nextlinks) / sizeof(p->m_nextlinks[0]), "link pair out of range");
     return p->m_nextlinks[I];
   }
-  static T*& Prev(T* p) { return p->m_prevlinks[I]; }
+  static auto& Prev(T* p) { return p->m_prevlinks[I]; }
 
   T* m_first;
   T* m_last;

@@ -6,9 +6,14 @@
 // their own first chunk, the process-level pool of chunks shared by all
 // heaps, which takes fresh memory in prefaulted slabs once the process grows,
 // and the arenas whose pieces one owner's heaps take while they are filled.
+// Every chunk and slab is a block of the process's window (rk_window.h), so
+// that the records on the heaps link each other by 32-bit addresses; where
+// the comments below say a block goes to or comes from the C library, it is
+// the window's.
 #include "rusk/rk_heap.h"
 
 #include "rusk/rk_memory.h"
+#include "rusk/rk_window.h"
 
 #include <atomic>
 #include <cerrno>
@@ -126,8 +131,8 @@ long long now_us() {
 // slab's chunks serve heaps like any pooled chunk; a slab goes
 // back to the C library when all its chunks are in the pool and the pool is
 // over its limit, or at the clean-up. The table keeps slab addresses
-// inverted, so that the leak checker reaches a slab only through its chunks
-// (a chunk heap that leaks keeps its slab from the clean-up and shows).
+// inverted, so that no stale pointer of its own keeps a slab's memory
+// reached.
 const unsigned long kSlabAfter = 4UL * 1024 * 1024;
 const unsigned long kSlabBytes = 2UL * 1024 * 1024;
 const unsigned long kHugePage = 2UL * 1024 * 1024;
@@ -205,7 +210,7 @@ void count_free_locked() {
 void free_slab_locked(unsigned long index) {
   char* base = g_slabs[index].base();
   RK_UNPOISON(base, kSlabBytes);
-  free(base - g_slabs[index].lead);
+  RkWindowGive(base - g_slabs[index].lead, kSlabBytes + kHugePage);
   g_slab_bytes -= kSlabBytes;
   memmove(&g_slabs[index], &g_slabs[index + 1], (g_slab_count - index - 1) * sizeof(Slab));
   --g_slab_count;
@@ -299,7 +304,7 @@ void trim_locked() {
 char* slab_take(int k) {
   unsigned long size = class_size(k);
   unsigned long n = kSlabBytes / size;
-  char* raw = static_cast<char*>(malloc(kSlabBytes + kHugePage));
+  char* raw = static_cast<char*>(RkWindowTake(kSlabBytes + kHugePage));
   if (raw == nullptr) return nullptr;
   char* base = reinterpret_cast<char*>((reinterpret_cast<uintptr_t>(raw) + kHugePage - 1) & ~(kHugePage - 1));
   g_pool_lock.lock();
@@ -313,7 +318,7 @@ char* slab_take(int k) {
     void* grown = realloc(g_slabs, cap * sizeof(Slab));
     if (grown == nullptr) {
       g_pool_lock.unlock();
-      free(raw);
+      RkWindowGive(raw, kSlabBytes + kHugePage);
       return nullptr;
     }
     g_slabs = static_cast<Slab*>(grown);
@@ -450,7 +455,7 @@ void RkHeapPoolRelease() {
       char* chunk = g_pool[k];
       RK_UNPOISON(chunk, class_size(k));
       memcpy(&g_pool[k], chunk, sizeof(char*));
-      free(chunk);
+      RkWindowGive(chunk, class_size(k));
     }
   }
   g_pool_bytes = 0;
@@ -698,7 +703,7 @@ char* take_chunk(unsigned long chunksize, const RkHeapHooks* hooks) {
   if (slab) chunk = slab_take(k);
   if (chunk == nullptr) {
     slab = false;
-    chunk = static_cast<char*>(malloc(chunksize));
+    chunk = static_cast<char*>(RkWindowTake(chunksize));
     if (chunk != nullptr && k >= 0) g_fresh_bytes.fetch_add(chunksize, std::memory_order_relaxed);
   }
   if (chunk != nullptr && k >= 0) note_out(chunksize);
@@ -891,11 +896,14 @@ void RkHeap::release_chunks(char* home) {
   while (rest != nullptr) {
     char* chunk = rest;
     memcpy(&rest, chunk, sizeof(rest));
+    // The size word: after the record in the home chunk, else after the link.
+    unsigned long word = homeword;
+    if (chunk != home) memcpy(&word, chunk + sizeof(rest), sizeof(word));
     // The trace notes the chunks it saw come, not the home chunk.
     bool note = trace && chunk != home;
     char text[64];
     if (note) snprintf(text, sizeof(text), "free(0x%p)", static_cast<void*>(chunk));
-    free(chunk);
+    RkWindowGive(chunk, size_word_bytes(word));
     if (note) hooks->note(text);
   }
   // The record goes with the home piece.
@@ -941,7 +949,7 @@ char* RkHeapArena::take(unsigned long size, const RkHeapHooks* hooks) {
     // Only a new slab is timed: a piece of the current one is a bump.
     bool timed = hooks != nullptr && hooks->allocation_time != nullptr;
     long long start = timed ? now_us() : 0;
-    char* slab = static_cast<char*>(malloc(bytes));
+    char* slab = static_cast<char*>(RkWindowTake(bytes));
     if (timed) hooks->allocation_time(now_us() - start);
     if (slab == nullptr) return nullptr;
     note_out(bytes);
@@ -983,7 +991,7 @@ void RkHeapArena::drop(char* slab) {
   RK_UNPOISON(slab, head->bytes);
   unsigned long bytes = head->bytes;
   head->~ArenaSlab();
-  free(slab);
+  RkWindowGive(slab, bytes);
   g_pool_lock.lock();
   note_back_locked(bytes);
   g_pool_lock.unlock();

@@ -161,7 +161,7 @@ TEST_F(NodeTree, ChunkCategoryAndSideStateStayReadableTogether) {
 TEST_F(NodeTree, NodeWithoutChunkTakesItsFirstValuesChunk) {
   Script("a");
   Node* inner = new (chunk()) Node(40470u, chunk());  // no tokens: only the chunk tells
-  Node n;
+  Node& n = *new (chunk()) Node();  // made for no chunk, on the heap its links reach
   n.AddCat(new (chunk()) ExprCat(203));
   YYToken v = Value(inner);
   n.Add(v, false);

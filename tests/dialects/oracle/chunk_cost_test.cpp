@@ -64,8 +64,8 @@ static_assert(sizeof(void*) != 8 || sizeof(Chunk) <= 224, "a chunk record of at 
 
 TEST(ChunkCost, TreeObjectsAreNarrowAndTheHeapLivesInItsBlock) {
   if (sizeof(void*) == 8) {
-    EXPECT_EQ(sizeof(Node), 64u);
-    EXPECT_EQ(sizeof(Token), 56u);
+    EXPECT_EQ(sizeof(Node), 40u);
+    EXPECT_EQ(sizeof(Token), 48u);
   }
   Shell shell(10, false);
   ChunkList* list = shell.SeparateChunks(0, ";\n", 0);
