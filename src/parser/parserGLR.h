@@ -916,7 +916,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
       readtoken();
 
     const volatile unsigned char* cancel = CancelFlag();
-    m_cancel = cancel;
+    m_cancel = cancel != nullptr ? cancel : &kNeverCancelled;
     for (;;) {
       if (cancel != nullptr && *cancel != 0) return false;
       bool end_round = false;
@@ -1080,7 +1080,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
           if (m_create_etl) take_death_record(t);
           if (m_replay && (m_lex_cursor == nullptr || m_lex_cursor->next == nullptr)) end_replay();
           readtoken();
-          if (m_cancel != nullptr && *m_cancel != 0) return kCancelled;
+          if (*m_cancel != 0) return kCancelled;
           t->m_lookahead = m_lookahead;
           t->m_error_tried = false;
         }
@@ -1708,8 +1708,10 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   // parse started, or 0; Parse takes it as the explore/replay timer's start.
   std::uint64_t m_parse_start_ticks = 0;
   int m_lookahead;
-  // The cancel flag of the running parse (see CancelFlag).
+  // The cancel flag of the running parse (see CancelFlag), or a flag that is
+  // never set, so that the steps read it without a test for null.
   const volatile unsigned char* m_cancel;
+  static const volatile unsigned char kNeverCancelled;
   unsigned int m_max_threads;
   unsigned int m_max_lexemes;
   bool m_keep_only_pending;
@@ -1737,6 +1739,8 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
 
 template <class T>
 T GLRParser<T>::m_default_default_token;
+template <class T>
+const volatile unsigned char GLRParser<T>::kNeverCancelled = 0;
 
 }  // namespace ZK7NS
 
