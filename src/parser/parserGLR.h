@@ -1094,6 +1094,20 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
       int tok = t->m_lookahead;
       int act;
       const GLRStateEntry se = state_entry_t<P>(t->m_state);
+      // A token with a conflict entry has neither a shift nor a reduce entry
+      // in the same state (byacc -B lists all its actions there; the grammar
+      // generator refuses tables where it does not), so the shift and reduce
+      // lookups, which nearly every step ends with, come first.
+      if (action_t<P>(se.sindex, tok, act)) {
+        shift_t<P>(t, act);
+        if ((rc = default_reductions_t<P>(t)) != 0) return rc;
+        continue;
+      }
+      if (action_t<P>(se.rindex, tok, act)) {
+        if ((rc = reduce_t<P, true>(t, act)) != 0) return rc;
+        if ((rc = default_reductions_t<P>(t)) != 0) return rc;
+        continue;
+      }
       if (se.cindex != 0 && action_t<P>(se.cindex, tok, act)) {
         int k0 = act;
         if (m_replay) {
@@ -1139,16 +1153,6 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
             return rc;
           }
         }
-        if ((rc = default_reductions_t<P>(t)) != 0) return rc;
-        continue;
-      }
-      if (action_t<P>(se.sindex, tok, act)) {
-        shift_t<P>(t, act);
-        if ((rc = default_reductions_t<P>(t)) != 0) return rc;
-        continue;
-      }
-      if (action_t<P>(se.rindex, tok, act)) {
-        if ((rc = reduce_t<P, true>(t, act)) != 0) return rc;
         if ((rc = default_reductions_t<P>(t)) != 0) return rc;
         continue;
       }

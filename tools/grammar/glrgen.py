@@ -612,6 +612,30 @@ def chain_ends(tables, chain, entries, lead, nstates):
         entries[lead + i] = (u, st)
 
 
+def conflicts_stand_alone(tables):
+    """The engine looks a token up in its state's shift and reduce rows before
+    the conflict row (GLRParser::run_steps_t), which is right only while a
+    token with a conflict entry has no shift or reduce entry in the same
+    state (byacc -B lists all the token's actions in the conflict table):
+    refused otherwise."""
+    check = tables["yycheck"]
+    tokens_of = {}  # a base's lookups find position i where check[i] == i - base
+    for i, c in enumerate(check):
+        if c >= 0:
+            tokens_of.setdefault(i - c, set()).add(c)
+    for s, cb in enumerate(tables["yycindex"]):
+        if cb == 0:
+            continue
+        others = set()
+        for name in ("yysindex", "yyrindex"):
+            b = tables[name][s]
+            if b != 0:
+                others |= tokens_of.get(b, set())
+        both = tokens_of.get(cb, set()) & others
+        if both:
+            fail("state %d has a conflict entry and a shift or reduce entry for token %d" % (s, min(both)))
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--yacc-output", required=True)
@@ -649,6 +673,7 @@ def main():
         fail("yysindex/yyrindex/yycindex do not have one entry per state")
     if len(tables["yylhs"]) != len(tables["yylen"]) or len(tables["yygindex"]) != len(tables["yydgoto"]):
         fail("yylhs/yylen or yygindex/yydgoto differ in length")
+    conflicts_stand_alone(tables)
 
     names = string_array(src, "yyname")
     if len(names) < maxtoken + 1:
