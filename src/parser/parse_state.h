@@ -20,6 +20,7 @@
 #ifndef ZK7_PARSER_PARSE_STATE_H
 #define ZK7_PARSER_PARSE_STATE_H
 
+#include <cstdint>
 #include <cstring>
 #include <type_traits>
 #include <utility>
@@ -45,7 +46,7 @@ class YYparsestate {
   YYparsestate(unsigned int capacity, bool has_values)
       : m_exploring(false), m_saved_state(-1), m_state_top(nullptr), m_value_top(nullptr),
         m_rule_result(), m_rule_target(&m_rule_result), m_state_base(nullptr), m_value_base(nullptr), m_state_room_end(nullptr), m_block(nullptr), m_block_size(0),
-        m_capacity(0), m_has_values(has_values), m_unchanged(0), m_seg(nullptr), m_floor(0) {
+        m_capacity(0), m_has_values(has_values), m_mark(0), m_seg(nullptr), m_floor(0) {
     std::memset(static_cast<void*>(&m_rule_result), 0, sizeof(T));
     morestack(capacity, false);
   }
@@ -53,7 +54,7 @@ class YYparsestate {
   YYparsestate(const YYparsestate& src, int state)
       : m_exploring(false), m_saved_state(state), m_state_top(nullptr), m_value_top(nullptr),
         m_rule_result(src.m_rule_result), m_rule_target(&m_rule_result), m_state_base(nullptr), m_value_base(nullptr),
-        m_state_room_end(nullptr), m_block(nullptr), m_block_size(0), m_capacity(0), m_has_values(src.m_has_values), m_unchanged(0), m_seg(nullptr), m_floor(0) {
+        m_state_room_end(nullptr), m_block(nullptr), m_block_size(0), m_capacity(0), m_has_values(src.m_has_values), m_mark(0), m_seg(nullptr), m_floor(0) {
     CopyStacksOf(src);
   }
 
@@ -96,8 +97,7 @@ class YYparsestate {
     }
     m_state_top -= n;
     m_value_top -= n;
-    unsigned int kept = m_floor + own - n + 1;
-    if (kept < m_unchanged) m_unchanged = kept;
+    lower_mark(m_state_top + 1);
   }
 
   // Entries in the own arrays (the top ones; at least 1).
@@ -112,8 +112,7 @@ class YYparsestate {
     m_state_top -= n - 1;
     m_value_top -= n - 1;
     *m_state_top = state;
-    unsigned int d = m_floor + OwnTop();
-    if (d < m_unchanged) m_unchanged = d;
+    lower_mark(m_state_top);
   }
 
   // Pushes a state only (simulations on state-only copies).
@@ -143,14 +142,13 @@ class YYparsestate {
       if (m_has_values) m_value_top = m_value_base;
       set_floor(top);
     }
-    if (d - n + 1 < m_unchanged) m_unchanged = d - n + 1;
+    if (d - n + 1 < unchanged()) set_unchanged(d - n + 1);
   }
 
   // Gives the top entry another state (its value stays).
   void ReplaceTopState(int state) {
     *m_state_top = state;
-    unsigned int d = Depth();
-    if (d < m_unchanged) m_unchanged = d;
+    lower_mark(m_state_top);
   }
 
   // Makes the top k entries (at most all) the stack's own, so that the
@@ -179,7 +177,7 @@ class YYparsestate {
     YYscopy(m_value_base, src.m_value_base, own);
     m_state_top = m_state_base + (own - 1);
     m_value_top = m_value_base + (own - 1);
-    m_unchanged = 0;
+    set_unchanged(0);
   }
 
   // Makes this stack equal to src by exchanging their entries (own arrays
@@ -203,15 +201,15 @@ class YYparsestate {
     std::swap(m_capacity, src.m_capacity);
     std::swap(m_seg, src.m_seg);
     std::swap(m_floor, src.m_floor);
-    m_unchanged = 0;
-    src.m_unchanged = 0;
+    set_unchanged(0);
+    src.set_unchanged(0);
   }
 
   void CopyStateStackOf(const YYparsestate& src) {
     unsigned int n = src.Depth() + 1;
     reserve_for_copy(n, false);
     drop_segments();
-    m_unchanged = 0;
+    set_unchanged(0);
     src.copy_states_to(m_state_base, 0, n);
     m_state_top = m_state_base + (n - 1);
     if (m_has_values) m_value_top = m_value_base + (n - 1);
@@ -229,7 +227,8 @@ class YYparsestate {
       // start at the same entry f; counted from there: the source's own
       // entries, and the first of them changed since the last refresh.
       const unsigned int own = src.OwnTop() + 1;
-      const unsigned int from = src.m_unchanged > f ? src.m_unchanged - f : 0;
+      const std::intptr_t marked = src.m_mark - reinterpret_cast<std::intptr_t>(src.m_state_base);
+      const unsigned int from = marked > 0 ? static_cast<unsigned int>(marked >> kEntryShift) : 0;
       if (from <= OwnTop() + 1 && own <= m_capacity) {
         // The copy has room and holds the unchanged entries: those that
         // changed, usually a few, are copied in place.
@@ -238,8 +237,8 @@ class YYparsestate {
         for (unsigned int i = from; i < own; ++i) d[i] = s[i];
         m_state_top = d + (own - 1);
         if (m_has_values) m_value_top = m_value_base + (own - 1);
-        m_unchanged = 0;
-        src.m_unchanged = f + own;
+        set_unchanged(0);
+        src.m_mark = reinterpret_cast<std::intptr_t>(src.m_state_top + 1);
         return;
       }
     }
@@ -249,18 +248,18 @@ class YYparsestate {
  private:
   __attribute__((noinline)) void refresh_state_stack(YYparsestate& src) {
     unsigned int n = src.Depth() + 1;
-    unsigned int from = src.m_unchanged;
+    unsigned int from = src.unchanged();
     if (m_state_base == nullptr || from > Depth() + 1 || m_seg != src.m_seg || m_floor != src.m_floor) from = 0;
     if (from < src.m_floor) from = src.m_floor;
     adopt_segments(src);
     unsigned int own = n - m_floor;
     reserve_for_copy(own, from > m_floor);
-    m_unchanged = 0;
+    set_unchanged(0);
     if (n > from)
       std::memcpy(m_state_base + (from - m_floor), src.m_state_base + (from - m_floor), (n - from) * sizeof(int));
     m_state_top = m_state_base + (own - 1);
     if (m_has_values) m_value_top = m_value_base + (own - 1);
-    src.m_unchanged = n;
+    src.set_unchanged(n);
   }
 
  public:
@@ -269,7 +268,7 @@ class YYparsestate {
     unsigned int n = src.Depth() + 1;
     reserve_for_copy(n, false);
     drop_segments();
-    m_unchanged = 0;
+    set_unchanged(0);
     src.copy_states_to(m_state_base, 0, n);
     m_state_top = m_state_base + (n - 1);
     if (m_has_values) {
@@ -284,7 +283,7 @@ class YYparsestate {
   // Resets to a single entry holding state 0.
   void Reset() {
     drop_segments();
-    m_unchanged = 0;
+    set_unchanged(0);
     m_state_top = m_state_base;
     *m_state_top = 0;
     if (m_has_values) {
@@ -331,6 +330,7 @@ class YYparsestate {
   // the rest is left as it comes: clearing a new thread's 128 values cost
   // more than the rest of its set-up.
   void morestack(unsigned int increment, bool keep) {
+    const unsigned int kept = unchanged();
     unsigned int top = m_state_base != nullptr ? OwnTop() : 0;
     unsigned int newcap = m_capacity + increment;
     unsigned int live = keep && m_state_base != nullptr ? top + 1 : 0;
@@ -368,6 +368,7 @@ class YYparsestate {
     m_state_top = m_state_base + top;
     m_capacity = newcap;
     m_state_room_end = m_state_base + (newcap - 2);
+    set_unchanged(kept);
   }
 
   // A block of the store holding both arrays of cap entries (the values
@@ -397,6 +398,7 @@ class YYparsestate {
   // same capacity. The entries keep their contents, so what a death record
   // knows unchanged stays so.
   void spill() {
+    const unsigned int kept = unchanged();
     unsigned int own = OwnTop() + 1;
     unsigned int move = own - kKeepOnFreeze;
     char* block;
@@ -424,6 +426,7 @@ class YYparsestate {
     m_value_top = nv + (kKeepOnFreeze - 1);
     m_seg = s;
     m_floor += move;
+    set_unchanged(kept);
   }
 
   // Room for n own entries: when the capacity is below n, grows to at least
@@ -523,6 +526,25 @@ class YYparsestate {
 
   unsigned int OwnTop() const { return static_cast<unsigned int>(m_state_top - m_state_base); }
 
+  static constexpr int kEntryShift = 2;
+  static_assert(sizeof(int) == 1 << kEntryShift, "state entries are 4 bytes");
+  // The count of unchanged bottom entries the mark stands for, and the mark
+  // for a count, on the current own array and floor.
+  unsigned int unchanged() const {
+    // An exact multiple of the entry size: a shift divides it (arithmetic for a mark below the array).
+    const std::intptr_t own = (m_mark - reinterpret_cast<std::intptr_t>(m_state_base)) >> kEntryShift;
+    return static_cast<unsigned int>(static_cast<std::intptr_t>(m_floor) + own);
+  }
+  void set_unchanged(unsigned int n) {
+    m_mark = reinterpret_cast<std::intptr_t>(m_state_base) +
+             ((static_cast<std::intptr_t>(n) - static_cast<std::intptr_t>(m_floor)) << kEntryShift);
+  }
+  // The entry at p (own, or just above the top) changed, and those above it.
+  inline __attribute__((always_inline)) void lower_mark(const int* p) {
+    const std::intptr_t a = reinterpret_cast<std::intptr_t>(p);
+    if (a < m_mark) m_mark = a;
+  }
+
   // The segment holding entry i (below the floor).
   const Segment* segment_of(unsigned int i) const {
     const Segment* s = m_seg;
@@ -544,6 +566,7 @@ class YYparsestate {
     }
   }
 
+  // Its callers mark nothing unchanged afterwards (or let the stack go).
   void drop_segments() {
     unref(m_seg);
     m_seg = nullptr;
@@ -552,7 +575,7 @@ class YYparsestate {
 
   // Lowers the floor to f, letting go of the segments wholly above it.
   void set_floor(unsigned int f) {
-    m_floor = f;
+    set_unchanged_floor(f);
     while (m_seg != nullptr && (f == 0 || m_seg->first >= f)) {
       Segment* below = m_seg->below;
       if (below != nullptr) ++below->refs;
@@ -565,7 +588,14 @@ class YYparsestate {
     if (src.m_seg != nullptr) ++src.m_seg->refs;
     unref(m_seg);
     m_seg = src.m_seg;
+    // Both callers (a share and a refresh) mark nothing unchanged once their copy is made.
     m_floor = src.m_floor;
+  }
+  // A new floor, the count of unchanged entries kept.
+  void set_unchanged_floor(unsigned int f) {
+    const unsigned int kept = unchanged();
+    m_floor = f;
+    set_unchanged(kept);
   }
 
   // Entries [from, to) into dst.
@@ -641,7 +671,7 @@ class YYparsestate {
     m_state_top = m_state_base + (kKeepOnFreeze - 1);
     m_value_top = m_value_base + (kKeepOnFreeze - 1);
     m_seg = s;
-    m_floor += move;
+    set_unchanged_floor(m_floor + move);
   }
 
   void release() {
@@ -660,6 +690,7 @@ class YYparsestate {
     m_state_top = nullptr;
     m_value_top = nullptr;
     m_capacity = 0;
+    set_unchanged(0);
   }
 
   int* m_state_base;
@@ -674,9 +705,13 @@ class YYparsestate {
   unsigned long m_block_size;
   unsigned int m_capacity;
   bool m_has_values;
-  // Bottom entries unchanged since the last RefreshStateStackOf from this
-  // stack (0: none known).
-  unsigned int m_unchanged;
+  // The bottom entries unchanged since the last RefreshStateStackOf from
+  // this stack (0: none known), kept as the address their count would have
+  // in the own state array (below it when the count is below the floor):
+  // the steps that change an entry lower it by comparing with the top, and
+  // whatever moves the arrays or the floor keeps the count (unchanged,
+  // set_unchanged).
+  std::intptr_t m_mark;
   // The shared segments below the own arrays (null: none) and the number of
   // entries they hold for this stack.
   Segment* m_seg;

@@ -838,9 +838,9 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
       return m_yydgoto[lhs];
     }
   }
-  int goto_state(int uncovered, int lhs) const {
-    return m_gotos != nullptr ? goto_state_t<true>(uncovered, lhs) : goto_state_t<false>(uncovered, lhs);
-  }
+  // The plain goto, for the expected-token simulation: on the plain tables,
+  // whose goto entries the generator leaves as they are (see goto_chain_t).
+  int goto_state(int uncovered, int lhs) const { return goto_state_t<false>(uncovered, lhs); }
   // The state a reduction leaves on top: the goto, and on the packed tables
   // the gotos of the states' chain rules after it (a default reduction by a
   // rule of one symbol without action only replaces the top state with the
@@ -848,14 +848,26 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   // shift of the engine is followed by the state's default reductions, so
   // the stack, the values and every later step are those the single
   // reductions give; only the engine's steps see the skipped states. The
-  // expected-token simulation counts reductions and keeps the plain gotos.
+  // generator writes each goto entry of the packed tables as the state the
+  // chain from it ends in, so that only a default goto is followed by the
+  // chain test. The expected-token simulation counts reductions and keeps
+  // the plain gotos (goto_state).
   template <bool P>
   inline __attribute__((always_inline)) int goto_chain_t(int uncovered, int lhs) const {
-    int st = goto_state_t<P>(uncovered, lhs);
     if constexpr (P) {
-      for (int c; (c = m_states[static_cast<unsigned int>(st)].chain) != 0;) st = goto_state_t<true>(uncovered, c);
+      const unsigned int u = static_cast<unsigned int>(uncovered);
+      const GLRGotoEntry* g = &m_gotos[static_cast<unsigned int>(lhs)];
+      for (;;) {
+        const GLRPackedEntry& e = m_packed[static_cast<unsigned int>(g->gindex) + u];
+        if (e.check == uncovered) return e.value;
+        const int st = g->dgoto;
+        const int c = m_states[static_cast<unsigned int>(st)].chain;
+        if (c == 0) return st;
+        g = &m_gotos[static_cast<unsigned int>(c)];
+      }
+    } else {
+      return goto_state_t<false>(uncovered, lhs);
     }
-    return st;
   }
 
   void signal_common(const GLRString& source, const T& value) {
@@ -904,7 +916,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
       readtoken();
 
     const volatile unsigned char* cancel = CancelFlag();
-    m_cancel = cancel;
+    m_cancel = cancel != nullptr ? cancel : &kNeverCancelled;
     for (;;) {
       if (cancel != nullptr && *cancel != 0) return false;
       bool end_round = false;
@@ -1010,7 +1022,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   template <bool P>
   inline __attribute__((always_inline)) int default_reductions_t(Thread<T>* t) {
     for (int rule; (rule = state_defred_t<P>(t->m_state)) != 0;) {
-      int rc = reduce_t<P, true>(rule);
+      int rc = reduce_t<P, true>(t, rule);
       if (rc != 0) return rc;
     }
     return 0;
@@ -1044,7 +1056,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
       t->m_conflict_reduce_pending = false;
       int i = t->PeekLatestConflictIndex();
       if (i >= 0) {
-        if ((rc = reduce_t<P>(m_yyctable[i])) != 0) return rc;
+        if ((rc = reduce_t<P>(t, m_yyctable[i])) != 0) return rc;
         if ((rc = default_reductions_t<P>(t)) != 0) return rc;
       }
     }
@@ -1068,7 +1080,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
           if (m_create_etl) take_death_record(t);
           if (m_replay && (m_lex_cursor == nullptr || m_lex_cursor->next == nullptr)) end_replay();
           readtoken();
-          if (m_cancel != nullptr && *m_cancel != 0) return kCancelled;
+          if (*m_cancel != 0) return kCancelled;
           t->m_lookahead = m_lookahead;
           t->m_error_tried = false;
         }
@@ -1082,6 +1094,20 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
       int tok = t->m_lookahead;
       int act;
       const GLRStateEntry se = state_entry_t<P>(t->m_state);
+      // A token with a conflict entry has neither a shift nor a reduce entry
+      // in the same state (byacc -B lists all its actions there; the grammar
+      // generator refuses tables where it does not), so the shift and reduce
+      // lookups, which nearly every step ends with, come first.
+      if (action_t<P>(se.sindex, tok, act)) {
+        shift_t<P>(t, act);
+        if ((rc = default_reductions_t<P>(t)) != 0) return rc;
+        continue;
+      }
+      if (action_t<P>(se.rindex, tok, act)) {
+        if ((rc = reduce_t<P, true>(t, act)) != 0) return rc;
+        if ((rc = default_reductions_t<P>(t)) != 0) return rc;
+        continue;
+      }
       if (se.cindex != 0 && action_t<P>(se.cindex, tok, act)) {
         int k0 = act;
         if (m_replay) {
@@ -1089,7 +1115,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
           if (ci < 0) return GLR_KILL_THREAD;  // no recorded choice left
           if (ci == k0) {
             shift_t<P>(t, m_yyctable[ci]);
-          } else if ((rc = reduce_t<P>(m_yyctable[ci])) != 0) {
+          } else if ((rc = reduce_t<P>(t, m_yyctable[ci])) != 0) {
             return rc;
           }
         } else {
@@ -1123,20 +1149,10 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
           if (m_thread_count >= 2) t->PushConflictIndex(k);
           if (has_shift) {
             shift_t<P>(t, m_yyctable[k]);
-          } else if ((rc = reduce_t<P>(m_yyctable[k])) != 0) {
+          } else if ((rc = reduce_t<P>(t, m_yyctable[k])) != 0) {
             return rc;
           }
         }
-        if ((rc = default_reductions_t<P>(t)) != 0) return rc;
-        continue;
-      }
-      if (action_t<P>(se.sindex, tok, act)) {
-        shift_t<P>(t, act);
-        if ((rc = default_reductions_t<P>(t)) != 0) return rc;
-        continue;
-      }
-      if (action_t<P>(se.rindex, tok, act)) {
-        if ((rc = reduce_t<P, true>(act)) != 0) return rc;
         if ((rc = default_reductions_t<P>(t)) != 0) return rc;
         continue;
       }
@@ -1162,7 +1178,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
           break;
         }
         if (action_t<P>(te.rindex, 256, act)) {
-          if ((rc = reduce_t<P>(act)) != 0) return rc;
+          if ((rc = reduce_t<P>(t, act)) != 0) return rc;
           if ((rc = default_reductions_t<P>(t)) != 0) return rc;
           continue;
         }
@@ -1176,36 +1192,36 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     }
   }
 
-  int reduce(int rule) { return m_packed != nullptr ? reduce_t<true>(rule) : reduce_t<false>(rule); }
-  // A reduction. The common case of a rule without action (a chain rule)
-  // whose entries the stack holds itself takes a few steps inline; every
-  // other goes to reduce_general_t, or with INL (the default reductions and
-  // those on the lookahead, nearly all reductions) to reduce_body_t inline,
-  // without a call.
+  // A reduction of thread t, the one running (m_current: the steps pass it
+  // on instead of reading it again after each store). The common case of a
+  // rule without action (a chain rule) whose entries the stack holds itself
+  // takes a few steps inline; every other goes to reduce_general_t, or with
+  // INL (the default reductions and those on the lookahead, nearly all
+  // reductions) to reduce_body_t inline, without a call.
   template <bool P, bool INL = false>
-  inline __attribute__((always_inline)) int reduce_t(int rule) {
+  inline __attribute__((always_inline)) int reduce_t(Thread<T>* t, int rule) {
     if constexpr (P) {
       const GLRRuleEntry& r = m_rules[static_cast<unsigned int>(rule)];
       unsigned int n = static_cast<unsigned int>(r.len);
       if (r.has_action == 0 && n > 0) {
-        YYparsestate<T>& ps = m_current->m_ps;
+        YYparsestate<T>& ps = t->m_ps;
         if (ps.OwnMoreThan(n)) {
           int u = ps.m_state_top[-static_cast<int>(n)];
           if (u != 0 || r.lhs != 0) {
             int st = goto_chain_t<true>(u, r.lhs);
-            m_current->m_state = st;
+            t->m_state = st;
             ps.ReduceInPlace(n, st);
             return 0;
           }
         }
       }
     }
-    if constexpr (INL) return reduce_body_t<P>(rule);
-    else return reduce_general_t<P>(rule);
+    if constexpr (INL) return reduce_body_t<P>(t, rule);
+    else return reduce_general_t<P>(t, rule);
   }
   template <bool P>
-  __attribute__((noinline)) int reduce_general_t(int rule) {
-    return reduce_body_t<P>(rule);
+  __attribute__((noinline)) int reduce_general_t(Thread<T>* t, int rule) {
+    return reduce_body_t<P>(t, rule);
   }
   // The rule's action: through the grammar's routine when it has a table of
   // them, else through action_code.
@@ -1218,8 +1234,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   }
   // Any reduction: the rule's action, then the goto.
   template <bool P>
-  inline __attribute__((always_inline)) int reduce_body_t(int rule) {
-    Thread<T>* t = m_current;
+  inline __attribute__((always_inline)) int reduce_body_t(Thread<T>* t, int rule) {
     YYparsestate<T>& ps = t->m_ps;
     int n, lhs;
     bool has_action;
@@ -1697,8 +1712,10 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   // parse started, or 0; Parse takes it as the explore/replay timer's start.
   std::uint64_t m_parse_start_ticks = 0;
   int m_lookahead;
-  // The cancel flag of the running parse (see CancelFlag).
+  // The cancel flag of the running parse (see CancelFlag), or a flag that is
+  // never set, so that the steps read it without a test for null.
   const volatile unsigned char* m_cancel;
+  static const volatile unsigned char kNeverCancelled;
   unsigned int m_max_threads;
   unsigned int m_max_lexemes;
   bool m_keep_only_pending;
@@ -1726,6 +1743,8 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
 
 template <class T>
 T GLRParser<T>::m_default_default_token;
+template <class T>
+const volatile unsigned char GLRParser<T>::kNeverCancelled = 0;
 
 }  // namespace ZK7NS
 

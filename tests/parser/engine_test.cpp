@@ -688,6 +688,37 @@ TEST(PackedLookup, ChainSidesFollowTheDefaultReductions) {
   EXPECT_LE(10, CountChainStates<ChainParser>());
 }
 
+// The generator writes each goto entry of the packed tables as the state the
+// chain rules from it end in; the engine's goto on them must reach the state
+// the plain goto and the chain sides' gotos from the same uncovered state
+// reach, from every state to every side.
+template <class P>
+void ExpectChainGotosOfPlainTables() {
+  P p;
+  p.UsePackedTables(P::yypacked, P::yyroutines);
+  const GLRPackedTables& t = P::yypacked;
+  int nonterminals = 0;
+  for (int r = 0; r < P::yyrule_count; ++r) nonterminals = std::max(nonterminals, P::yylhs[r] + 1);
+  for (int lhs = 0; lhs < nonterminals; ++lhs) {
+    for (int u = 0; u < P::yystate_count; ++u) {
+      int st = p.PlainGoto(u, lhs);
+      for (int steps = 0; t.states[st].chain != 0; ++steps) {
+        ASSERT_LT(steps, P::yystate_count) << lhs << " " << u;
+        st = p.PlainGoto(u, t.states[st].chain);
+      }
+      ASSERT_EQ(st, p.PackedChainGoto(u, lhs)) << "side " << lhs << " from " << u;
+    }
+  }
+}
+
+TEST(PackedLookup, ChainGotosEndWhereThePlainGotosEnd) {
+  ExpectChainGotosOfPlainTables<CalcParser>();
+  ExpectChainGotosOfPlainTables<DeepParser>();
+  ExpectChainGotosOfPlainTables<InPlaceParser>();
+  ExpectChainGotosOfPlainTables<ForkParser>();
+  ExpectChainGotosOfPlainTables<ChainParser>();
+}
+
 TEST(PackedLookup, ChainGotosGiveTheSameParse) {
   std::string deep;
   for (int i = 0; i < 150; ++i) deep += "( ";

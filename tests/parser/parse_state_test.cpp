@@ -300,10 +300,17 @@ TEST(ParseStateStack, LiveStepsMatchTheGeneralOnes) {
     const char* name;
     unsigned int depth;  // entries of the stack shared at the start (0: none)
     unsigned int max_pop;
+    // Steps between two refreshes of the death records (the engine's: the
+    // steps of one token), over which the stacks grow, pull entries back from
+    // the shared bottom and move their floor.
+    int steps_per_refresh;
   } const cases[] = {
-      {"own entries only", 0, 4},
-      {"shared bottom, shallow pops", 300, 3},
-      {"shared bottom, pops below the floor", 300, 70},
+      {"own entries only", 0, 4, 1},
+      {"shared bottom, shallow pops", 300, 3, 1},
+      {"shared bottom, pops below the floor", 300, 70, 1},
+      {"own entries only, a refresh every 7 steps", 0, 4, 7},
+      {"shared bottom, pops below the floor, a refresh every 5 steps", 300, 70, 5},
+      {"shared bottom, shallow pops, a refresh every 13 steps", 300, 3, 13},
   };
   for (const Case& c : cases) {
     YYparsestate<Val> deep(128, true);
@@ -339,11 +346,13 @@ TEST(ParseStateStack, LiveStepsMatchTheGeneralOnes) {
         general.ReplaceTopState(state);
         live.ReduceInPlace(n, state);
       }
-      general_death.RefreshStateStackOf(general);
-      live_death.RefreshStateStackOf(live);
       ASSERT_TRUE(live.SameStateStack(general)) << c.name << " " << step;
-      ASSERT_TRUE(live_death.SameStateStack(general_death)) << c.name << " " << step;
-      ASSERT_TRUE(live_death.SameStateStack(live)) << c.name << " " << step;
+      if (step % c.steps_per_refresh == 0) {
+        general_death.RefreshStateStackOf(general);
+        live_death.RefreshStateStackOf(live);
+        ASSERT_TRUE(live_death.SameStateStack(general_death)) << c.name << " " << step;
+        ASSERT_TRUE(live_death.SameStateStack(live)) << c.name << " " << step;
+      }
       unsigned int k = std::min(5u, live.GetCurrentStackSize());
       live.Materialize(k);
       general.Materialize(k);

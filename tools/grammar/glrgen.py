@@ -569,6 +569,73 @@ def padded_actions(tables, nstates, maxtoken):
     return entries, (lambda b: b + lead if b != 0 else 0)
 
 
+def chain_ends(tables, chain, entries, lead, nstates):
+    """Each goto entry of the packed entries (uncovered state u, left side A)
+    rewritten to the state the engine reaches from it: the goto, then while
+    that state's default reduction is a chain rule (chain side c), the goto
+    of c from the same u (GLRParser::goto_chain_t), so that a goto found in
+    the entries needs no chain test. The plain tables keep the plain gotos
+    (the expected-token simulation reads those). A position that an action
+    lookup could also find is refused."""
+    check, table = tables["yycheck"], tables["yytable"]
+    gindex, dgoto = tables["yygindex"], tables["yydgoto"]
+
+    def goto(u, a):
+        g = gindex[a]
+        if g != 0 and 0 <= g + u < len(check) and check[g + u] == u:
+            return table[g + u]
+        return dgoto[a]
+
+    # A lookup with base b finds position i where check[i] == i - b.
+    action_bases = set(b for name in ("yysindex", "yyrindex", "yycindex") for b in tables[name] if b != 0)
+    sides_of = {}
+    for a, g in enumerate(gindex):
+        if g != 0:
+            sides_of.setdefault(g, []).append(a)
+    for i, u in enumerate(check):
+        if u < 0 or (i - u) not in sides_of:
+            continue
+        if (i - u) in action_bases:
+            fail("goto entry %d is also an action entry" % i)
+        if len(sides_of[i - u]) > 1:
+            fail("goto entry %d is shared by several sides" % i)
+        if u >= nstates:
+            continue
+        st = table[i]
+        for _ in range(nstates + 1):
+            c = chain[st]
+            if c == 0:
+                break
+            st = goto(u, c)
+        else:
+            fail("the chain rules from state %d do not end" % table[i])
+        entries[lead + i] = (u, st)
+
+
+def conflicts_stand_alone(tables):
+    """The engine looks a token up in its state's shift and reduce rows before
+    the conflict row (GLRParser::run_steps_t), which is right only while a
+    token with a conflict entry has no shift or reduce entry in the same
+    state (byacc -B lists all the token's actions in the conflict table):
+    refused otherwise."""
+    check = tables["yycheck"]
+    tokens_of = {}  # a base's lookups find position i where check[i] == i - base
+    for i, c in enumerate(check):
+        if c >= 0:
+            tokens_of.setdefault(i - c, set()).add(c)
+    for s, cb in enumerate(tables["yycindex"]):
+        if cb == 0:
+            continue
+        others = set()
+        for name in ("yysindex", "yyrindex"):
+            b = tables[name][s]
+            if b != 0:
+                others |= tokens_of.get(b, set())
+        both = tokens_of.get(cb, set()) & others
+        if both:
+            fail("state %d has a conflict entry and a shift or reduce entry for token %d" % (s, min(both)))
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--yacc-output", required=True)
@@ -606,6 +673,7 @@ def main():
         fail("yysindex/yyrindex/yycindex do not have one entry per state")
     if len(tables["yylhs"]) != len(tables["yylen"]) or len(tables["yygindex"]) != len(tables["yydgoto"]):
         fail("yylhs/yylen or yygindex/yydgoto differ in length")
+    conflicts_stand_alone(tables)
 
     names = string_array(src, "yyname")
     if len(names) < maxtoken + 1:
@@ -670,8 +738,8 @@ def main():
     base_names = ("yysindex", "yyrindex", "yycindex", "yygindex")
     if fits16:
         entries, base_of = padded_actions(tables, nstates, maxtoken)
-        out.append("static const ZK7NS::GLRPackedEntry %s_packed_actions[] = {\n%s\n};" %
-                   (cls, fmt_records(entries, 8)))
+        actions_at = len(out)  # written once the gotos' chain ends are in (chain_ends)
+        out.append(None)
     else:
         out.append("static const ZK7NS::GLRPackedEntry* const %s_packed_actions = nullptr;" % cls)
         base_of = lambda b: b
@@ -707,6 +775,10 @@ def main():
     # entries gets no packed states either.
     chain = [tables["yylhs"][r] if r != 0 and tables["yylen"][r] == 1 and has_action[r] == 0 and
              tables["yylhs"][r] != 0 else 0 for r in tables["yydefred"]]
+    if fits16:
+        chain_ends(tables, chain, entries, base_of(1) - 1, nstates)
+        out[actions_at] = "static const ZK7NS::GLRPackedEntry %s_packed_actions[] = {\n%s\n};" % (
+            cls, fmt_records(entries, 8))
     if fits16:
         out.append("static const ZK7NS::GLRStateEntry %s_packed_states[] = {\n%s\n};" %
                    (cls, fmt_records(list(zip(packed_bases["yysindex"], packed_bases["yyrindex"],

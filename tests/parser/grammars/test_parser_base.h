@@ -85,6 +85,9 @@ class TestParserBase : public GLRParser<TestValue> {
   bool PlainAction(int base, int x, int& value) const { return action_t<false>(base, x, value); }
   int PackedGoto(int uncovered, int lhs) const { return goto_state_t<true>(uncovered, lhs); }
   int PlainGoto(int uncovered, int lhs) const { return goto_state_t<false>(uncovered, lhs); }
+  // The state a reduction to lhs leaves on top, on the packed tables: the
+  // goto and the chain rules' gotos after it.
+  int PackedChainGoto(int uncovered, int lhs) const { return goto_chain_t<true>(uncovered, lhs); }
   // Threads created by the last parse (thread numbers count up from 0).
   unsigned int ThreadsCreated() const { return m_next_thread_number; }
   const char* GetName() const override { return "TEST"; }
