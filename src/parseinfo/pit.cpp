@@ -1186,10 +1186,15 @@ __attribute__((always_inline)) inline void Pit::place_kept_token(char* room, con
     m_current->AddChildElem(e);
   else
     m_root = e;
-  if (__builtin_expect(!noted, 0)) {
-    m_present[kTokenBit / 64] |= kTokenMask;
-    note_first(e);
-  }
+  // Last, so that the call is the tail of the caller's way.
+  if (__builtin_expect(!noted, 0)) note_first_token(e);
+}
+
+// Out of line: the usual token's way then keeps no call of its own, so
+// that it needs no registers saved.
+__attribute__((noinline)) void Pit::note_first_token(PiElem* e) {
+  m_present[kTokenBit / 64] |= kTokenMask;
+  note_first(e);
 }
 
 // A token element kept in place when a comment is queued or the storage

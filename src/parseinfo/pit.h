@@ -567,6 +567,8 @@ class Pit {
   static constexpr uint64_t kTokenMask = uint64_t{1} << (kTokenBit % 64);
   // Whether a TOKEN element needs no note (one is noted already).
   bool token_noted() const { return (m_present[kTokenBit / 64] & kTokenMask) != 0; }
+  // The tree's first TOKEN element entered in the per-id index.
+  void note_first_token(PiElem* e);
   // AddTokenElement's way when a comment is queued or the storage is full.
   int add_token_element_slow(const Node* node, const Token* t, const char* cat);
   // The room of a kept token element: the element and its PiTokenValue.
