@@ -416,7 +416,7 @@ String PiElem::GetValueAsString() const { return String(m_text != nullptr ? m_te
 unsigned int PiElem::GetChildAttributeCount() const {
   if (HasAttributeObjects()) return m_extra->m_attrs.GetCount();
   const PiTokenValue* kept = KeptToken();
-  return kept != nullptr ? kept->count : m_slot_count;
+  return kept != nullptr ? kept->count() : m_slot_count;
 }
 
 // Handing out an attribute object makes them all; the element stays
@@ -1108,8 +1108,9 @@ int Pit::NewTokenElement(const Node* node, const char* text, unsigned long lengt
 
 void PiElem::make_token_slots() {
   const PiTokenValue* v = KeptToken();
-  const unsigned long head = v->count * sizeof(PiAttrSlot);
-  char* room = m_chunk != nullptr ? static_cast<char*>(chunk_heap_allocate(m_chunk, head + v->length + 1)) : nullptr;
+  const unsigned int count = v->count();
+  const unsigned long head = count * sizeof(PiAttrSlot);
+  char* room = m_chunk != nullptr ? static_cast<char*>(chunk_heap_allocate(m_chunk, head + v->length() + 1)) : nullptr;
   if (room == nullptr) {
     // Out of memory: the element is left without attributes.
     m_slot_count = 0;
@@ -1117,8 +1118,8 @@ void PiElem::make_token_slots() {
     return;
   }
   PiAttrSlot* slot = reinterpret_cast<PiAttrSlot*>(room);
-  fill_token_slots(slot, room + head, v->text, v->length, v->location, v->count == 6 ? v->cat : nullptr);
-  m_slot_count = v->count;
+  fill_token_slots(slot, room + head, v->text, v->length(), v->location, v->cat);
+  m_slot_count = count;
   m_slots = slot;
 }
 
@@ -1172,8 +1173,6 @@ __attribute__((always_inline)) inline void Pit::place_kept_token(char* room, con
   unsigned int start = 0;
   if (line - 1 < m_ws_line_count) std::memcpy(&start, m_ws_line_starts + 4ul * (line - 1), 4);
   v->text = t->m_text;
-  v->length = t->m_textlen;
-  v->count = cat != nullptr ? 6 : 5;
   v->location[0] = static_cast<int>(line);
   v->location[1] = static_cast<int>(t->m_bytecol);
   v->location[2] = static_cast<int>(t->m_textlen);
@@ -1187,10 +1186,15 @@ __attribute__((always_inline)) inline void Pit::place_kept_token(char* room, con
     m_current->AddChildElem(e);
   else
     m_root = e;
-  if (__builtin_expect(!noted, 0)) {
-    m_present[kTokenBit / 64] |= kTokenMask;
-    note_first(e);
-  }
+  // Last, so that the call is the tail of the caller's way.
+  if (__builtin_expect(!noted, 0)) note_first_token(e);
+}
+
+// Out of line: the usual token's way then keeps no call of its own, so
+// that it needs no registers saved.
+__attribute__((noinline)) void Pit::note_first_token(PiElem* e) {
+  m_present[kTokenBit / 64] |= kTokenMask;
+  note_first(e);
 }
 
 // A token element kept in place when a comment is queued or the storage

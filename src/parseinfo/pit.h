@@ -65,14 +65,17 @@ struct PiAttrSlot {
 // A token element's value, location and category as its token gave them,
 // kept in place of slots until a reader asks for its attributes (the slots
 // are then made once). The value is read where it lies in the text of the
-// chunk list, which outlives the tree: its first `length` bytes, up to a
-// NUL byte among them, not NUL-terminated.
+// chunk list, which outlives the tree: its first `size` bytes (the size
+// attribute's value, location[2]), up to a NUL byte among them, not
+// NUL-terminated. 32 bytes: the slot count and the value's length are not
+// kept, they follow from the category and the size.
 struct PiTokenValue {
   const char* text;
-  unsigned int length;
-  unsigned int count;  // the slots it stands for: 5, or 6 with a category
-  int location[4];     // line, col, size, offset
-  const char* cat;     // a text that lives as long as the process, or null
+  const char* cat;  // a text that lives as long as the process, or null
+  int location[4];  // line, col, size, offset
+  unsigned long length() const { return static_cast<unsigned int>(location[2]); }
+  // The slots it stands for: 5, or 6 with a category.
+  unsigned int count() const { return cat != nullptr ? 6 : 5; }
 };
 
 // What few elements have: messages, context, validation records and, once
@@ -564,6 +567,8 @@ class Pit {
   static constexpr uint64_t kTokenMask = uint64_t{1} << (kTokenBit % 64);
   // Whether a TOKEN element needs no note (one is noted already).
   bool token_noted() const { return (m_present[kTokenBit / 64] & kTokenMask) != 0; }
+  // The tree's first TOKEN element entered in the per-id index.
+  void note_first_token(PiElem* e);
   // AddTokenElement's way when a comment is queued or the storage is full.
   int add_token_element_slow(const Node* node, const Token* t, const char* cat);
   // The room of a kept token element: the element and its PiTokenValue.

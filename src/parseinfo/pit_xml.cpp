@@ -997,7 +997,7 @@ __attribute__((always_inline)) inline void write_kept_token(MarkupWriter& w, con
   std::memcpy(p, kTokenStart, 16);
   p += kTokenStartLength;
   const unsigned char* text = reinterpret_cast<const unsigned char*>(v.text);
-  const size_t length = v.length;
+  const size_t length = v.length();
   // The first special byte among the first `length` (at most kQuickText):
   // none, or a NUL (which ends the value), leaves the copy as it is.
   size_t clean = length;
