@@ -75,9 +75,11 @@ inline bool NoTokenMode(const AnyParser& p) {
 // no-token mode).
 void KeepComment(AnyParser& p, std::uint32_t kind);
 
-// Skips white space (blank, tab, line breaks, vertical tab, form feed).
+// Skips white space (blank, tab, line breaks, vertical tab, form feed): a
+// lone blank by one step, a longer run to its end at once.
 inline void SkipBlanks(AnyParser& p) {
-  while (!AtEnd(p) && kSpaces.on[static_cast<unsigned char>(p.CurrentChar())]) p.Getc();
+  AnyParser::Reader r(p);
+  scan_kit::SkipSpaces(r);
 }
 
 // Skips the blanks before the next token. At the end of the input the
