@@ -137,6 +137,25 @@ class RunLevel {
   std::size_t m_size;
 };
 
+// Whether a node below start passes the test. The search below tests no
+// node outside start's subtree, so without one it finds nothing: a walk in
+// pre-order on the parent links, which keeps no levels, tells that first (a
+// select without an INTO clause is searched for one whole).
+bool any_below(const Node* start, const ListTest& t) {
+  const Node* n = start->GetFirstChildNode();
+  while (n != nullptr) {
+    if (t.Hit(n)) return true;
+    if (const Node* f = n->GetFirstChildNode()) {
+      n = f;
+      continue;
+    }
+    while (n != start && n != nullptr && n->GetNextSibling() == nullptr) n = n->GetParent();
+    if (n == start || n == nullptr) return false;
+    n = n->GetNextSibling();
+  }
+  return false;
+}
+
 // The list under an operand: the operand itself when it is one of the two
 // kinds, else the shallowest match below it. The search looks at the nodes
 // down to some level in document order; a parent's children after one of
@@ -151,6 +170,7 @@ class RunLevel {
 const Node* find_list(const Node* start, const ListLocator& l) {
   const ListTest t(l);
   if (t.Hit(start)) return start;
+  if (!any_below(start, t)) return nullptr;
   constexpr unsigned int kWideRun = 8;
   // The level being read and the one below it, which read_run fills.
   RunLevel levels[2];

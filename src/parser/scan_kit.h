@@ -312,7 +312,17 @@ bool ReadQuotedRun(R& r, int quote, std::uint64_t* inner) {
   const ByteSet* run = QuoteRunStops(quote, backslash);
   std::uint64_t n = 0;
   bool closed = false;
-  r.Getc();
+  const ScanView v0 = r.View();
+  const int open = r.Cur();
+  if (run != nullptr && v0.pos != 0 && open != 0 && open != '\n' && open != '\r' && !r.AtEnd()) {
+    // The opening quote (a byte the reader steps plainly) and the body's
+    // first run in one step.
+    const std::uint64_t k = RunEnd(v0, v0.pos, *run);
+    n = k - v0.pos;
+    r.GetcToAfterPlainRun(k);
+  } else {
+    r.Getc();
+  }
   for (;;) {
     int c = r.Cur();
     if (c == 0 || r.AtEnd()) break;
