@@ -75,11 +75,9 @@ inline bool NoTokenMode(const AnyParser& p) {
 // no-token mode).
 void KeepComment(AnyParser& p, std::uint32_t kind);
 
-// Skips white space (blank, tab, line breaks, vertical tab, form feed): a
-// lone blank by one step, a longer run to its end at once.
+// Skips white space (blank, tab, line breaks, vertical tab, form feed).
 inline void SkipBlanks(AnyParser& p) {
-  AnyParser::Reader r(p);
-  scan_kit::SkipSpaces(r);
+  while (!AtEnd(p) && kSpaces.on[static_cast<unsigned char>(p.CurrentChar())]) p.Getc();
 }
 
 // Skips the blanks before the next token. At the end of the input the

@@ -25,17 +25,6 @@ const unsigned int kWordBuffer = 1000;
 // Longest quoted identifier between its quotes.
 const unsigned int kMaxQuotedIdentifier = 1000;
 
-// The bytes that end a run of digits (NUL among them).
-constexpr scan_kit::ByteSet kDigitStops = scan_kit::Not(scan_kit::With(scan_kit::ByteSet{}, "0123456789"));
-
-// The digits from the current character on, found in the buffer and read in
-// one step (a digit is never NUL or a line end).
-inline void skip_digits(MySqlParser& p) {
-  if (!is_digit(p.CurrentChar())) return;
-  const ScanView v = p.View();
-  p.GetcToAfterPlainRun(scan_kit::RunEnd(v, v.pos, kDigitStops));
-}
-
 // The operators of more than one character and the punctuation that is a
 // token of its own.
 constexpr deep_lex::OperatorRow kOperatorRows[] = {
@@ -181,17 +170,17 @@ int MySqlParser::lex_number() {
   Getc();
   int c = CurrentChar();
   if (c == '.' || c == 'e' || c == 'E' || is_digit(c)) {
-    skip_digits(*this);
+    while (is_digit(CurrentChar())) Getc();
     if (CurrentChar() == '.' && at(cur() + 1) != '.') {
       Getc();
-      skip_digits(*this);
+      while (is_digit(CurrentChar())) Getc();
       kind = DECIMAL;
     }
     if (CurrentChar() == 'e' || CurrentChar() == 'E') {
       Getc();
       if ((CurrentChar() == '+' || CurrentChar() == '-') && is_digit(at(cur() + 1))) Getc();
       if (is_digit(CurrentChar())) {
-        skip_digits(*this);
+        while (is_digit(CurrentChar())) Getc();
         kind = FLOAT;
       } else {
         kind = IDENT;
