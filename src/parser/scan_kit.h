@@ -19,6 +19,10 @@
 
 #include "parser/anyparser_scan.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace ZK7NS {
 namespace scan_kit {
 
@@ -279,6 +283,35 @@ inline const ByteSet* QuoteRunStops(int quote, bool backslash) {
   }
 }
 
+// RunEnd for the stops of a quoted text (run, from QuoteRunStops for this
+// quote and backslash): sixteen bytes are compared with the five stops at a
+// time where the machine allows, the rest of the input a byte at a time.
+inline std::uint64_t QuoteRunEnd(const ScanView& v, std::uint64_t i, const ByteSet& run, int quote, bool backslash) {
+#if defined(__SSE2__)
+  if (v.input != nullptr && i + 16 <= v.size) {
+    const char* p = v.input;
+    const __m128i q = _mm_set1_epi8(static_cast<char>(quote));
+    const __m128i b = _mm_set1_epi8(static_cast<char>(backslash ? '\\' : quote));
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i nul = _mm_setzero_si128();
+    do {
+      const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+      const __m128i m = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, q), _mm_cmpeq_epi8(x, b)),
+                                     _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, lf), _mm_cmpeq_epi8(x, cr)),
+                                                  _mm_cmpeq_epi8(x, nul)));
+      const unsigned int mask = static_cast<unsigned int>(_mm_movemask_epi8(m));
+      if (mask != 0) return i + static_cast<std::uint64_t>(__builtin_ctz(mask));
+      i += 16;
+    } while (i + 16 <= v.size);
+  }
+#else
+  (void)quote;
+  (void)backslash;
+#endif
+  return RunEnd(v, i, run);
+}
+
 // A reader over a parser P (the character reader's Getc, GetcUntil, GetcTo,
 // CurrentChar, AtEnd and View) that also passes a run of plain bytes in one
 // step: GetcToAfterPlainRun(index) counts the bytes from the current
@@ -317,7 +350,7 @@ bool ReadQuotedRun(R& r, int quote, std::uint64_t* inner) {
   if (run != nullptr && v0.pos != 0 && open != 0 && open != '\n' && open != '\r' && !r.AtEnd()) {
     // The opening quote (a byte the reader steps plainly) and the body's
     // first run in one step.
-    const std::uint64_t k = RunEnd(v0, v0.pos, *run);
+    const std::uint64_t k = QuoteRunEnd(v0, v0.pos, *run, quote, backslash);
     n = k - v0.pos;
     r.GetcToAfterPlainRun(k);
   } else {
@@ -348,7 +381,7 @@ bool ReadQuotedRun(R& r, int quote, std::uint64_t* inner) {
       // The current byte and those after it up to the next stop.
       const ScanView v = r.View();
       const std::uint64_t i = v.CurIndex();
-      const std::uint64_t k = RunEnd(v, i + 1, *run);
+      const std::uint64_t k = QuoteRunEnd(v, i + 1, *run, quote, backslash);
       n += k - i;
       r.GetcToAfterPlainRun(k);
       continue;

@@ -221,6 +221,12 @@ TEST(ScanKitRuns, QuotedTextsEndWhereSingleStepsEnd) {
   } cases[] = {
       {"'abc'x", 0, false, true, true, 3},
       {"'a long body past four bytes, read in runs'x", 0, false, true, true, 41},
+      // Stops past the first sixteen bytes of a body: a line end, a
+      // backslash, a NUL byte, a quote at the sixteenth byte.
+      {"'0123456789abcdef\nghijklmnopqrstuvwxyz' z", 0, false, true, true, 37},
+      {"'0123456789abcdefghij\\'klmnopqrstuvwxyz0123' z", 0, true, true, true, 42},
+      {std::string("'0123456789abcdefghij\0klmnopqrstuvwxyz' z", 41), 0, false, true, false, 20},
+      {"'0123456789abcde'fghijklmnopqrstuvwxyz z", 0, false, true, true, 15},
       {"'a''b'x", 0, false, true, true, 4},
       {"'a''b'x", 0, false, false, true, 1},  // a doubled quote closes
       {"'a\\'b'x", 0, true, true, true, 4},

@@ -226,8 +226,7 @@ int MySqlParser::lex_word() {
   const std::uint64_t n = scan_kit::RunEnd(v, start, scan_kit::kSqlWordStops) - start;
   const char* word = v.input + start;
   GetcToAfterPlainRun(start + n);
-  Reader r(*this);
-  scan_kit::SkipSpaces(r);
+  while (!AtEnd() && is_space(CurrentChar())) Getc();
   if (n > kWordBuffer) deep_lex::TokenTooLong(*this, word, static_cast<std::size_t>(kWordBuffer + 1));
   if (CurrentChar() == ':' && at(cur() + 1) != '=') {
     SetToken(RPT_Label);
