@@ -3,6 +3,7 @@
 // the warning) and the one routine that compares the two counts.
 #include "analysis/ast_check_event.h"
 
+#include <cstddef>
 #include <vector>
 
 #include "model/kind_names_enum.h"
@@ -81,8 +82,78 @@ const Node* start_node(const Node* n, int offset) {
   return n;
 }
 
-bool matches(const Node* n, unsigned int kind, unsigned int cat) {
-  return n->GetID() == kind && n->CheckNodeCatByName(cat);
+// The test of a list's node: one of the two kinds, with its category (0
+// for any). The kinds are compared first; the category is read only for a
+// node of a kind asked for, and once where the two kinds and categories are
+// the same.
+class ListTest {
+ public:
+  explicit ListTest(const ListLocator& l)
+      : m_kind1(l.kind1), m_cat1(l.cat1), m_kind2(l.kind2), m_cat2(l.cat2),
+        m_one(l.kind1 == l.kind2 && l.cat1 == l.cat2), m_stop(l.stop) {}
+  bool Hit(const Node* n) const {
+    const unsigned int id = n->GetID();
+    if (id == m_kind1 && n->CheckNodeCatByName(m_cat1)) return true;
+    return !m_one && id == m_kind2 && n->CheckNodeCatByName(m_cat2);
+  }
+  bool Stop(const Node* n) const { return n->GetID() == m_stop; }
+
+ private:
+  unsigned int m_kind1, m_cat1, m_kind2, m_cat2;
+  bool m_one;
+  unsigned int m_stop;
+};
+
+// A level of the search kept as its runs: the nodes of the level above
+// whose children it holds, and for a run with many such nodes (the rows of
+// a long VALUES clause) the run's own parent once, marked, so that a long
+// flat list is read where it is and never copied. The first runs are kept
+// in place; a level with more goes on in a vector.
+struct Run {
+  const Node* parent;
+  bool grand;  // the children of parent's children (that have any)
+};
+class RunLevel {
+ public:
+  RunLevel() : m_size(0) {}
+  std::size_t Size() const { return m_size; }
+  const Run& At(std::size_t i) const { return i < kInPlace ? m_first[i] : m_more[i - kInPlace]; }
+  void Push(const Run& r) {
+    if (m_size < kInPlace) m_first[m_size] = r;
+    else m_more.push_back(r);
+    ++m_size;
+  }
+  // Drops the runs from index mark on.
+  void Cut(std::size_t mark) {
+    if (mark < kInPlace) m_more.clear();
+    else m_more.resize(mark - kInPlace);
+    m_size = mark;
+  }
+
+ private:
+  static constexpr std::size_t kInPlace = 16;
+  Run m_first[kInPlace];
+  std::vector<Run> m_more;
+  std::size_t m_size;
+};
+
+// Whether a node below start passes the test. The search below tests no
+// node outside start's subtree, so without one it finds nothing: a walk in
+// pre-order on the parent links, which keeps no levels, tells that first (a
+// select without an INTO clause is searched for one whole).
+bool any_below(const Node* start, const ListTest& t) {
+  const Node* n = start->GetFirstChildNode();
+  while (n != nullptr) {
+    if (t.Hit(n)) return true;
+    if (const Node* f = n->GetFirstChildNode()) {
+      n = f;
+      continue;
+    }
+    while (n != start && n != nullptr && n->GetNextSibling() == nullptr) n = n->GetParent();
+    if (n == start || n == nullptr) return false;
+    n = n->GetNextSibling();
+  }
+  return false;
 }
 
 // The list under an operand: the operand itself when it is one of the two
@@ -97,54 +168,47 @@ bool matches(const Node* n, unsigned int kind, unsigned int cat) {
 // operation holds the whole chain before it, while its own list lies near
 // the top.
 const Node* find_list(const Node* start, const ListLocator& l) {
-  auto hit = [&](const Node* c) { return matches(c, l.kind1, l.cat1) || matches(c, l.kind2, l.cat2); };
-  auto first_child_hit = [&](const Node* p) -> const Node* {
-    const Node* c = p->GetID() != l.stop ? p->GetFirstChildNode() : nullptr;
-    return c != nullptr && hit(c) ? c : nullptr;
-  };
-  if (hit(start)) return start;
-  // A level is kept as its runs: the nodes of the level above whose
-  // children it holds, and for a run with many such nodes (the rows of a
-  // long VALUES clause) the run's own parent once, marked, so that a long
-  // flat list is read where it is and never copied.
-  struct Run {
-    const Node* parent;
-    bool grand;  // the children of parent's children (that have any)
-  };
+  const ListTest t(l);
+  if (t.Hit(start)) return start;
+  if (!any_below(start, t)) return nullptr;
   constexpr unsigned int kWideRun = 8;
-  std::vector<Run> below;
+  // The level being read and the one below it, which read_run fills.
+  RunLevel levels[2];
+  RunLevel* below = &levels[0];
   // Reads the children of p: the match, or null after noting the runs of
   // the level below.
   auto read_run = [&](const Node* p) -> const Node* {
-    size_t mark = below.size();
+    const std::size_t mark = below->Size();
     unsigned int parents = 0;
     for (const Node* c = p->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling()) {
-      if (hit(c)) return c;
-      if (const Node* f = first_child_hit(c)) return f;
-      if (c->GetID() == l.stop) break;
-      if (c->GetFirstChildNode() == nullptr) continue;
+      if (t.Hit(c)) return c;
+      if (t.Stop(c)) break;
+      const Node* f = c->GetFirstChildNode();
+      if (f == nullptr) continue;
+      if (t.Hit(f)) return f;
       if (++parents <= kWideRun) {
-        below.push_back(Run{c, false});
+        below->Push(Run{c, false});
       } else if (parents == kWideRun + 1) {
-        below.resize(mark);
-        below.push_back(Run{p, true});
+        below->Cut(mark);
+        below->Push(Run{p, true});
       }
     }
     return nullptr;
   };
   // The first level is the start's children; most lists are found there.
   if (const Node* m = read_run(start)) return m;
-  std::vector<Run> level;
-  while (!below.empty()) {
-    level.swap(below);
-    below.clear();
-    for (const Run& r : level) {
+  while (below->Size() != 0) {
+    RunLevel& level = *below;
+    below = below == &levels[0] ? &levels[1] : &levels[0];
+    below->Cut(0);
+    for (std::size_t i = 0; i < level.Size(); ++i) {
+      const Run& r = level.At(i);
       if (!r.grand) {
         if (const Node* m = read_run(r.parent)) return m;
         continue;
       }
       for (const Node* c = r.parent->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling()) {
-        if (c->GetID() == l.stop) break;
+        if (t.Stop(c)) break;
         if (c->GetFirstChildNode() == nullptr) continue;
         if (const Node* m = read_run(c)) return m;
       }
@@ -165,9 +229,12 @@ bool AstCheckEvent::CheckEqualListCount() const {
   const Node* sa = start_node(m_node, r.a.offset);
   const Node* sb = start_node(m_node, r.b.offset);
   if (sa == nullptr || sb == nullptr || sa->GetID() == kEmptyValueKind || sb->GetID() == kEmptyValueKind) return true;
+  // Without the first list there is nothing to compare: the second is not
+  // looked for.
   const Node* la = find_list(sa, r.a);
+  if (la == nullptr) return true;
   const Node* lb = find_list(sb, r.b);
-  if (la == nullptr || lb == nullptr) return true;
+  if (lb == nullptr) return true;
   Node::LeafCount ca = la->CountLeafs(la->GetID() == r.a.kind1 ? r.a.item1 : r.a.item2, r.a.opt1);
   Node::LeafCount cb = lb->CountLeafs(lb->GetID() == r.b.kind1 ? r.b.item1 : r.b.item2, r.b.opt1);
   if (ca.star && cb.star) return true;

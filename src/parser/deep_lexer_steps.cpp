@@ -88,31 +88,9 @@ int LexFraction(AnyParser& p, bool exponent_needs_digits, int float_token, int d
 }
 
 bool SkipQuotedBody(AnyParser& p, int quote, std::uint64_t* inner, bool backslash) {
-  p.Getc();
-  std::uint64_t n = 0;
-  while (!AtEnd(p)) {
-    if (backslash && p.CurrentChar() == '\\') {
-      p.Getc();
-      ++n;
-      if (!AtEnd(p)) {
-        p.Getc();
-        ++n;
-      }
-      continue;
-    }
-    if (p.CurrentChar() == quote) {
-      p.Getc();
-      if (AtEnd(p) || p.CurrentChar() != quote) {
-        *inner = n;
-        return true;
-      }
-      ++n;
-    }
-    ++n;
-    p.Getc();
-  }
-  *inner = n;
-  return false;
+  // The body's runs of plain bytes are passed in one step each.
+  scan_kit::RunReader<AnyParser> r(p);
+  return backslash ? scan_kit::ReadQuotedRun<true>(r, quote, inner) : scan_kit::ReadQuotedRun<false>(r, quote, inner);
 }
 
 bool SkipToQuote(AnyParser& p, int quote) {

@@ -125,7 +125,9 @@ int LexMarker(AnyParser& p, const MarkerTokens& t);
 // characters between the quotes (a doubled quote counting as two; with
 // backslash, as in MySQL, a backslash and the character after it count as
 // two and never close). The reader ends after the closing quote, or at the
-// end of the input; true when the closing quote was found.
+// end of the input; true when the closing quote was found. The bytes up to
+// the next quote, backslash or line end are passed in one step
+// (scan_kit::ReadQuotedRun).
 bool SkipQuotedBody(AnyParser& p, int quote, std::uint64_t* inner, bool backslash = false);
 
 // From the opening quote on the current character: reads to the next quote

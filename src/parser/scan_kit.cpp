@@ -85,6 +85,7 @@ void FreeTextStops::build(int first) {
   m_stops.on[first] = true;
   if (m_ignore_case) m_stops.on[upper(static_cast<unsigned char>(first))] = true;
   if (m_ignore_case && first >= 'A' && first <= 'Z') m_stops.on[first - 'A' + 'a'] = true;
+  m_run = With(m_stops, "\n\r");
   m_first = first;
 }
 

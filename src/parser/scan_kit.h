@@ -19,6 +19,10 @@
 
 #include "parser/anyparser_scan.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace ZK7NS {
 namespace scan_kit {
 
@@ -252,6 +256,143 @@ void SkipQuoted(R& r, int quote) {
   }
 }
 
+// The stops of a quoted text read in runs: its closing quote, with
+// backslash the backslash, and the bytes a reader does not step plainly
+// (NUL, line feed, carriage return); nullptr for a closing quote other than
+// ', ", ` and ].
+inline constexpr ByteSet kApostropheRun = StopsAt("'\n\r");
+inline constexpr ByteSet kDoubleQuoteRun = StopsAt("\"\n\r");
+inline constexpr ByteSet kBackquoteRun = StopsAt("`\n\r");
+inline constexpr ByteSet kBracketRun = StopsAt("]\n\r");
+inline constexpr ByteSet kApostropheEscapedRun = StopsAt("'\\\n\r");
+inline constexpr ByteSet kDoubleQuoteEscapedRun = StopsAt("\"\\\n\r");
+inline constexpr ByteSet kBackquoteEscapedRun = StopsAt("`\\\n\r");
+inline constexpr ByteSet kBracketEscapedRun = StopsAt("]\\\n\r");
+inline const ByteSet* QuoteRunStops(int quote, bool backslash) {
+  switch (quote) {
+    case '\'':
+      return backslash ? &kApostropheEscapedRun : &kApostropheRun;
+    case '"':
+      return backslash ? &kDoubleQuoteEscapedRun : &kDoubleQuoteRun;
+    case '`':
+      return backslash ? &kBackquoteEscapedRun : &kBackquoteRun;
+    case ']':
+      return backslash ? &kBracketEscapedRun : &kBracketRun;
+    default:
+      return nullptr;
+  }
+}
+
+// RunEnd for the stops of a quoted text (run, from QuoteRunStops for this
+// quote and backslash): sixteen bytes are compared with the five stops at a
+// time where the machine allows, the rest of the input a byte at a time.
+inline std::uint64_t QuoteRunEnd(const ScanView& v, std::uint64_t i, const ByteSet& run, int quote, bool backslash) {
+#if defined(__SSE2__)
+  if (v.input != nullptr && i + 16 <= v.size) {
+    const char* p = v.input;
+    const __m128i q = _mm_set1_epi8(static_cast<char>(quote));
+    const __m128i b = _mm_set1_epi8(static_cast<char>(backslash ? '\\' : quote));
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i nul = _mm_setzero_si128();
+    do {
+      const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+      const __m128i m = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, q), _mm_cmpeq_epi8(x, b)),
+                                     _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, lf), _mm_cmpeq_epi8(x, cr)),
+                                                  _mm_cmpeq_epi8(x, nul)));
+      const unsigned int mask = static_cast<unsigned int>(_mm_movemask_epi8(m));
+      if (mask != 0) return i + static_cast<std::uint64_t>(__builtin_ctz(mask));
+      i += 16;
+    } while (i + 16 <= v.size);
+  }
+#else
+  (void)quote;
+  (void)backslash;
+#endif
+  return RunEnd(v, i, run);
+}
+
+// A reader over a parser P (the character reader's Getc, GetcUntil, GetcTo,
+// CurrentChar, AtEnd and View) that also passes a run of plain bytes in one
+// step: GetcToAfterPlainRun(index) counts the bytes from the current
+// character up to index, which the caller found to hold no NUL and no line
+// end, and reads the byte at index.
+template <class P>
+class RunReader {
+ public:
+  explicit RunReader(P& p) : m_p(p) {}
+  int Cur() const { return m_p.CurrentChar(); }
+  void Getc() { m_p.Getc(); }
+  void GetcTo(std::uint64_t index) { m_p.GetcTo(index); }
+  void GetcUntil(const bool* stop) { m_p.GetcUntil(stop); }
+  void GetcToAfterPlainRun(std::uint64_t index) { m_p.GetcToAfterPlainRun(index); }
+  bool AtEnd() const { return m_p.AtEnd(); }
+  ScanView View() const { return m_p.View(); }
+
+ private:
+  P& m_p;
+};
+
+// SkipQuoted for a RunReader: the same quoted text read to the same place,
+// line ends counted, but the bytes up to the next stop of QuoteRunStops are
+// found in the buffer, four a step, and passed at once (the bodies of a
+// dump's string literals are read here). *inner (when not null) is the
+// number of characters between the quotes, as single reads count them: a
+// doubled quote two, a backslash and the character after it two, a carriage
+// return and line feed one. True when the closing quote was found.
+template <bool backslash, bool doubled = true, class R>
+bool ReadQuotedRun(R& r, int quote, std::uint64_t* inner) {
+  const ByteSet* run = QuoteRunStops(quote, backslash);
+  std::uint64_t n = 0;
+  bool closed = false;
+  const ScanView v0 = r.View();
+  const int open = r.Cur();
+  if (run != nullptr && v0.pos != 0 && open != 0 && open != '\n' && open != '\r' && !r.AtEnd()) {
+    // The opening quote (a byte the reader steps plainly) and the body's
+    // first run in one step.
+    const std::uint64_t k = QuoteRunEnd(v0, v0.pos, *run, quote, backslash);
+    n = k - v0.pos;
+    r.GetcToAfterPlainRun(k);
+  } else {
+    r.Getc();
+  }
+  for (;;) {
+    int c = r.Cur();
+    if (c == 0 || r.AtEnd()) break;
+    if (backslash && c == '\\') {
+      r.Getc();
+      ++n;
+      if (r.Cur() == 0 || r.AtEnd()) break;
+      r.Getc();
+      ++n;
+      continue;
+    }
+    if (c == quote) {
+      r.Getc();
+      if (!doubled || r.Cur() != quote || r.AtEnd()) {
+        closed = true;
+        break;
+      }
+      n += 2;
+      r.Getc();
+      continue;
+    }
+    if (run != nullptr && !run->on[static_cast<unsigned char>(c)]) {
+      // The current byte and those after it up to the next stop.
+      const ScanView v = r.View();
+      const std::uint64_t i = v.CurIndex();
+      const std::uint64_t k = QuoteRunEnd(v, i + 1, *run, quote, backslash);
+      n += k - i;
+      r.GetcToAfterPlainRun(k);
+      continue;
+    }
+    ++n;  // a line end, or any byte where the quote has no table
+    r.Getc();
+  }
+  if (inner != nullptr) *inner = n;
+  return closed;
+}
+
 // A hexadecimal text x'...' (with upper_x X'...' too) at the current
 // character: read to just after its closing apostrophe (no doubled quotes
 // inside), or the end; true. False, nothing read, for anything else.
@@ -319,11 +460,18 @@ class FreeTextStops {
  public:
   // base: the fixed stops (quotes, comment starts); none of them changes.
   explicit FreeTextStops(const ByteSet& base, bool ignore_case = false)
-      : m_base(base), m_ignore_case(ignore_case), m_first(-1), m_stops() {}
+      : m_base(base), m_ignore_case(ignore_case), m_first(-1), m_stops(), m_run() {}
   const bool* For(const char* terminator) {
     int first = terminator != nullptr ? static_cast<unsigned char>(terminator[0]) : 0;
     if (first != m_first) build(first);
     return m_stops.on;
+  }
+  // The same stops with the line ends added: the bytes at which a run read
+  // by ReadUntil pauses.
+  const ByteSet& RunFor(const char* terminator) {
+    int first = terminator != nullptr ? static_cast<unsigned char>(terminator[0]) : 0;
+    if (first != m_first) build(first);
+    return m_run;
   }
 
  private:
@@ -332,7 +480,26 @@ class FreeTextStops {
   bool m_ignore_case;
   int m_first;
   ByteSet m_stops;
+  ByteSet m_run;
 };
+
+// GetcUntil(stops) for a RunReader: reads on to the same place, line ends
+// counted, where run holds the bytes of stops and the line ends; the bytes
+// before the next of run are found four a step and passed at once, and a
+// line end that is no stop is read and the run goes on after it.
+template <class R>
+void ReadUntil(R& r, const bool* stops, const ByteSet& run) {
+  ScanView v = r.View();
+  if (v.input == nullptr || v.pos == 0 || r.AtEnd()) {
+    r.GetcUntil(stops);
+    return;
+  }
+  for (;;) {
+    r.GetcToAfterPlainRun(RunEnd(v, v.pos, run));
+    if (r.AtEnd() || stops[static_cast<unsigned char>(r.Cur())]) return;
+    v = r.View();
+  }
+}
 
 // ---------------------------------------------------------------------------
 // Free text and head words

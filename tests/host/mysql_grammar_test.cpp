@@ -366,7 +366,53 @@ struct MessageCase {
 
 // Messages of the lexer and of the grammar's checks, one line each.
 TEST(MySqlGrammar, ChecksAndTheLexerReportTheirMessages) {
+  // Lists longer than a search keeps in place: nine rows, ten wide items.
+  std::string nine_rows;
+  for (int i = 0; i < 9; ++i) nine_rows += "(1,2),";
+  std::string ten_items;
+  for (int i = 0; i < 10; ++i) ten_items += std::string(i > 0 ? ", " : "") + "((1)+(2))*((3)+(4))";
+  const std::string wide_rows_short_last = "INSERT INTO t (a, b) VALUES " + nine_rows + "(1,2,3)";
+  const std::string wide_rows_short_columns = "INSERT INTO t (a, b, c) VALUES " + nine_rows + "(1,2)";
+  const std::string wide_select_inner_into = "SELECT " + ten_items + " FROM t WHERE a IN (SELECT b INTO @v FROM u)";
+  const std::string wide_select_into = "SELECT " + ten_items + " INTO @a, @b FROM t";
+  const std::string wide_insert_select = "INSERT INTO t (a, b) SELECT " + ten_items + " FROM u";
   const std::vector<MessageCase> cases = {
+      // The list-count checks: columns against the first row or the select
+      // list, each row against the one before it, a select list against its
+      // INTO targets (the shallowest INTO below it, a subquery's too).
+      {"INSERT INTO t (a, b) VALUES (1, 2, 3)",
+       "WARNING line 1, col 8, ending_line 1, ending_col 20: Number of items in INTO and VALUES clauses does not match"},
+      {wide_rows_short_last.c_str(),
+       "WARNING line 1, col 83, ending_line 1, ending_col 89: Number or items in all rows of VALUES clause does not "
+       "match"},
+      {"INSERT INTO t VALUES (1,2),(1,2,3)",
+       "WARNING line 1, col 28, ending_line 1, ending_col 34: Number or items in all rows of VALUES clause does not "
+       "match"},
+      {wide_rows_short_columns.c_str(),
+       "WARNING line 1, col 8, ending_line 1, ending_col 23: Number of items in INTO and VALUES clauses does not match"},
+      {"INSERT INTO t (a, b) VALUES (DEFAULT, (1)), (1, 2)", ""},
+      {"REPLACE INTO t (a) VALUES (1, 2)",
+       "WARNING line 1, col 9, ending_line 1, ending_col 18: Number of items in INTO and VALUES clauses does not match"},
+      {"INSERT INTO t (a, b) SELECT 1, 2, 3",
+       "WARNING line 1, col 8, ending_line 1, ending_col 20: Number of items in INTO and VALUES clauses does not match"},
+      {wide_insert_select.c_str(),
+       "WARNING line 1, col 8, ending_line 1, ending_col 20: Number of items in INTO and VALUES clauses does not match"},
+      {"SELECT a, b INTO @x FROM t",
+       "WARNING line 1, col 1, ending_line 1, ending_col 26: Number or items in the select_list and INTO clause are not "
+       "match"},
+      {"SELECT a INTO @x FROM (SELECT 1, 2) d", ""},
+      {wide_select_inner_into.c_str(),
+       "WARNING line 1, col 1, ending_line 1, ending_col 259: Number or items in the select_list and INTO clause are "
+       "not match"},
+      {wide_select_into.c_str(),
+       "WARNING line 1, col 1, ending_line 1, ending_col 234: Number or items in the select_list and INTO clause are "
+       "not match"},
+      // Quoted texts over line ends of each form: the lines and columns after
+      // them.
+      {"SELECT 'a\r\nb\nc\rd' FROM t WHERE b = foo 'x'",
+       "ERROR line 4, col 21, ending_line 4, ending_col 23, Found 'foo', Expecting: DATE, TIME, TIMESTAMP"},
+      {"SELECT \"a\\\"b\r\n\" FROM t WHERE b = foo 'x'",
+       "ERROR line 2, col 20, ending_line 2, ending_col 22, Found 'foo', Expecting: DATE, TIME, TIMESTAMP"},
       {"USE db garbage text", "WARNING line 1, col 8, ending_line 1, ending_col 19, Found 'garbage', Text is ignored"},
       {"SELECT a FROM t WHERE b = foo 'x'", "ERROR line 1, col 27, ending_line 1, ending_col 29, Found 'foo', Expecting: DATE, TIME, TIMESTAMP"},
       {"SELECT t.*, a.b.c.d FROM t", "ERROR on line 1, col 13, offset 12: NORV ONLY extensions found, not supported unless appropriate language extension flag set"},
@@ -497,6 +543,38 @@ TEST(MySqlLexer, TokensGetTheirKinds) {
   in_child([&](ProcFn p) {
     for (const TokenCase& c : cases)
       CHILD_EQ(tokens_of(p, c.text), std::string(c.tokens), std::string("tokens of ") + c.text);
+  });
+}
+
+// Names at and past their limits: 1,000 characters between the quotes of a
+// quoted identifier (a doubled quote counting two) and 1,000 bytes of a word;
+// the tokens after a long word keep their lines and columns.
+TEST(MySqlLexer, LongNamesAreReportedPastTheirLimits) {
+  struct LongCase {
+    std::string sql;
+    const char* want;  // a text of the messages; "" for no "too long" message
+  };
+  const std::string a1000(1000, 'a');
+  const std::vector<LongCase> cases = {
+      {"SELECT `" + a1000 + "` FROM t", ""},
+      {"SELECT `" + a1000 + "a` FROM t", "Identifier too long"},
+      {"SELECT `a``" + std::string(997, 'a') + "` FROM t", ""},
+      {"SELECT `a``" + std::string(998, 'a') + "` FROM t", "Identifier too long"},
+      {"SELECT \"" + a1000 + "a\" FROM t", ""},  // a string, not a name
+      {"SELECT " + std::string(1000, 'w') + " FROM t", ""},
+      {"SELECT " + std::string(1001, 'w') + " FROM t", "Token too long"},
+      {"SELECT " + std::string(1001, 'w') + "\r\n FROM t WHERE b = foo 'x'",
+       "ERROR line 2, col 19, ending_line 2, ending_col 21, Found 'foo'"},
+  };
+  in_child([&](ProcFn p) {
+    for (const LongCase& c : cases) {
+      const std::string messages = parse_first(p, c.sql).messages;
+      const std::string what = "messages of " + c.sql.substr(0, 20) + "... (" + std::to_string(c.sql.size()) + " bytes)";
+      // The messages themselves where the text is missing (or present).
+      const std::string want(c.want);
+      if (want.empty()) CHILD_EQ(messages.find("too long") == std::string::npos ? want : messages, want, what);
+      else CHILD_EQ(messages.find(want) != std::string::npos ? want : messages, want, what);
+    }
   });
 }
 

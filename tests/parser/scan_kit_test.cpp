@@ -1,5 +1,7 @@
 // The scanning kit: the terminator rules of each language, comments with and
-// without nesting, quoted texts with their escapes, free text and head words.
+// without nesting, quoted texts with their escapes, free text and head words;
+// the run readers on the parsers' own character reader, which must stop
+// where single steps stop with the same line, column and character.
 #include "parser/scan_kit.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +9,7 @@
 #include <string>
 
 #include "anyparser_test_reader.h"
+#include "parser/lexer_input.h"
 
 namespace {
 
@@ -170,6 +173,138 @@ TEST(ScanKitHeadWord, TerminatorInsideAndLongWords) {
   ScanView w{word.c_str(), word.size(), 0};
   EXPECT_EQ(kit::HeadWordEnd(w, 0, kit::kSqlWordStops, 10, nullptr, go_at, &kept), 11u);
   EXPECT_EQ(kept, 10u);
+}
+
+// The parsers' character reader over a text of the given size (all of it
+// by default), with the view the kit's readers take.
+class LineReader : public GLRLexerInput {
+ public:
+  explicit LineReader(const std::string& text, std::uint64_t size = 0) : m_text(text) {
+    SetInputStream(m_text.c_str(), size != 0 ? size : m_text.size());
+  }
+  ScanView View() const { return ScanView{GetInputStream(), GetInputByteSize(), ReadPosition()}; }
+
+ private:
+  std::string m_text;
+};
+
+// The kit's reader on it with single steps only: the reference.
+class StepReader {
+ public:
+  explicit StepReader(LineReader& p) : m_p(p) {}
+  int Cur() const { return m_p.CurrentChar(); }
+  void Getc() { m_p.Getc(); }
+  void GetcUntil(const bool* stop) {
+    do m_p.Getc();
+    while (!m_p.AtEnd() && !stop[static_cast<unsigned char>(m_p.CurrentChar())]);
+  }
+  bool AtEnd() const { return m_p.AtEnd(); }
+  ScanView View() const { return m_p.View(); }
+
+ private:
+  LineReader& m_p;
+};
+
+std::string ReaderState(const LineReader& r) {
+  return "char " + std::to_string(r.CurrentChar()) + " pos " + std::to_string(r.ReadPosition()) + " line " +
+         std::to_string(r.CurrentLine()) + " col " + std::to_string(r.CurrentColumn()) + (r.AtEnd() ? " end" : "");
+}
+
+TEST(ScanKitRuns, QuotedTextsEndWhereSingleStepsEnd) {
+  struct C {
+    std::string text;
+    std::uint64_t size;  // of the input (0: all of the text)
+    bool backslash;
+    bool doubled;
+    bool closed;
+    std::uint64_t inner;  // the characters between the quotes
+  } cases[] = {
+      {"'abc'x", 0, false, true, true, 3},
+      {"'a long body past four bytes, read in runs'x", 0, false, true, true, 41},
+      // Stops past the first sixteen bytes of a body: a line end, a
+      // backslash, a NUL byte, a quote at the sixteenth byte.
+      {"'0123456789abcdef\nghijklmnopqrstuvwxyz' z", 0, false, true, true, 37},
+      {"'0123456789abcdefghij\\'klmnopqrstuvwxyz0123' z", 0, true, true, true, 42},
+      {std::string("'0123456789abcdefghij\0klmnopqrstuvwxyz' z", 41), 0, false, true, false, 20},
+      {"'0123456789abcde'fghijklmnopqrstuvwxyz z", 0, false, true, true, 15},
+      {"'a''b'x", 0, false, true, true, 4},
+      {"'a''b'x", 0, false, false, true, 1},  // a doubled quote closes
+      {"'a\\'b'x", 0, true, true, true, 4},
+      {"'a\\'b'x", 0, false, true, true, 2},  // no escapes: the backslash is a byte
+      {"\"x\\\"\"\"y\" z", 0, true, true, true, 6},
+      {"`id``x` z", 0, true, true, true, 5},
+      {"[a]]b] z", 0, false, true, true, 4},  // the bracket's closing quote
+      // A carriage return and line feed are one character and one line end;
+      // a lone carriage return or line feed is one as well.
+      {"'ab\r\ncd\ref\ngh' z", 0, false, true, true, 11},
+      {"'\r\n\r\n' z", 0, false, true, true, 2},
+      {"'ab\r", 0, false, true, false, 3},
+      {"'ab\\\r\nc' z", 0, true, true, true, 5},  // the escaped line end counts one
+      // Unclosed: by the end, a backslash at the end, a NUL byte, the end of
+      // a shorter input.
+      {"'open text", 0, false, true, false, 9},
+      {"'abc\\", 0, true, true, false, 4},
+      {std::string("'ab\0cd' z", 9), 0, false, true, false, 2},
+      {"'abcdefgh' z", 5, false, true, false, 4},
+      // A closing quote the kit has no table for: single steps.
+      {"{ab\ncd} z", 0, false, true, false, 8},
+  };
+  for (const C& c : cases) {
+    LineReader want(c.text, c.size);
+    LineReader got(c.text, c.size);
+    want.Getc();
+    got.Getc();
+    const int quote = c.text[0] == '[' ? ']' : c.text[0];
+    StepReader step(want);
+    kit::RunReader<LineReader> run(got);
+    std::uint64_t inner = 99;
+    bool closed = false;
+    if (c.backslash) {
+      kit::SkipQuoted<true>(step, quote);
+      closed = kit::ReadQuotedRun<true>(run, quote, &inner);
+    } else if (c.doubled) {
+      kit::SkipQuoted<false>(step, quote);
+      closed = kit::ReadQuotedRun<false>(run, quote, &inner);
+    } else {
+      kit::SkipQuoted<false, false>(step, quote);
+      closed = kit::ReadQuotedRun<false, false>(run, quote, &inner);
+    }
+    EXPECT_EQ(ReaderState(got), ReaderState(want)) << c.text;
+    EXPECT_EQ(closed, c.closed) << c.text;
+    EXPECT_EQ(inner, c.inner) << c.text;
+  }
+}
+
+TEST(ScanKitRuns, ReadUntilStopsWhereGetcUntilStops) {
+  struct C {
+    std::string text;
+    const char* stops;
+    std::uint64_t first_reads;  // Getc calls before the run (0: none yet)
+  } cases[] = {
+      {"select a, b from t; x", "';", 1},
+      {"abc\r\ndef\nghi\rjk;", ";", 1},
+      {"ab\r\n;", ";", 1},
+      {"ab\ncd", "\n", 1},  // a line end that is a stop
+      {"ab\r\ncd", "\n", 1},  // the pair read as its line feed
+      {"no stop at all in this text", ";", 1},
+      {std::string("ab\0cd;", 6), ";", 1},
+      {";", ";", 1},
+      {"a;", ";", 0},  // nothing read yet: single steps
+      {"abcdefgh;", ";", 3},
+  };
+  for (const C& c : cases) {
+    kit::FreeTextStops stops(kit::StopsAt(c.stops));
+    LineReader want(c.text);
+    LineReader got(c.text);
+    for (std::uint64_t i = 0; i < c.first_reads; ++i) {
+      want.Getc();
+      got.Getc();
+    }
+    want.GetcUntil(stops.For(nullptr));
+    kit::RunReader<LineReader> run(got);
+    kit::ReadUntil(run, stops.For(nullptr), stops.RunFor(nullptr));
+    EXPECT_EQ(ReaderState(got), ReaderState(want)) << c.text;
+  }
 }
 
 }  // namespace

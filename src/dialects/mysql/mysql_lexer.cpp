@@ -70,9 +70,10 @@ int MySqlParser::yylex1() {
       }
     }
 
-    bool dq_identifier = GetDoubleQuotedIdentifier();
-    if (c == '\'' || (c == '"' && !dq_identifier) ||
-        ((c == 'n' || c == 'N') && (next == '\'' || (next == '"' && !dq_identifier))))
+    // A string literal; whether double quotes quote names is read only where
+    // a double quote decides.
+    if (c == '\'' || ((c == 'n' || c == 'N') && next == '\'')) return lex_quoted_string();
+    if ((c == '"' || ((c == 'n' || c == 'N') && next == '"')) && !GetDoubleQuotedIdentifier())
       return lex_quoted_string();
     if (is_digit(c)) return lex_number();
     if (is_word_start(c)) return lex_word();
@@ -217,21 +218,16 @@ int MySqlParser::lex_word() {
       LexerError(GLRString(hex ? "Unbalanced hex literal near end of chunk" : "Unbalanced bit literal near end of chunk"));
     return hex ? HexLiteral : BitFieldLiteral;
   }
-  char word[kWordBuffer + 2];
-  unsigned int n = 0;
-  bool reported = false;
-  while (!AtEnd() && is_word_char(CurrentChar())) {
-    if (n <= kWordBuffer) word[n] = static_cast<char>(CurrentChar());
-    ++n;
-    if (n == kWordBuffer + 1) reported = true;
-    Getc();
-  }
-  std::uint64_t stored = n < kWordBuffer + 1 ? n : kWordBuffer + 1;
-  word[stored] = 0;
+  // The word's bytes are found in the buffer and passed in one step (none
+  // is NUL or a line end), then the blanks after it; the word is looked up
+  // where it stands.
+  const ScanView v = View();
+  const std::uint64_t start = cur();
+  const std::uint64_t n = scan_kit::RunEnd(v, start, scan_kit::kSqlWordStops) - start;
+  const char* word = v.input + start;
+  GetcToAfterPlainRun(start + n);
   while (!AtEnd() && is_space(CurrentChar())) Getc();
-  if (reported) {
-    deep_lex::TokenTooLong(*this, word, static_cast<std::size_t>(stored));
-  }
+  if (n > kWordBuffer) deep_lex::TokenTooLong(*this, word, static_cast<std::size_t>(kWordBuffer + 1));
   if (CurrentChar() == ':' && at(cur() + 1) != '=') {
     SetToken(RPT_Label);
     return Label;

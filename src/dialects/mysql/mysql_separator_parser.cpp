@@ -133,8 +133,9 @@ int MySqlSeparatorParser::yylex1() {
 }
 
 void MySqlSeparatorParser::read_quoted_run() {
-  Reader r(*this);
-  scan_kit::SkipQuoted<true>(r, CurrentChar());
+  // The runs of plain bytes between the stops are passed at once.
+  scan_kit::RunReader<MySqlSeparatorParser> r(*this);
+  scan_kit::ReadQuotedRun<true>(r, CurrentChar(), nullptr);
 }
 
 bool MySqlSeparatorParser::at_line_comment() const {
@@ -395,6 +396,8 @@ int MySqlSeparatorParser::lex_statement_text() {
     // The terminator's first byte, read once: the text's settings do not
     // change while it is read.
     const bool* stops = m_text_stops.For(GetTerminator());
+    const scan_kit::ByteSet& run = m_text_stops.RunFor(GetTerminator());
+    scan_kit::RunReader<MySqlSeparatorParser> r(*this);
     while (!at_end()) {
       int c = CurrentChar();
       if (c == '\'' || c == '"' || c == '`') {
@@ -407,9 +410,11 @@ int MySqlSeparatorParser::lex_statement_text() {
       } else {
         // It and the bytes after it that open no quote or comment and start
         // no terminator: the tests above would pass each of them by.
-        GetcUntil(stops);
+        scan_kit::ReadUntil(r, stops, run);
       }
-      if (have_terminator()) break;
+      // A terminator starts only at a byte of the stops (a backslash or
+      // the terminator's first byte): the test is made there alone.
+      if (stops[static_cast<unsigned char>(CurrentChar())] && have_terminator()) break;
     }
   }
   SetToken(RPT_FreeText_);
