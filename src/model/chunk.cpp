@@ -123,6 +123,7 @@ Chunk::~Chunk() {
   delete_ast_check_events();
   if (ChunkSide* side = SideIfMade()) {
     delete side->m_texts;
+    delete side->m_own_text;
     ChunkTextResult::Release(side->m_text_result);
     side->~ChunkSide();
     if (m_in_list_block)
@@ -138,8 +139,11 @@ Chunk::~Chunk() {
 
 void Chunk::SetOwnText(const String& text) {
   ChunkSide& side = Side();
-  side.m_own_text = text;
-  m_text = TextRef(side.m_own_text.length(), side.m_own_text.data());
+  if (side.m_own_text == nullptr)
+    side.m_own_text = new String(text);
+  else
+    *side.m_own_text = text;
+  m_text = TextRef(side.m_own_text->length(), side.m_own_text->data());
 }
 
 ChunkSide& Chunk::make_side() const {

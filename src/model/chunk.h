@@ -252,8 +252,9 @@ struct ChunkSide {
   String m_converted_parseinfo_xml;
   // The chunk's text as last read (null until read).
   ChunkTextResult* m_text_result = nullptr;
-  // The text of a chunk made outside a cut (SetOwnText).
-  String m_own_text;
+  // The text of a chunk made outside a cut (SetOwnText; owned, null for a
+  // chunk of a cut, which most records with parse info belong to).
+  String* m_own_text = nullptr;
   unsigned int m_overriding_parseinfo_version = 0;
   unsigned int m_search_options = 0;
   int m_formatting_page_count = 0;
