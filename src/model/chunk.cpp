@@ -18,6 +18,8 @@
 
 namespace ZK7NS {
 
+static_assert(CHUNKTYPE_SLOTS <= 0x10000, "chunk types and subtypes fit the record's 16 bits");
+
 Chunk::Chunk(ChunkList* list, unsigned long heap_block_size)
     : DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>>(HT_CHK),
       m_chunklist(list),
@@ -38,17 +40,17 @@ Chunk::Chunk(ChunkList* list, unsigned long heap_block_size)
       m_language_extensions(0),
       m_sqlplus_version(0),
       m_target_sql_version(0),
+      m_sqlplus_cmdsep(0),
+      m_sqlplus_sqlterminator(0),
+      m_sqlplus_escape(0),
+      m_sqlplus_blockterminator(0),
+      m_sqlplus_define(0),
       m_use_alternate_deep_parser(false),
       m_autocompleted_tree(false),
       m_double_quoted_identifier(false),
       m_decimal_point_is_comma(false),
       m_host_identifiers(false),
-      m_sqlplus_cmdsep(0),
-      m_sqlplus_sqlterminator(0),
-      m_sqlplus_escape(0),
       m_sqlplus_blanklines(false),
-      m_sqlplus_blockterminator(0),
-      m_sqlplus_define(0),
       m_embedded_start_as_comment(false),
       m_parse_result(false),
       m_alternate_mode(false),
@@ -121,8 +123,13 @@ Chunk::~Chunk() {
   delete_ast_check_events();
   if (ChunkSide* side = SideIfMade()) {
     delete side->m_texts;
+    delete side->m_own_text;
     ChunkTextResult::Release(side->m_text_result);
-    delete side;
+    side->~ChunkSide();
+    if (m_in_list_block)
+      m_chunklist->release_side_slot(side);
+    else
+      ::operator delete(static_cast<void*>(side));
   } else {
     ChunkTextResult::Release(TextResultIfMade());
   }
@@ -132,13 +139,18 @@ Chunk::~Chunk() {
 
 void Chunk::SetOwnText(const String& text) {
   ChunkSide& side = Side();
-  side.m_own_text = text;
-  m_text = TextRef(side.m_own_text.length(), side.m_own_text.data());
+  if (side.m_own_text == nullptr)
+    side.m_own_text = new String(text);
+  else
+    *side.m_own_text = text;
+  m_text = TextRef(side.m_own_text->length(), side.m_own_text->data());
 }
 
 ChunkSide& Chunk::make_side() const {
-  // Every member has its own initializer: no zeroing of the whole record first.
-  ChunkSide* side = new ChunkSide;
+  // Every member has its own initializer: no zeroing of the whole record
+  // first. A chunk of a list's blocks takes a slot of its list's.
+  void* slot = m_in_list_block ? m_chunklist->take_side_slot() : ::operator new(sizeof(ChunkSide));
+  ChunkSide* side = new (slot) ChunkSide;
   // A text result read before keeps its place: the host may hold it; so
   // does the list of deferred checks.
   side->m_text_result = TextResultIfMade();

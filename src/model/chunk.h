@@ -252,8 +252,9 @@ struct ChunkSide {
   String m_converted_parseinfo_xml;
   // The chunk's text as last read (null until read).
   ChunkTextResult* m_text_result = nullptr;
-  // The text of a chunk made outside a cut (SetOwnText).
-  String m_own_text;
+  // The text of a chunk made outside a cut (SetOwnText; owned, null for a
+  // chunk of a cut, which most records with parse info belong to).
+  String* m_own_text = nullptr;
   unsigned int m_overriding_parseinfo_version = 0;
   unsigned int m_search_options = 0;
   int m_formatting_page_count = 0;
@@ -520,8 +521,9 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   static constexpr std::uintptr_t kSideIsCheckEvents = 2;
   static constexpr std::uintptr_t kSideTagMask = 3;
 
-  unsigned int m_type;
-  unsigned int m_subtype;
+  // Chunk type and subtype: numbers below CHUNKTYPE_SLOTS, 16 bits.
+  unsigned short m_type;
+  unsigned short m_subtype;
   // The chunk's start and its terminator's in the list's text: 32-bit, as
   // the tokens' and the line-start table's positions are; set through
   // Position32, which keeps a larger value at the largest one instead of
@@ -547,21 +549,22 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   unsigned int m_sqlplus_version;
   unsigned int m_target_sql_version;
 
-  bool m_use_alternate_deep_parser;
-  bool m_autocompleted_tree;
-  bool m_double_quoted_identifier;
-  bool m_decimal_point_is_comma;
-  bool m_host_identifiers;
   char m_sqlplus_cmdsep;
   char m_sqlplus_sqlterminator;
   char m_sqlplus_escape;
-  bool m_sqlplus_blanklines;
   char m_sqlplus_blockterminator;
   char m_sqlplus_define;
-  bool m_embedded_start_as_comment;
-  bool m_parse_result;
-  bool m_alternate_mode;
-  // Rarely set flags share a byte, so that the record ends on a word.
+  // The flags are bits, so that the record takes 208 bytes (a million
+  // chunks of tiny statements are kept at once).
+  bool m_use_alternate_deep_parser : 1;
+  bool m_autocompleted_tree : 1;
+  bool m_double_quoted_identifier : 1;
+  bool m_decimal_point_is_comma : 1;
+  bool m_host_identifiers : 1;
+  bool m_sqlplus_blanklines : 1;
+  bool m_embedded_start_as_comment : 1;
+  bool m_parse_result : 1;
+  bool m_alternate_mode : 1;
   bool m_formatted_before : 1;
   bool m_zkf_bulkcopy : 1;
   bool m_in_list_block : 1;  // lives in a block of its list (ChunkList::CreateChunk)

@@ -263,31 +263,37 @@ namespace {
 // A slot holds a chunk and stays aligned for the next one.
 constexpr unsigned long kChunkSlot =
     (sizeof(Chunk) + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) * alignof(std::max_align_t);
+constexpr unsigned long kSideSlot =
+    (sizeof(ChunkSide) + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) * alignof(std::max_align_t);
 constexpr unsigned long kBlockHead =
     (sizeof(void*) * 2 + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) * alignof(std::max_align_t);
 }  // namespace
 
-void* ChunkList::take_chunk_slot() {
-  if (m_free_chunk_slots != nullptr) {
-    void* slot = m_free_chunk_slots;
-    std::memcpy(&m_free_chunk_slots, slot, sizeof(void*));
+void* ChunkList::take_slot(SlotRun& run, unsigned long slot_bytes) {
+  if (run.free != nullptr) {
+    void* slot = run.free;
+    std::memcpy(&run.free, slot, sizeof(void*));
     return slot;
   }
-  if (m_block_slots_left == 0) {
-    const unsigned long bytes = kBlockHead + kChunkSlot * m_next_block_slots;
+  if (run.left == 0) {
+    const unsigned long bytes = kBlockHead + slot_bytes * run.next_slots;
     ChunkBlock* block = static_cast<ChunkBlock*>(::operator new(bytes));
     block->next = m_chunk_blocks;
     block->bytes = bytes;
     m_chunk_blocks = block;
-    m_block_next = reinterpret_cast<char*>(block) + kBlockHead;
-    m_block_slots_left = m_next_block_slots;
-    if (m_next_block_slots < kMaxBlockSlots) m_next_block_slots *= 2;
+    run.next = reinterpret_cast<char*>(block) + kBlockHead;
+    run.left = run.next_slots;
+    if (run.next_slots < kMaxBlockSlots) run.next_slots *= 2;
   }
-  void* slot = m_block_next;
-  m_block_next += kChunkSlot;
-  --m_block_slots_left;
+  void* slot = run.next;
+  run.next += slot_bytes;
+  --run.left;
   return slot;
 }
+
+void* ChunkList::take_chunk_slot() { return take_slot(m_chunk_slots, kChunkSlot); }
+
+void* ChunkList::take_side_slot() { return take_slot(m_side_slots, kSideSlot); }
 
 void ChunkList::release_chunk_slot(Chunk* chunk, bool kept) {
   if (kept) {
@@ -295,8 +301,13 @@ void ChunkList::release_chunk_slot(Chunk* chunk, bool kept) {
     return;
   }
   void* slot = chunk;
-  std::memcpy(slot, &m_free_chunk_slots, sizeof(void*));
-  m_free_chunk_slots = slot;
+  std::memcpy(slot, &m_chunk_slots.free, sizeof(void*));
+  m_chunk_slots.free = slot;
+}
+
+void ChunkList::release_side_slot(void* slot) {
+  std::memcpy(slot, &m_side_slots.free, sizeof(void*));
+  m_side_slots.free = slot;
 }
 
 void ChunkList::free_chunk_blocks() {
@@ -310,9 +321,8 @@ void ChunkList::free_chunk_blocks() {
     block = next;
   }
   m_chunk_blocks = nullptr;
-  m_free_chunk_slots = nullptr;
-  m_block_next = nullptr;
-  m_block_slots_left = 0;
+  m_chunk_slots = SlotRun();
+  m_side_slots = SlotRun();
 }
 
 void ChunkList::remove_chunk(Chunk* chunk) {

@@ -151,17 +151,29 @@ class ChunkList : public CGuard<ZK7NSRK::CRoot> {
   };
   static constexpr unsigned int kFirstBlockSlots = 4;
   static constexpr unsigned int kMaxBlockSlots = 64;
+  // Slots of one size, cut from blocks of the list's block chain.
+  struct SlotRun {
+    void* free = nullptr;  // each holds the next one's address
+    char* next = nullptr;
+    unsigned int left = 0;
+    unsigned int next_slots = kFirstBlockSlots;
+  };
+  void* take_slot(SlotRun& run, unsigned long slot_bytes);
   void* take_chunk_slot();
   void free_chunk_blocks();
   ChunkBlock* m_chunk_blocks = nullptr;
-  void* m_free_chunk_slots = nullptr;  // each holds the next one's address
-  char* m_block_next = nullptr;
-  unsigned int m_block_slots_left = 0;
-  unsigned int m_next_block_slots = kFirstBlockSlots;
+  SlotRun m_chunk_slots;
+  // The side records (ChunkSide) of the chunks made by CreateChunk: a chunk
+  // whose parse info is read makes one, and a slot of the list costs less
+  // than a block of the C library made and freed per chunk.
+  SlotRun m_side_slots;
   bool m_chunk_slot_kept = false;  // a slot the checker keeps: the blocks go to it
  public:
   // A deleted chunk's slot, back for reuse (kept: the checker keeps it).
   void release_chunk_slot(Chunk* chunk, bool kept);
+  // A slot for the side record of a chunk made by CreateChunk, and back.
+  void* take_side_slot();
+  void release_side_slot(void* slot);
  private:
   // Defined with the parsers (parser/chunklist_cut.cpp).
   Chunk* cut_one_chunk();

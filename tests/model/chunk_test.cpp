@@ -132,6 +132,112 @@ TEST(ChunkRecords, ManyChunksStayWholeWhileOthersComeAndGo) {
   EXPECT_EQ(f.list->GetChunkCount(), before + 150u + 200u);
 }
 
+// A list's chunks take their side records from slots of the list; a chunk
+// made apart from the list's blocks takes one of the C library. A deleted
+// chunk's side record serves a new chunk as a fresh one, and the records of
+// the chunks left keep what was set in them.
+TEST(ChunkRecords, SideRecordsOfDeletedChunksServeNewChunksFresh) {
+  const struct {
+    bool in_list_block;
+  } cases[] = {{true}, {false}};
+  for (const auto& c : cases) {
+    Fixture f(20);
+    f.list->SetDefaultParseInfoVersion(31);
+    auto make = [&](const std::string& text) {
+      Chunk* chunk = c.in_list_block ? f.list->CreateChunk() : new Chunk(f.list, 0);
+      chunk->SetOwnText(text.c_str());  // makes the side record
+      return chunk;
+    };
+    std::vector<Chunk*> first;
+    for (unsigned int i = 0; i < 100; ++i) {
+      Chunk* chunk = make("a" + std::to_string(i));
+      chunk->SetOverridingParseInfoVersion(7);
+      chunk->Side().m_search_options = 5 + i;
+      first.push_back(chunk);
+    }
+    for (unsigned int i = 0; i < 100; i += 2) f.list->DeleteChunk(first[i]);
+    std::vector<Chunk*> later;
+    for (unsigned int i = 0; i < 80; ++i) later.push_back(make("b" + std::to_string(i)));
+    for (unsigned int i = 0; i < 80; ++i) {
+      ASSERT_NE(later[i]->SideIfMade(), nullptr) << c.in_list_block;
+      EXPECT_EQ(later[i]->GetEffectiveParseInfoVersion(), 31u) << c.in_list_block << i;
+      EXPECT_EQ(later[i]->Side().m_search_options, 0u) << c.in_list_block << i;
+      EXPECT_EQ(later[i]->GetCurrentPIT(), nullptr) << c.in_list_block << i;
+      EXPECT_STREQ(later[i]->GetText(8), ("b" + std::to_string(i)).c_str()) << c.in_list_block;
+    }
+    for (unsigned int i = 1; i < 100; i += 2) {
+      EXPECT_EQ(first[i]->GetEffectiveParseInfoVersion(), 7u) << c.in_list_block << i;
+      EXPECT_EQ(first[i]->Side().m_search_options, 5 + i) << c.in_list_block << i;
+      EXPECT_STREQ(first[i]->GetText(8), ("a" + std::to_string(i)).c_str()) << c.in_list_block;
+    }
+    EXPECT_EQ(first[1]->m_in_list_block, c.in_list_block);
+  }
+}
+
+// The flags of the chunk record are bits side by side: a new chunk (in a
+// slot a deleted one may have left set) starts with its list's settings and
+// every other flag off, and each
+// keeps its value whatever its neighbours are set to.
+TEST(ChunkRecords, FlagsKeepTheirValuesBesideEachOther) {
+  Fixture f(10);
+  Chunk* c = f.list->CreateChunk();
+  const int kFlags = 9;
+  auto set = [&](int i, bool v) {
+    switch (i) {
+      case 0: c->m_use_alternate_deep_parser = v; break;
+      case 1: c->m_autocompleted_tree = v; break;
+      case 2: c->m_double_quoted_identifier = v; break;
+      case 3: c->m_decimal_point_is_comma = v; break;
+      case 4: c->m_host_identifiers = v; break;
+      case 5: c->m_sqlplus_blanklines = v; break;
+      case 6: c->m_embedded_start_as_comment = v; break;
+      case 7: c->m_parse_result = v; break;
+      default: c->m_alternate_mode = v; break;
+    }
+  };
+  auto get = [&](int i) -> bool {
+    switch (i) {
+      case 0: return c->m_use_alternate_deep_parser;
+      case 1: return c->m_autocompleted_tree;
+      case 2: return c->m_double_quoted_identifier;
+      case 3: return c->m_decimal_point_is_comma;
+      case 4: return c->m_host_identifiers;
+      case 5: return c->m_sqlplus_blanklines;
+      case 6: return c->m_embedded_start_as_comment;
+      case 7: return c->m_parse_result;
+      default: return c->m_alternate_mode;
+    }
+  };
+  // A chunk with every flag set is deleted; the next one takes its slot.
+  for (int i = 0; i < kFlags; ++i) set(i, true);
+  c->m_formatted_before = true;
+  f.list->DeleteChunk(c);
+  c = f.list->CreateChunk();
+  // The settings among them come from the list (through the chunk before),
+  // the others start off.
+  const bool fresh[kFlags] = {false, false, f.list->m_double_quoted_identifier, f.list->m_decimal_point_is_comma,
+                              f.list->m_host_identifiers, f.list->m_sqlplus_blanklines,
+                              f.list->m_embedded_start_as_comment, false, false};
+  for (int i = 0; i < kFlags; ++i) EXPECT_EQ(get(i), fresh[i]) << i;
+  EXPECT_FALSE(c->m_formatted_before);
+  for (int on = 0; on < kFlags; ++on) {
+    for (int i = 0; i < kFlags; ++i) set(i, i == on);
+    c->m_formatted_before = true;
+    c->m_sqlplus_define = '&';
+    c->m_state.m_state = 2;
+    for (int i = 0; i < kFlags; ++i) EXPECT_EQ(get(i), i == on) << on << " " << i;
+    EXPECT_TRUE(c->m_in_list_block) << on;
+    EXPECT_EQ(c->m_sqlplus_define, '&') << on;
+    EXPECT_EQ(c->m_state.m_state, 2) << on;
+    c->m_state.m_state = 0;
+  }
+  // The largest chunk type and the subtype for none are held whole.
+  c->m_type = CHUNKTYPE_LAST;
+  c->m_subtype = CHUNKTYPE_UNDEFINED;
+  EXPECT_EQ(c->m_type, CHUNKTYPE_LAST);
+  EXPECT_EQ(c->m_subtype, CHUNKTYPE_UNDEFINED);
+}
+
 // A chunk keeps its start and terminator positions in 32 bits: a value
 // past them reads as the largest, never as a small position it wrapped to.
 TEST(ChunkRecords, PositionsPastThirtyTwoBitsStayAtTheLargest) {
@@ -150,6 +256,7 @@ TEST(ChunkRecords, PositionsPastThirtyTwoBitsStayAtTheLargest) {
   };
   for (const auto& c : cases) EXPECT_EQ(Chunk::Position32(c.value), c.kept) << c.value;
   static_assert(sizeof(void*) != 8 || sizeof(Chunk) <= 240, "the chunk record keeps its positions in 32 bits");
+  static_assert(sizeof(void*) != 8 || sizeof(Chunk) <= 208, "a chunk record of at most 208 bytes");
 }
 
 TEST(ChunkSettings, ChunkWithoutListAnswersEmpty) {
