@@ -361,10 +361,12 @@ Chunk* ChunkList::CreateXPathIteratorFromObject(XPathObject* object) {
   return nullptr;
 }
 
-String ChunkList::GetEncoding() const {
-  if (m_width == 16) return String("UTF-16");
-  if (m_width == 32) return String("UTF-32");
-  return String(m_utf8 ? "UTF-8" : "8-bit");
+String ChunkList::GetEncoding() const { return String(EncodingText()); }
+
+const char* ChunkList::EncodingText() const {
+  if (m_width == 16) return "UTF-16";
+  if (m_width == 32) return "UTF-32";
+  return m_utf8 ? "UTF-8" : "8-bit";
 }
 
 unsigned long ChunkList::GetSourceCharOffset(unsigned int line, unsigned long column) const {

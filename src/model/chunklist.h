@@ -58,6 +58,8 @@ class ChunkList : public CGuard<ZK7NSRK::CRoot> {
   unsigned int GetLanguageExtensions() const { return m_language_extensions; }
   void SetLanguageExtensions(unsigned int bits) { m_language_extensions = bits; }
   String GetEncoding() const;
+  // The same name as a constant text.
+  const char* EncodingText() const;
   unsigned long GetSourceCharOffset(unsigned int line, unsigned long column) const;
   // Entries of the line-start table.
   unsigned int GetLineStartCount() const;

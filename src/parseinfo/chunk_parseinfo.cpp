@@ -61,11 +61,7 @@ Pit* create_tree(Chunk& chunk, unsigned int version, unsigned long flags, bool f
 
 // The chunk's encoding as Chunk::GetEncoding names it, a constant text.
 const char* encoding_text(const Chunk& chunk) {
-  const ChunkList* list = chunk.m_chunklist;
-  if (list == nullptr) return "";
-  if (list->m_width == 16) return "UTF-16";
-  if (list->m_width == 32) return "UTF-32";
-  return list->m_utf8 ? "UTF-8" : "8-bit";
+  return chunk.m_chunklist != nullptr ? chunk.m_chunklist->EncodingText() : "";
 }
 
 // The tree's elements: the root and chunk elements, the node walk, the

@@ -20,10 +20,6 @@ const unsigned long kPlaceHolderLength = 5;
 // A location number as a text attribute, in decimal from a buffer on the
 // stack (the attribute's text is copied into the tree).
 void add_number(Pit& pit, unsigned int id, unsigned long long value) {
-  static const char kPairs[] =
-      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-      "8081828384858687888990919293949596979899";
   char digits[24];
   char* p = digits + sizeof digits;
   *--p = '\0';
@@ -32,11 +28,11 @@ void add_number(Pit& pit, unsigned int id, unsigned long long value) {
     const unsigned int pair = static_cast<unsigned int>(value % 100);
     value /= 100;
     p -= 2;
-    std::memcpy(p, kPairs + 2 * pair, 2);
+    std::memcpy(p, kDigitPairs + 2 * pair, 2);
   }
   if (value >= 10) {
     p -= 2;
-    std::memcpy(p, kPairs + 2 * value, 2);
+    std::memcpy(p, kDigitPairs + 2 * value, 2);
   } else {
     *--p = static_cast<char>('0' + value);
   }

@@ -709,7 +709,7 @@ struct RecordCache {
     while (first != nullptr) {
       void* next;
       std::memcpy(&next, first, sizeof next);
-      ::operator delete(first, sizeof(Pit));
+      ::operator delete(first);
       first = next;
     }
     count = 0;
@@ -741,7 +741,7 @@ void give_record(void* room) {
     ++c.count;
     return;
   }
-  ::operator delete(room, sizeof(Pit));
+  ::operator delete(room);
 }
 
 }  // namespace

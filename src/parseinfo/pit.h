@@ -24,6 +24,12 @@ class RkHeap;
 
 namespace ZK7NS {
 
+// Two decimal digits at a time, for the writers of numbers.
+inline constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
 using ZK7NSRK::String;
 
 class Chunk;
@@ -299,7 +305,7 @@ class PitDebugHistory {
   size_t m_at = 0;
 };
 
-class Pit {
+class Pit final {
  public:
   Pit(Chunk* chunk, unsigned int version, unsigned long flags);
   virtual ~Pit();

@@ -18,12 +18,6 @@ namespace ZK7NS {
 
 namespace {
 
-// Two decimal digits at a time.
-const char kDigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
 // The names of the element and attribute ids with their lengths, counted
 // once (a constant table built on first use). Each name shorter than
 // kPadded is also kept in a block of kPadded bytes, so that the writer
@@ -808,7 +802,7 @@ void finish_slot(MarkupWriter& w, const NameTable& t, const PiAttrSlot& a, char*
   const char* text = a.m_value.text != nullptr ? a.m_value.text : "";
   // A value whose special bytes all have an entity (a quoted literal) in
   // one reservation, else through the escaping.
-  const size_t length = std::strlen(text);
+  const size_t length = strnlen(text, kEscapedValue + 1);
   if (length <= kEscapedValue) {
     char* q = put_kept_value_escaped(w.Reserve(6 * length + 17), reinterpret_cast<const unsigned char*>(text),
                                      length, w.Scan());
