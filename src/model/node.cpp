@@ -154,12 +154,6 @@ void Node::RenameWithChildrenInSubNode(unsigned int oldkind, unsigned int newkin
 
 // ---- Tree building ----
 
-void Node::Add(YYToken& value, bool prepend) {
-  if (value.node == nullptr) return;
-  if (m_first == nullptr && GetChunk() == nullptr) SetChunk(value.node->GetChunk());
-  Add(value.node, prepend);
-}
-
 void Node::add_general(Node* n, bool prepend, bool recycle) {
   if (n == nullptr || n == this) return;
   if (n->IsTokenNode()) {

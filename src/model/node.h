@@ -11,6 +11,7 @@
 
 #include "model/chunk_heap.h"
 #include "model/token.h"
+#include "model/yytoken.h"
 #include "rusk/rk_dllinks.h"
 #include "rusk/rk_string.h"
 #include "rusk/rk_window.h"
@@ -149,7 +150,7 @@ class Node : public ChunkHeapFixed {
   bool IsKeywordNode() const { return IsKeywordKind(m_id); }
 
   // ---- Tree building ----
-  void Add(YYToken& value, bool prepend);
+  inline void Add(YYToken& value, bool prepend);
   inline void Add(Node* child, bool prepend);
   // Appends a child that needs none of Add's general steps (a plain token
   // node or an inner node with children, see Add); false, with nothing
@@ -432,6 +433,13 @@ void Node::Add(Node* n, bool prepend) {
     return;
   }
   add_general(n, prepend);
+}
+
+// A node without tokens nor chunk of its own takes the child's chunk.
+void Node::Add(YYToken& value, bool prepend) {
+  if (value.node == nullptr) return;
+  if (m_first == nullptr && GetChunk() == nullptr) SetChunk(value.node->GetChunk());
+  Add(value.node, prepend);
 }
 
 bool Node::AddPlain(Node* n) {
