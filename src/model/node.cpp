@@ -154,6 +154,11 @@ void Node::RenameWithChildrenInSubNode(unsigned int oldkind, unsigned int newkin
 
 // ---- Tree building ----
 
+void Node::add_first(Node* child, bool prepend) {
+  if (GetChunk() == nullptr) SetChunk(child->GetChunk());
+  Add(child, prepend);
+}
+
 void Node::add_general(Node* n, bool prepend, bool recycle) {
   if (n == nullptr || n == this) return;
   if (n->IsTokenNode()) {

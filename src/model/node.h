@@ -367,6 +367,8 @@ class Node : public ChunkHeapFixed {
     AddValues(rest...);
   }
   inline bool plain_child(const Node* n) const;
+  // Add of a parser value's node to a node without tokens yet.
+  void add_first(Node* child, bool prepend);
   // Add's general steps; an emptied temporary list's record is recycled on
   // its chunk's heap unless `recycle` is false.
   void add_general(Node* child, bool prepend, bool recycle = true);
@@ -435,11 +437,13 @@ void Node::Add(Node* n, bool prepend) {
   add_general(n, prepend);
 }
 
-// A node without tokens nor chunk of its own takes the child's chunk.
+// A node without tokens takes the child's chunk when it has none (out of
+// line: the actions' nodes mostly span tokens already).
 void Node::Add(YYToken& value, bool prepend) {
-  if (value.node == nullptr) return;
-  if (m_first == nullptr && GetChunk() == nullptr) SetChunk(value.node->GetChunk());
-  Add(value.node, prepend);
+  Node* n = value.node;
+  if (n == nullptr) return;
+  if (m_first == nullptr) return add_first(n, prepend);
+  Add(n, prepend);
 }
 
 bool Node::AddPlain(Node* n) {
