@@ -154,10 +154,9 @@ void Node::RenameWithChildrenInSubNode(unsigned int oldkind, unsigned int newkin
 
 // ---- Tree building ----
 
-void Node::Add(YYToken& value, bool prepend) {
-  if (value.node == nullptr) return;
-  if (m_first == nullptr && GetChunk() == nullptr) SetChunk(value.node->GetChunk());
-  Add(value.node, prepend);
+void Node::add_first(Node* child, bool prepend) {
+  if (GetChunk() == nullptr) SetChunk(child->GetChunk());
+  Add(child, prepend);
 }
 
 void Node::add_general(Node* n, bool prepend, bool recycle) {

@@ -11,6 +11,7 @@
 
 #include "model/chunk_heap.h"
 #include "model/token.h"
+#include "model/yytoken.h"
 #include "rusk/rk_dllinks.h"
 #include "rusk/rk_string.h"
 #include "rusk/rk_window.h"
@@ -149,7 +150,7 @@ class Node : public ChunkHeapFixed {
   bool IsKeywordNode() const { return IsKeywordKind(m_id); }
 
   // ---- Tree building ----
-  void Add(YYToken& value, bool prepend);
+  inline void Add(YYToken& value, bool prepend);
   inline void Add(Node* child, bool prepend);
   // Appends a child that needs none of Add's general steps (a plain token
   // node or an inner node with children, see Add); false, with nothing
@@ -366,6 +367,8 @@ class Node : public ChunkHeapFixed {
     AddValues(rest...);
   }
   inline bool plain_child(const Node* n) const;
+  // Add of a parser value's node to a node without tokens yet.
+  void add_first(Node* child, bool prepend);
   // Add's general steps; an emptied temporary list's record is recycled on
   // its chunk's heap unless `recycle` is false.
   void add_general(Node* child, bool prepend, bool recycle = true);
@@ -432,6 +435,15 @@ void Node::Add(Node* n, bool prepend) {
     return;
   }
   add_general(n, prepend);
+}
+
+// A node without tokens takes the child's chunk when it has none (out of
+// line: the actions' nodes mostly span tokens already).
+void Node::Add(YYToken& value, bool prepend) {
+  Node* n = value.node;
+  if (n == nullptr) return;
+  if (m_first == nullptr) return add_first(n, prepend);
+  Add(n, prepend);
 }
 
 bool Node::AddPlain(Node* n) {

@@ -139,13 +139,21 @@ TokenExtra* Token::Extra() const {
   return extra;
 }
 
+namespace {
+// Where a token's text lies in its chunk list's text, counted from the
+// chunk's text base (the byte offset the text gives).
+inline unsigned int text_byteoffset(const char* text, const ChunkList* list, unsigned int base) {
+  return static_cast<unsigned int>(reinterpret_cast<std::uintptr_t>(text) -
+                                   reinterpret_cast<std::uintptr_t>(list->m_text) - base);
+}
+}  // namespace
+
 unsigned int Token::derived_byteoffset_at(unsigned int line) const {
   if (line == 0 || m_text == nullptr || GetChunk() == nullptr) return 0;
   const unsigned int base = GetChunk()->m_token_text_base;
   if (base >= Chunk::kTokenTextBaseNone) return 0;
   // A base is only set for a chunk of a list with a text.
-  return static_cast<unsigned int>(reinterpret_cast<std::uintptr_t>(m_text) -
-                                   reinterpret_cast<std::uintptr_t>(GetChunk()->m_chunklist->m_text) - base);
+  return text_byteoffset(m_text, GetChunk()->m_chunklist, base);
 }
 
 void Token::fix_text_base(unsigned int line, unsigned int byteoffset) const {
@@ -360,11 +368,9 @@ void Token::UpdateLineColSizeOffset(const YYToken& value) {
       // column, its size its text's length, its byte offset where its text lies.
       const unsigned int prevcharoffset =
           static_cast<unsigned int>(line_start(list, prev->m_line - 1) + prev->m_bytecol - 1);
-      const unsigned int prevbyteoffset =
-          static_cast<unsigned int>(reinterpret_cast<std::uintptr_t>(prev->m_text) -
-                                    reinterpret_cast<std::uintptr_t>(list->m_text) - chunk->m_token_text_base);
+      const unsigned int prevbyteoffset = text_byteoffset(prev->m_text, list, chunk->m_token_text_base);
       const unsigned int byteoffset = static_cast<unsigned int>(value.byteoffset);
-      const unsigned int charoffset = prevcharoffset + prev->m_textlen + (byteoffset - prevbyteoffset - prev->m_textlen);
+      const unsigned int charoffset = prevcharoffset + (byteoffset - prevbyteoffset);
       if (charoffset != static_cast<unsigned int>(line_start(list, value.line - 1) + bytecol - 1)) return false;
       t->m_line = value.line;
       t->m_bytecol = bytecol;
@@ -383,9 +389,7 @@ void Token::UpdateLineColSizeOffset(const YYToken& value) {
       const unsigned int bytecol = static_cast<unsigned int>(value.bytecol);
       const unsigned int byteoffset = static_cast<unsigned int>(value.byteoffset);
       if (value.line == 0 || list == nullptr || list->m_utf8 || t->SideIfMade() != nullptr || t->m_text == nullptr ||
-          base >= Chunk::kTokenTextBaseNone ||
-          static_cast<unsigned int>(reinterpret_cast<std::uintptr_t>(t->m_text) -
-                                    reinterpret_cast<std::uintptr_t>(list->m_text) - base) != byteoffset)
+          base >= Chunk::kTokenTextBaseNone || text_byteoffset(t->m_text, list, base) != byteoffset)
         return false;
       if (static_cast<unsigned int>(byteoffset + chunk->GetSourceCharOffset()) !=
           static_cast<unsigned int>(line_start(list, value.line - 1) + bytecol - 1))
@@ -403,14 +407,14 @@ void Token::UpdateLineColSizeOffset(const YYToken& value) {
         return;
       }
       t->fix_text_base(value.line, byteoffset);
-      if (t->GetPrev(0) == nullptr && starts_chunk(t, t->GetChunk(), value)) return;
+      const Token* prev = t->GetPrev(0);
+      if (prev == nullptr && starts_chunk(t, t->GetChunk(), value)) return;
       // Most tokens of 8-bit text follow one on their own line: the column
       // and offset step on from that token's by the bytes between them (what
       // the chunk's general computation gives, without its call). When
       // neither keeps positions of its own and the text lies as far on from
       // the previous token's as the column does, every position follows
       // from the line, the byte column and the text.
-      const Token* prev = t->GetPrev(0);
       if (prev != nullptr && prev->m_line == value.line && !t->GetChunk()->EightBitIsUTF8()) {
         const unsigned int step = static_cast<unsigned int>(reinterpret_cast<std::uintptr_t>(t->m_text) -
                                                             reinterpret_cast<std::uintptr_t>(prev->m_text));
@@ -453,9 +457,7 @@ void Token::UpdateLineColSizeOffset(const YYToken& value) {
     const ChunkList* list = chunk->m_chunklist;
     const unsigned int base = chunk->m_token_text_base;
     if (list != nullptr && !list->m_utf8 && base < Chunk::kTokenTextBaseNone &&
-        static_cast<unsigned int>(reinterpret_cast<std::uintptr_t>(m_text) -
-                                  reinterpret_cast<std::uintptr_t>(list->m_text) - base) ==
-            static_cast<unsigned int>(value.byteoffset)) {
+        text_byteoffset(m_text, list, base) == static_cast<unsigned int>(value.byteoffset)) {
       if (prev->m_line != value.line) return General::PlaceOnLaterLine(this, chunk, prev, value);
       // On the token's line every position follows when the text lies as
       // far on from the previous token's as the column does.
@@ -474,7 +476,7 @@ void Token::UpdateLineColSizeOffset(const YYToken& value) {
 void Token::AppendAndPlace(Chunk* chunk, const YYToken& value) {
   chunk->m_tokens.AddTail(this);
   // A token made for the chunk (the lexer's) holds it already.
-  if (SideIfMade() != nullptr || GetChunk() != chunk) SetChunk(chunk);
+  if (GetChunk() != chunk) SetChunk(chunk);
   UpdateLineColSizeOffset(value);
 }
 

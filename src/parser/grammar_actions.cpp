@@ -81,7 +81,7 @@ bool Build(Chunk* chunk, AnyParserValue& target, unsigned int kind, std::initial
     if (n == nullptr) return false;
   }
   for (AnyParserValue* v : values)
-    if (v != nullptr && !add_plain(n, *v)) add_value(n, *v);
+    if (v != nullptr) add_value(n, *v);
   set_target(target, n);
   return true;
 }
@@ -114,41 +114,31 @@ bool Build3(Chunk* chunk, AnyParserValue& target, unsigned int kind, AnyParserVa
   return true;
 }
 
-namespace {
-// Appends the value's node as Node::Add does. A plain child of a node that
-// spans tokens already is only linked (Add's step that gives a node
-// without tokens its chunk has nothing to do then); any other goes to Add.
-inline void append_value(Node* n, AnyParserValue& v) {
-  if (v.node == nullptr || (n->GetFirstToken() != nullptr && n->AddPlain(v.node))) return;
-  n->Add(v, false);
-}
-}  // namespace
-
 // Adding never changes target's own fields: its node is read once.
 void Add(Chunk*, AnyParserValue& target, std::initializer_list<AnyParserValue*> values) {
   Node* n = target.node;
   if (n == nullptr) return;
   for (AnyParserValue* v : values)
-    if (v != nullptr) append_value(n, *v);
+    if (v != nullptr) n->Add(*v, false);
 }
 
 void Append1(Chunk*, AnyParserValue& target, AnyParserValue& a) {
-  if (Node* n = target.node) append_value(n, a);
+  if (Node* n = target.node) n->Add(a, false);
 }
 
 void Append2(Chunk*, AnyParserValue& target, AnyParserValue& a, AnyParserValue& b) {
   Node* n = target.node;
   if (n == nullptr) return;
-  append_value(n, a);
-  append_value(n, b);
+  n->Add(a, false);
+  n->Add(b, false);
 }
 
 void Append3(Chunk*, AnyParserValue& target, AnyParserValue& a, AnyParserValue& b, AnyParserValue& c) {
   Node* n = target.node;
   if (n == nullptr) return;
-  append_value(n, a);
-  append_value(n, b);
-  append_value(n, c);
+  n->Add(a, false);
+  n->Add(b, false);
+  n->Add(c, false);
 }
 
 void AddBefore(Chunk*, AnyParserValue& target, AnyParserValue& value) { target.AddBefore(value); }
@@ -232,25 +222,36 @@ inline void add_cat_of(Chunk* chunk, Node* node, unsigned int cat_value) {
   void* mem = chunk_heap_allocate_fixed(chunk, sizeof(K));
   if (mem != nullptr) node->AddCat(::new (mem) K(cat_value));
 }
+
+// The category record of each kind.
+template <unsigned int CatKindV>
+struct CatOf;
+template <>
+struct CatOf<CAT_ASSIGN_LIST> {
+  using type = AssignListCat;
+};
+template <>
+struct CatOf<CAT_CONSTRAINT> {
+  using type = ConstraintCat;
+};
+template <>
+struct CatOf<CAT_DATATYPE> {
+  using type = DataTypeCat;
+};
+template <>
+struct CatOf<CAT_EXPR> {
+  using type = ExprCat;
+};
+template <>
+struct CatOf<CAT_REFACTION> {
+  using type = ReferencesActionCat;
+};
 }  // namespace
 
 template <unsigned int CatKindV>
 void AddCatOf(Chunk* chunk, AnyParserValue& value, unsigned int cat_value) {
   if (chunk == nullptr || value.node == nullptr) return;
-  switch (CatKindV) {
-    case CAT_ASSIGN_LIST:
-      return add_cat_of<AssignListCat>(chunk, value.node, cat_value);
-    case CAT_CONSTRAINT:
-      return add_cat_of<ConstraintCat>(chunk, value.node, cat_value);
-    case CAT_DATATYPE:
-      return add_cat_of<DataTypeCat>(chunk, value.node, cat_value);
-    case CAT_EXPR:
-      return add_cat_of<ExprCat>(chunk, value.node, cat_value);
-    case CAT_REFACTION:
-      return add_cat_of<ReferencesActionCat>(chunk, value.node, cat_value);
-    default:
-      return;
-  }
+  add_cat_of<typename CatOf<CatKindV>::type>(chunk, value.node, cat_value);
 }
 template void AddCatOf<CAT_ASSIGN_LIST>(Chunk*, AnyParserValue&, unsigned int);
 template void AddCatOf<CAT_CONSTRAINT>(Chunk*, AnyParserValue&, unsigned int);

@@ -142,15 +142,7 @@ __attribute__((noinline)) bool ResWordTable::middle_equal(char const* word, char
 }
 
 __attribute__((noinline)) ResWord* ResWordTable::find_long(char const* word, std::size_t len) const {
-  const WordEnds ends = word_ends(word, len);
-  for (std::uint32_t s = static_cast<std::uint32_t>(ends_hash(ends.head, ends.tail, len) >> m_shift);;
-       s = (s + 1) & m_mask) {
-    const Slot& slot = m_slots[s];
-    if (slot.len == 0) return nullptr;
-    if (slot.len == len && ((ends.head ^ slot.head) & slot.head_mask) == 0 &&
-        ((ends.tail ^ slot.tail) & slot.tail_mask) == 0 && middle_equal(word, slot.key, len))
-      return slot.entry;
-  }
+  return probe<true>(word, len);
 }
 
 ResWord* ResWordTable::Find(char const* word, std::size_t len) const { return FindInline(word, len); }

@@ -130,15 +130,7 @@ class ResWordTable {
     // (a NUL byte in the word looked up never equals a key's byte).
     if (word == nullptr || len == 0 || len > m_max_len) return nullptr;
     if (len > 16) return find_long(word, len);
-    const reswords::WordEnds ends = reswords::word_ends(word, len);
-    for (std::uint32_t s = static_cast<std::uint32_t>(reswords::ends_hash(ends.head, ends.tail, len) >> m_shift);;
-         s = (s + 1) & m_mask) {
-      const Slot& slot = m_slots[s];
-      if (slot.len == 0) return nullptr;
-      if (slot.len == len && ((ends.head ^ slot.head) & slot.head_mask) == 0 &&
-          ((ends.tail ^ slot.tail) & slot.tail_mask) == 0)
-        return slot.entry;
-    }
+    return probe<false>(word, len);
   }
   unsigned int GetCount() const { return m_count; }
 
@@ -172,6 +164,21 @@ class ResWordTable {
   static bool middle_equal(char const* word, char const* key, std::size_t len);
   // The lookup of a word of more than 16 bytes (and at most m_max_len).
   ResWord* find_long(char const* word, std::size_t len) const;
+  // The probe loop over the slots from the word's hash; with kMiddle the
+  // bytes between the two words compared are compared too (a word of more
+  // than 16 bytes).
+  template <bool kMiddle>
+  __attribute__((always_inline)) inline ResWord* probe(char const* word, std::size_t len) const {
+    const reswords::WordEnds ends = reswords::word_ends(word, len);
+    for (std::uint32_t s = static_cast<std::uint32_t>(reswords::ends_hash(ends.head, ends.tail, len) >> m_shift);;
+         s = (s + 1) & m_mask) {
+      const Slot& slot = m_slots[s];
+      if (slot.len == 0) return nullptr;
+      if (slot.len == len && ((ends.head ^ slot.head) & slot.head_mask) == 0 &&
+          ((ends.tail ^ slot.tail) & slot.tail_mask) == 0 && (!kMiddle || middle_equal(word, slot.key, len)))
+        return slot.entry;
+    }
+  }
   void rebuild_index();
 
   ResWord** m_entries;  // in row order, owned
