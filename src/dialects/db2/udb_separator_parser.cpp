@@ -177,8 +177,9 @@ bool UdbSeparatorParser::have_terminator() const {
   return get_pos_after_terminator() != 0;
 }
 
-bool UdbSeparatorParser::at_terminator_byte() const {
-  const char* t = GetTerminator();
+bool UdbSeparatorParser::at_terminator_byte() const { return at_terminator_byte(GetTerminator()); }
+
+bool UdbSeparatorParser::at_terminator_byte(const char* t) const {
   return t != nullptr && t[0] != 0 && static_cast<unsigned char>(t[0]) == static_cast<unsigned char>(CurrentChar());
 }
 
@@ -310,11 +311,9 @@ int UdbSeparatorParser::head_token() {
     SkipBlanks();
     if (at_end()) return end_of_text_token();
     BeginToken();
-    // at_terminator_byte, with the terminator kept for the word below.
+    // The terminator is kept for the word below.
     const char* terminator = GetTerminator();
-    if (terminator != nullptr && terminator[0] != 0 &&
-        static_cast<unsigned char>(terminator[0]) == static_cast<unsigned char>(CurrentChar()) && have_terminator())
-      return terminator_token();
+    if (at_terminator_byte(terminator) && have_terminator()) return terminator_token();
     int c = CurrentChar();
     signed char configured = GetStringDelimiterChar();
     // An empty delimiter setting reads as the single quote.

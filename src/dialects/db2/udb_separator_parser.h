@@ -87,6 +87,8 @@ class UdbSeparatorParser : public AnyUdbParser {
   bool is_word_start(int c) const;
   bool is_word_char(int c) const;
   bool at_terminator_byte() const;
+  // The same for terminator t, read beforehand.
+  bool at_terminator_byte(const char* t) const;
   bool line_feed_ahead(std::uint64_t i) const;
 
   ResWordTable::Iter m_res_word_iter;

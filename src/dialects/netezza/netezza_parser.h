@@ -44,7 +44,9 @@ class NetezzaParser : public AnyNetezzaParser {
   // delimiter; 0 to go on, or the control code of the error message.
   int SetStringDelimiter(const AnyParserValue& literal);
   // PARAMETER_MARKER_PREFIX: sets the chunk's prefix as the other directives
-  // set theirs, and the lexer reads it again.
+  // set theirs, and the lexer reads it again: the comments after the
+  // directive are lexed after its action and see the new prefix (with a
+  // suffix of '-', a trailing "--x" is then a marker).
   int SetParameterMarkerPrefix(const AnyParserValue& literal);
 
   // The keyword table and the reserved-word table built from it.

@@ -37,8 +37,9 @@ struct NameBytes {
 };
 constexpr NameBytes kNameBytes;
 
-// What the byte before a token tells: white space to read over, the first
-// byte of a name (a letter, '$', '#' or any byte from 0x80), or neither.
+// What the lexer's current byte tells where a token may start: white space
+// to read over, the first byte of a name (a letter, '$', '#' or any byte
+// from 0x80), or neither.
 enum : unsigned char { kLeadOther = 0, kLeadSpace = 1, kLeadName = 2 };
 struct LeadBytes {
   unsigned char of[256];

@@ -24,7 +24,7 @@ bool in_sqlplus_set(int c, bool substitution) {
 }
 // Internal answer of one mode-NONE step: read the next token afresh.
 const int kReadAgain = -1;
-}  // namespace
+using P = OraSeparatorParser;
 
 // Inside a PL/SQL block (its nesting stack not empty) the grammar takes every
 // token that is none of the block rules' own terminals alike: Identifier, and
@@ -34,76 +34,75 @@ const int kReadAgain = -1;
 // grammar ends in the same state, and the engine takes one step instead of a
 // step and an error round per token. The lexer still reads each of them (its
 // state follows every token); the token after the run waits for the next call.
-constexpr bool OraSeparatorParser::block_filler_of(int t) {
+constexpr bool block_filler_of(int t) {
   if (t <= 0) return false;
   if (t < 256) return t != ';';
   switch (t) {
-    case Identifier:
-    case StringLiteral:
+    case P::Identifier:
+    case P::StringLiteral:
       return true;
     // The terminals of the block, declaration and unit body rules, the
     // words the lexer retypes for them and those of the statement heads and
     // directives.
-    case LANGUAGE_after_is_and_followed_by_java_or_c:
-    case EXTERNAL_after_is_and_followed_by_name_or_semicolon:
-    case AtAtSign:
-    case IntegerLiteral:
-    case Label:
-    case FreeTextToken:
-    case TerminatorToken:
-    case PRE_BlockComment:
-    case PRE_DashComment:
-    case PLOMBA:
-    case DLR_IF:
-    case DLR_ELSE:
-    case DLR_ELSIF:
-    case DLR_ERROR:
-    case AS:
-    case IS:
-    case BEGIN:
-    case BEGIN2:
-    case DECLARE:
-    case DECLARE2:
-    case END:
-    case END2:
-    case IF:
-    case IF2:
-    case ENDIF:
-    case ENDIF2:
-    case CASE:
-    case CASE2:
-    case ENDCASE:
-    case ENDCASE2:
-    case LOOP:
-    case LOOP2:
-    case ENDLOOP:
-    case ENDLOOP2:
-    case FOR:
-    case FOR2:
-    case WHILE:
-    case WHILE2:
-    case PROCEDURE:
-    case FUNCTION:
-    case RESULT:
-    case WRAPPED:
-    case INSERT:
-    case DELETE_:
-    case UPDATE:
-    case LIST:
-    case OtherToken:
-    case HostIdentifier:
-    case UnknownToken:
+    case P::LANGUAGE_after_is_and_followed_by_java_or_c:
+    case P::EXTERNAL_after_is_and_followed_by_name_or_semicolon:
+    case P::AtAtSign:
+    case P::IntegerLiteral:
+    case P::Label:
+    case P::FreeTextToken:
+    case P::TerminatorToken:
+    case P::PRE_BlockComment:
+    case P::PRE_DashComment:
+    case P::PLOMBA:
+    case P::DLR_IF:
+    case P::DLR_ELSE:
+    case P::DLR_ELSIF:
+    case P::DLR_ERROR:
+    case P::AS:
+    case P::IS:
+    case P::BEGIN:
+    case P::BEGIN2:
+    case P::DECLARE:
+    case P::DECLARE2:
+    case P::END:
+    case P::END2:
+    case P::IF:
+    case P::IF2:
+    case P::ENDIF:
+    case P::ENDIF2:
+    case P::CASE:
+    case P::CASE2:
+    case P::ENDCASE:
+    case P::ENDCASE2:
+    case P::LOOP:
+    case P::LOOP2:
+    case P::ENDLOOP:
+    case P::ENDLOOP2:
+    case P::FOR:
+    case P::FOR2:
+    case P::WHILE:
+    case P::WHILE2:
+    case P::PROCEDURE:
+    case P::FUNCTION:
+    case P::RESULT:
+    case P::WRAPPED:
+    case P::INSERT:
+    case P::DELETE_:
+    case P::UPDATE:
+    case P::LIST:
+    case P::OtherToken:
+    case P::HostIdentifier:
+    case P::UnknownToken:
       return false;
     default:
       return true;
   }
 }
 
-namespace {
 struct BlockFillers {
   bool on[ORA_SEPARATOR_MAX_TOKEN + 1];
   constexpr BlockFillers() : on() {
-    for (int t = 0; t <= ORA_SEPARATOR_MAX_TOKEN; ++t) on[t] = OraSeparatorParser::block_filler_of(t);
+    for (int t = 0; t <= ORA_SEPARATOR_MAX_TOKEN; ++t) on[t] = block_filler_of(t);
   }
 };
 constexpr BlockFillers kBlockFillers;
@@ -120,7 +119,6 @@ int OraSeparatorParser::yylex() {
     pending_token = -1;
     m_value = pending_value;
     SetTokenKind(pending_kind);
-    SetCurrentTokenType(last_token);
     return last_token;
   }
   last_token = DeliverSplitterToken(OraSeparatorParser::yylex1());
@@ -145,7 +143,6 @@ int OraSeparatorParser::yylex() {
     last_token = Identifier;
     m_value.tokennum = Identifier;
   }
-  SetCurrentTokenType(last_token);
   return last_token;
 }
 

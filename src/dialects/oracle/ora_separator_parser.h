@@ -76,10 +76,6 @@ class OraSeparatorParser : public AnyOracleParser {
   int GetChunkType() const;
   const char* GetChunkName() const;
 
- // Whether the block rules take the token only as one of their repeated
-  // items (see yylex).
-  static constexpr bool block_filler_of(int token);
-
  private:
   bool sql_terminator_ends(int term) const;
   // Grammar action helpers.
@@ -124,9 +120,11 @@ class OraSeparatorParser : public AnyOracleParser {
   ResWordTable::Iter reserved_word_cursor;
   int set_option_token;
   int last_token;
+  // Whether the block rules take the token only as one of their repeated
+  // items (see yylex).
+  static bool is_block_filler(int token);
   // The token read after a run of block fillers, handed over by the next
   // yylex call (-1: none), with its value and kind.
-  static bool is_block_filler(int token);
   int pending_token;
   AnyParserValue pending_value;
   std::uint32_t pending_kind;

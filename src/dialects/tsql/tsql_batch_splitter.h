@@ -102,6 +102,9 @@ class BatchSplitter : public Base {
   int free_text_token();
   int word_token();
   bool quick_terminator() const;
+  // The same with the user batch setting and the terminator's first byte,
+  // lower-cased (0 for no terminator), read beforehand.
+  bool quick_terminator(bool user_batch, unsigned char first) const;
   bool commented_terminator_on() const {
     return !m_sybase && this->m_current_chunk != nullptr && this->m_current_chunk->m_chunklist != nullptr &&
            this->m_current_chunk->m_chunklist->m_commented_terminator;
@@ -194,9 +197,15 @@ bool BatchSplitter<Base>::quick_terminator() const {
   if (has_user_batch()) return have_terminator();
   const char* t = this->GetTerminator();
   if (t == nullptr || t[0] == 0) return false;
-  if (ScanLower(static_cast<unsigned char>(this->CurrentChar())) != ScanLower(static_cast<unsigned char>(t[0])))
-    return false;
-  return have_terminator();
+  return quick_terminator(false, ScanLower(static_cast<unsigned char>(t[0])));
+}
+
+// Inline: free_text_token asks it at every byte that may start a terminator.
+template <class Base>
+inline __attribute__((always_inline)) bool BatchSplitter<Base>::quick_terminator(bool user_batch,
+                                                                                 unsigned char first) const {
+  if (user_batch) return have_terminator();
+  return first != 0 && ScanLower(static_cast<unsigned char>(this->CurrentChar())) == first && have_terminator();
 }
 
 template <class Base>
@@ -446,10 +455,6 @@ int BatchSplitter<Base>::free_text_token() {
   // stay as they are through the text, read once.
   const bool user_batch = has_user_batch();
   const unsigned char first = ScanLower(static_cast<unsigned char>(terminator != nullptr ? terminator[0] : 0));
-  auto at_terminator = [this, user_batch, first]() {
-    if (user_batch) return have_terminator();
-    return first != 0 && ScanLower(static_cast<unsigned char>(this->CurrentChar())) == first && have_terminator();
-  };
   typename AnyParser::Reader r(*this);
   while (!at_end()) {
     if (!check) {
@@ -467,7 +472,7 @@ int BatchSplitter<Base>::free_text_token() {
       }
       if (at_end()) break;
     }
-    if (at_terminator()) break;
+    if (quick_terminator(user_batch, first)) break;
     this->Getc();
   }
   this->SetToken(RPT_FreeText_);
