@@ -536,8 +536,9 @@ class YYparsestate {
     return static_cast<unsigned int>(static_cast<std::intptr_t>(m_floor) + own);
   }
   void set_unchanged(unsigned int n) {
+    // A product, not a shift: the count may lie below the floor.
     m_mark = reinterpret_cast<std::intptr_t>(m_state_base) +
-             ((static_cast<std::intptr_t>(n) - static_cast<std::intptr_t>(m_floor)) << kEntryShift);
+             (static_cast<std::intptr_t>(n) - static_cast<std::intptr_t>(m_floor)) * (std::intptr_t{1} << kEntryShift);
   }
   // The entry at p (own, or just above the top) changed, and those above it.
   inline __attribute__((always_inline)) void lower_mark(const int* p) {

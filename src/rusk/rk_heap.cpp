@@ -27,26 +27,10 @@
 #include <sys/mman.h>
 #endif
 
-#if defined(__SANITIZE_ADDRESS__)
-#define RK_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)  // clang's way of saying it
-#define RK_ASAN 1
-#endif
-#endif
-
-#if defined(RK_ASAN)
 // Under AddressSanitizer the parts of a chunk that no caller owns (uncarved
 // space, free blocks, the rest of a block past the size asked for) are marked
 // unaddressable, so that overruns and uses after Free are caught.
-extern "C" void __asan_poison_memory_region(void const volatile* addr, size_t size);
-extern "C" void __asan_unpoison_memory_region(void const volatile* addr, size_t size);
-#define RK_POISON(addr, size) __asan_poison_memory_region((addr), (size))
-#define RK_UNPOISON(addr, size) __asan_unpoison_memory_region((addr), (size))
-#else
-#define RK_POISON(addr, size) ((void)(addr), (void)(size))
-#define RK_UNPOISON(addr, size) ((void)(addr), (void)(size))
-#endif
+#include "rusk/rk_asan.h"
 
 namespace ZK7NSRK {
 

@@ -12,26 +12,13 @@
 #include <sys/mman.h>
 #endif
 
-#if defined(__SANITIZE_ADDRESS__)
-#define RK_WINDOW_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define RK_WINDOW_ASAN 1
-#endif
-#endif
+#include "rusk/rk_asan.h"
 
-#if defined(RK_WINDOW_ASAN)
+#if defined(RK_ASAN)
 // The blocks a window gave back are unaddressable until taken again; the
 // leak checker reads the window as it reads the C library's blocks (it skips
 // what is poisoned), so that what the heaps' records point to is reached.
-extern "C" void __asan_poison_memory_region(void const volatile* addr, size_t size);
-extern "C" void __asan_unpoison_memory_region(void const volatile* addr, size_t size);
 extern "C" void __lsan_register_root_region(const void* p, size_t size);
-#define RK_W_POISON(addr, size) __asan_poison_memory_region((addr), (size))
-#define RK_W_UNPOISON(addr, size) __asan_unpoison_memory_region((addr), (size))
-#else
-#define RK_W_POISON(addr, size) ((void)(addr), (void)(size))
-#define RK_W_UNPOISON(addr, size) ((void)(addr), (void)(size))
 #endif
 
 namespace ZK7NSRK {
@@ -135,7 +122,7 @@ void* RkWindow::Take(unsigned long size) {
   pthread_mutex_lock(mutex_of(m_lock));
   char* block = static_cast<char*>(m_free[cls]);
   if (block != nullptr) {
-    RK_W_UNPOISON(block, sizeof(void*));
+    RK_UNPOISON(block, sizeof(void*));
     std::memcpy(&m_free[cls], block, sizeof(void*));
   } else if (length <= m_size - m_bump) {
     if (m_bump + length > m_committed) {
@@ -149,7 +136,7 @@ void* RkWindow::Take(unsigned long size) {
         return nullptr;
       }
 #endif
-#if defined(RK_WINDOW_ASAN)
+#if defined(RK_ASAN)
       __lsan_register_root_region(m_begin + m_committed, static_cast<size_t>(grown - m_committed));
 #endif
       m_committed = grown;
@@ -158,7 +145,7 @@ void* RkWindow::Take(unsigned long size) {
     m_bump += length;
   }
   pthread_mutex_unlock(mutex_of(m_lock));
-  if (block != nullptr) RK_W_UNPOISON(block, static_cast<size_t>(length));
+  if (block != nullptr) RK_UNPOISON(block, static_cast<size_t>(length));
   return block;
 }
 
@@ -176,12 +163,12 @@ void RkWindow::Give(void* p, unsigned long size) {
     if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
   }
 #endif
-  RK_W_UNPOISON(block, sizeof(void*));
+  RK_UNPOISON(block, sizeof(void*));
   pthread_mutex_lock(mutex_of(m_lock));
   std::memcpy(block, &m_free[cls], sizeof(void*));
   m_free[cls] = block;
   pthread_mutex_unlock(mutex_of(m_lock));
-  RK_W_POISON(block + sizeof(void*), static_cast<size_t>(length - sizeof(void*)));
+  RK_POISON(block + sizeof(void*), static_cast<size_t>(length - sizeof(void*)));
 }
 
 #if RK_WINDOW_LINKS
