@@ -140,20 +140,27 @@ class RunLevel {
 // Whether a node below start passes the test. The search below tests no
 // node outside start's subtree, so without one it finds nothing: a walk in
 // pre-order on the parent links, which keeps no levels, tells that first (a
-// select without an INTO clause is searched for one whole).
-bool any_below(const Node* start, const ListTest& t) {
+// select without an INTO clause is searched for one whole). The walk gives
+// up after kWalkBudget nodes: in document order it may go down the whole
+// chain a set operation's left operand holds, which the level search below
+// does not, and a long chain would make the checks quadratic.
+enum class Below { kNone, kSome, kUnknown };
+constexpr unsigned int kWalkBudget = 512;
+Below any_below(const Node* start, const ListTest& t) {
+  unsigned int budget = kWalkBudget;
   const Node* n = start->GetFirstChildNode();
   while (n != nullptr) {
-    if (t.Hit(n)) return true;
+    if (t.Hit(n)) return Below::kSome;
+    if (--budget == 0) return Below::kUnknown;
     if (const Node* f = n->GetFirstChildNode()) {
       n = f;
       continue;
     }
     while (n != start && n != nullptr && n->GetNextSibling() == nullptr) n = n->GetParent();
-    if (n == start || n == nullptr) return false;
+    if (n == start || n == nullptr) return Below::kNone;
     n = n->GetNextSibling();
   }
-  return false;
+  return Below::kNone;
 }
 
 // The list under an operand: the operand itself when it is one of the two
@@ -170,7 +177,7 @@ bool any_below(const Node* start, const ListTest& t) {
 const Node* find_list(const Node* start, const ListLocator& l) {
   const ListTest t(l);
   if (t.Hit(start)) return start;
-  if (!any_below(start, t)) return nullptr;
+  if (any_below(start, t) == Below::kNone) return nullptr;
   constexpr unsigned int kWideRun = 8;
   // The level being read and the one below it, which read_run fills.
   RunLevel levels[2];

@@ -30,8 +30,9 @@ class ChunkHeap {
 
 class ChunkHeapFixed {
  public:
-  // A header-less block of the chunk's heap (null without chunk or memory).
-  static void* operator new(std::size_t size, Chunk* chunk);
+  // A header-less block of the chunk's heap (null without chunk or memory:
+  // noexcept, so that a new-expression given null builds nothing).
+  static void* operator new(std::size_t size, Chunk* chunk) noexcept;
   // Nothing is given back: the heap holds the memory.
   static void operator delete(void* p, Chunk* chunk) {}
   static void operator delete(void* p) {}
@@ -48,7 +49,7 @@ inline void* chunk_heap_allocate_fixed(Chunk* chunk, std::size_t size) {
   ZK7NSRK::RkHeap* heap = chunk->m_heap;
   return heap != nullptr ? heap->AllocateFixed(size) : chunk_heap_allocate_first(chunk, size);
 }
-inline void* ChunkHeapFixed::operator new(std::size_t size, Chunk* chunk) {
+inline void* ChunkHeapFixed::operator new(std::size_t size, Chunk* chunk) noexcept {
   return chunk_heap_allocate_fixed(chunk, size);
 }
 

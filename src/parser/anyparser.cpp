@@ -696,6 +696,7 @@ bool AnyParser::CollectDanglingTokensToRootNode() {
     Node* leaf = t->GetNode();
     if (leaf == nullptr) continue;
     if (dangling == nullptr) dangling = new (m_current_chunk) Node(RPN_DANGLINGTOKENS, m_current_chunk);
+    if (dangling == nullptr) break;  // no memory: the tokens stay without a tree
     leaf->m_parent = nullptr;
     dangling->Add(leaf, false);
   }
@@ -1026,6 +1027,7 @@ __attribute__((noinline)) int AnyParser::yylex() {
 Token* AnyParser::CreateToken(AnyParserValue& value, std::uint32_t kind) {
   if (m_current_chunk == nullptr) return nullptr;
   Token* t = new (m_current_chunk) Token(m_current_chunk);
+  if (t == nullptr) return nullptr;
   t->SetID(kind);
   t->SetText(value.text, value.len);
   value.token = t;
@@ -1036,6 +1038,7 @@ Token* AnyParser::CreateToken(AnyParserValue& value, std::uint32_t kind) {
 Token* AnyParser::CreateCommentToken(AnyParserValue& value, std::uint32_t kind) {
   if (m_current_chunk == nullptr) return nullptr;
   Token* t = new (m_current_chunk) Token(m_current_chunk);
+  if (t == nullptr) return nullptr;
   t->SetID(kind);
   t->SetText(value.text, value.len);
   value.token = t;

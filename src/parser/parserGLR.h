@@ -212,7 +212,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
         m_first(nullptr), m_last(nullptr), m_thread_count(0), m_thread_died(false), m_current(nullptr),
         m_next_thread_number(0), m_lex_first(nullptr), m_lex_last(nullptr), m_lex_cursor(nullptr),
         m_lexeme_count(0), m_lex_blocks(nullptr), m_lex_block(nullptr), m_lex_block_used(0), m_result(nullptr), m_saved_ps(nullptr), m_spare_ps(nullptr), m_explore(false), m_replay(false),
-        m_next_ticket(1), m_timer1(0), m_timer2(0), m_lookahead(-1), m_cancel(nullptr), m_max_threads(kDefaultMaxThreads),
+        m_next_ticket(1), m_timer1(0), m_timer2(0), m_lookahead(-1), m_cancel(&kNeverCancelled), m_max_threads(kDefaultMaxThreads),
         m_max_lexemes(kDefaultMaxLexemes), m_keep_only_pending(false), m_packed(nullptr), m_states(nullptr), m_rules(nullptr),
         m_gotos(nullptr), m_routines(nullptr) {
     std::memset(static_cast<void*>(&m_value), 0, sizeof(T));

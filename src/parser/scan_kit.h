@@ -335,7 +335,7 @@ class RunReader {
 
 // SkipQuoted for a RunReader: the same quoted text read to the same place,
 // line ends counted, but the bytes up to the next stop of QuoteRunStops are
-// found in the buffer, four a step, and passed at once (the bodies of a
+// found in the buffer (sixteen a step with SSE2, else four) and passed at once (the bodies of a
 // dump's string literals are read here). *inner (when not null) is the
 // number of characters between the quotes, as single reads count them: a
 // doubled quote two, a backslash and the character after it two, a carriage

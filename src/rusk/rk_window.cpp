@@ -55,16 +55,21 @@ unsigned long long RkWindow::LengthOf(unsigned int cls) {
 
 RkWindow::RkWindow(unsigned long long bytes, bool low) {
   if (bytes > kMaxBytes) bytes = kMaxBytes;
+  // What one mapping of this process can hold (a 32-bit build's size_t).
+  const unsigned long long most = static_cast<unsigned long long>(static_cast<size_t>(-1) / 2 + 1);
+  if (bytes > most) bytes = most;
   bytes = (bytes + kPage - 1) & ~static_cast<unsigned long long>(kPage - 1);
   pthread_mutex_t* mutex = static_cast<pthread_mutex_t*>(std::malloc(sizeof(pthread_mutex_t)));
   if (mutex == nullptr) return;
   pthread_mutex_init(mutex, nullptr);
   m_lock = mutex;
 #if defined(__linux__)
-  if (low) {
+  // The low ranges lie past what a 32-bit address reaches.
+  if (low && sizeof(void*) == 8) {
     // From 4 GB to 32 GB (what a 64-bit process leaves free there), else
-    // from 256 MB to 2 GB (below the address checker's shadow), each halved
-    // down to kMinBytes while it is not free. The range must lie where it
+    // from 256 MB to 2 GB (below the address checker's shadow): the largest
+    // size, halved down to kMinBytes, that is free at some multiple of
+    // itself from the range's start. The range must lie where it
     // was asked for: a system that takes the address as a hint only may
     // place it elsewhere.
     const int kNoReplace = 0x100000;  // MAP_FIXED_NOREPLACE, Linux 4.17 and later
@@ -72,20 +77,22 @@ RkWindow::RkWindow(unsigned long long bytes, bool low) {
       unsigned long long start, size;
     } const ranges[] = {{4ULL << 30, kMaxBytes - (4ULL << 30)}, {256ULL << 20, (2ULL << 30) - (256ULL << 20) - (1ULL << 20)}};
     for (const Range& r : ranges) {
-      unsigned long long start = r.start;
       for (unsigned long long size = r.size < bytes ? r.size : bytes; size >= kMinBytes;
            size = (size / 2) & ~static_cast<unsigned long long>(kPage - 1)) {
-        void* want = reinterpret_cast<void*>(static_cast<std::uintptr_t>(start));
-        void* p = mmap(want, static_cast<size_t>(size), PROT_NONE,
-                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | kNoReplace, -1, 0);
-        if (p == MAP_FAILED) continue;
-        if (p != want) {
-          munmap(p, static_cast<size_t>(size));
-          continue;
+        // Each place of this size in the range, from its start.
+        for (unsigned long long at = 0; at + size <= r.size; at += size) {
+          void* want = reinterpret_cast<void*>(static_cast<std::uintptr_t>(r.start + at));
+          void* p = mmap(want, static_cast<size_t>(size), PROT_NONE,
+                         MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | kNoReplace, -1, 0);
+          if (p == MAP_FAILED) continue;
+          if (p != want) {
+            munmap(p, static_cast<size_t>(size));
+            continue;
+          }
+          m_begin = static_cast<char*>(p);
+          m_size = size;
+          return;
         }
-        m_begin = static_cast<char*>(p);
-        m_size = size;
-        return;
       }
     }
     return;
@@ -163,12 +170,13 @@ void RkWindow::Give(void* p, unsigned long size) {
     if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
   }
 #endif
+  // Poisoned before the block is listed: another thread may take it at once.
+  RK_POISON(block + sizeof(void*), static_cast<size_t>(length - sizeof(void*)));
   RK_UNPOISON(block, sizeof(void*));
   pthread_mutex_lock(mutex_of(m_lock));
   std::memcpy(block, &m_free[cls], sizeof(void*));
   m_free[cls] = block;
   pthread_mutex_unlock(mutex_of(m_lock));
-  RK_POISON(block + sizeof(void*), static_cast<size_t>(length - sizeof(void*)));
 }
 
 #if RK_WINDOW_LINKS

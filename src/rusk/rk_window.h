@@ -28,8 +28,10 @@ class RkWindow {
   static const unsigned long kMinBytes = 64UL << 20;
 
   // Reserves `bytes` of address space (rounded up to pages, at most
-  // kMaxBytes), anywhere, or with `low` set below kMaxBytes (the largest
-  // range free there, from 64 MB); Size() is 0 when the system gives none.
+  // kMaxBytes), anywhere, or with `low` set below kMaxBytes on 64-bit
+  // builds (from 4 GB, else from 256 MB: the largest size, halved down to
+  // kMinBytes, free at a multiple of itself there); Size() is 0 when the
+  // system gives none.
   explicit RkWindow(unsigned long long bytes, bool low = false);
   ~RkWindow();
   RkWindow(const RkWindow&) = delete;

@@ -93,6 +93,16 @@ TEST(WindowTest, ALowWindowLiesBelowThirtyTwoGigabytes) {
   char* p = static_cast<char*>(window.Take(64));
   ASSERT_NE(p, nullptr);
   p[63] = 1;
+  // Further low windows find room past the ones held, not only at the
+  // ranges' starts.
+  RkWindow second(RkWindow::kMinBytes, true);
+  RkWindow third(RkWindow::kMinBytes, true);
+  for (const RkWindow* w : {&second, &third}) {
+    ASSERT_NE(w->Begin(), nullptr);
+    EXPECT_LE(reinterpret_cast<std::uintptr_t>(w->Begin()) + w->Size(), +RkWindow::kMaxBytes);
+  }
+  EXPECT_NE(second.Begin(), third.Begin());
+  EXPECT_NE(second.Begin(), window.Begin());
 }
 #endif
 
