@@ -648,15 +648,7 @@ constexpr SizeClassTable kSizeClasses;
 unsigned int RkHeap::SizeClass(unsigned long need) {
   static_assert(kClassCount == kClasses, "one class count");
   if (need <= kTableNeed) return kSizeClasses.cls[(need + 7) >> 3];
-  // 2^(b-1) < need <= 2^b (b is the bit length of need - 1; unsigned long has
-  // 32 bits on i386 and 64 on x86-64); the quarter q (1 to 4) of that range
-  // that holds it.
-  const int bits = static_cast<int>(sizeof(unsigned long) * 8);
-  unsigned int b = static_cast<unsigned int>(bits - __builtin_clzl(need - 1));
-  unsigned long base = 1UL << (b - 1);
-  unsigned long step = base / 4;
-  unsigned long q = (need - base + step - 1) / step;
-  return 3 + (b - 6) * 4 + static_cast<unsigned int>(q - 1);
+  return 3 + RkQuarterClass(need, 6);
 }
 
 unsigned long RkHeap::BlockLength(unsigned int cls) { return block_length_of(cls); }

@@ -37,12 +37,7 @@ unsigned int RkWindow::ClassOf(unsigned long size) {
   if (size == 0) size = 1;
   if (size <= 4096) return static_cast<unsigned int>((size + 15) / 16 - 1);
   if (size <= 65536) return static_cast<unsigned int>(256 + (size - 4096 + 511) / 512 - 1);
-  const int bits = static_cast<int>(sizeof(unsigned long) * 8);
-  unsigned int b = static_cast<unsigned int>(bits - __builtin_clzl(size - 1));
-  unsigned long base = 1UL << (b - 1);
-  unsigned long step = base / 4;
-  unsigned long q = (size - base + step - 1) / step;
-  return 376 + (b - 17) * 4 + static_cast<unsigned int>(q - 1);
+  return 376 + RkQuarterClass(size, 17);
 }
 
 unsigned long long RkWindow::LengthOf(unsigned int cls) {

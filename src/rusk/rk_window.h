@@ -19,6 +19,19 @@
 
 namespace ZK7NSRK {
 
+// Size classes of quarter powers of two, counted from 2^first_bits: for
+// 2^(b-1) < size <= 2^b (b is the bit length of size - 1; unsigned long has
+// 32 bits on i386 and 64 on x86-64), (b - first_bits) * 4 plus the quarter
+// (0 to 3) of that range that holds size.
+inline unsigned int RkQuarterClass(unsigned long size, unsigned int first_bits) {
+  const int bits = static_cast<int>(sizeof(unsigned long) * 8);
+  const unsigned int b = static_cast<unsigned int>(bits - __builtin_clzl(size - 1));
+  const unsigned long base = 1UL << (b - 1);
+  const unsigned long step = base / 4;
+  const unsigned long q = (size - base + step - 1) / step;
+  return (b - first_bits) * 4 + static_cast<unsigned int>(q - 1);
+}
+
 class RkWindow {
  public:
   // The most a window reserves: what 32-bit offsets of 8-byte units reach.
