@@ -226,26 +226,17 @@ inline void add_cat_of(Chunk* chunk, Node* node, unsigned int cat_value) {
 // The category record of each kind.
 template <unsigned int CatKindV>
 struct CatOf;
-template <>
-struct CatOf<CAT_ASSIGN_LIST> {
-  using type = AssignListCat;
-};
-template <>
-struct CatOf<CAT_CONSTRAINT> {
-  using type = ConstraintCat;
-};
-template <>
-struct CatOf<CAT_DATATYPE> {
-  using type = DataTypeCat;
-};
-template <>
-struct CatOf<CAT_EXPR> {
-  using type = ExprCat;
-};
-template <>
-struct CatOf<CAT_REFACTION> {
-  using type = ReferencesActionCat;
-};
+#define ZK7_CAT_OF(kind, record) \
+  template <>                    \
+  struct CatOf<kind> {           \
+    using type = record;         \
+  };
+ZK7_CAT_OF(CAT_ASSIGN_LIST, AssignListCat)
+ZK7_CAT_OF(CAT_CONSTRAINT, ConstraintCat)
+ZK7_CAT_OF(CAT_DATATYPE, DataTypeCat)
+ZK7_CAT_OF(CAT_EXPR, ExprCat)
+ZK7_CAT_OF(CAT_REFACTION, ReferencesActionCat)
+#undef ZK7_CAT_OF
 }  // namespace
 
 template <unsigned int CatKindV>

@@ -260,14 +260,14 @@ void SkipQuoted(R& r, int quote) {
 // backslash the backslash, and the bytes a reader does not step plainly
 // (NUL, line feed, carriage return); nullptr for a closing quote other than
 // ', ", ` and ].
-inline constexpr ByteSet kApostropheRun = StopsAt("'\n\r");
-inline constexpr ByteSet kDoubleQuoteRun = StopsAt("\"\n\r");
-inline constexpr ByteSet kBackquoteRun = StopsAt("`\n\r");
+inline constexpr ByteSet kApostropheRun = With(kApostrophe, "\n\r");
+inline constexpr ByteSet kDoubleQuoteRun = With(kDoubleQuote, "\n\r");
+inline constexpr ByteSet kBackquoteRun = With(kBackquote, "\n\r");
 inline constexpr ByteSet kBracketRun = StopsAt("]\n\r");
-inline constexpr ByteSet kApostropheEscapedRun = StopsAt("'\\\n\r");
-inline constexpr ByteSet kDoubleQuoteEscapedRun = StopsAt("\"\\\n\r");
-inline constexpr ByteSet kBackquoteEscapedRun = StopsAt("`\\\n\r");
-inline constexpr ByteSet kBracketEscapedRun = StopsAt("]\\\n\r");
+inline constexpr ByteSet kApostropheEscapedRun = With(kApostropheEscaped, "\n\r");
+inline constexpr ByteSet kDoubleQuoteEscapedRun = With(kDoubleQuoteEscaped, "\n\r");
+inline constexpr ByteSet kBackquoteEscapedRun = With(kBackquoteEscaped, "\n\r");
+inline constexpr ByteSet kBracketEscapedRun = With(kBracketRun, "\\");
 inline const ByteSet* QuoteRunStops(int quote, bool backslash) {
   switch (quote) {
     case '\'':
