@@ -272,7 +272,7 @@ int PgSqlParser::yylex1() {
 __attribute__((noinline)) int PgSqlParser::lex_lone_byte(std::uint32_t kind) {
   const std::uint64_t i = cur();
   const int c = CurrentChar();
-  if (step_over_word(i, i + 1)) {
+  if (step_over_word(i + 1)) {
     m_value.len = 1;
     SetTokenKind(kind);
   } else {
@@ -549,10 +549,12 @@ bool PgSqlParser::at_code_body_tag(std::uint64_t i) const {
 // is not a blank, or by one blank (space, tab, vertical tab, form feed) and
 // then such a byte, none of them a NUL or a line end. The reader moves at
 // once to where reading the token and the blanks after it leaves it (that
-// byte current) and true; false, unmoved, for every other case.
-inline bool PgSqlParser::step_over_word(std::uint64_t start, std::uint64_t end) {
+// byte current) and true; false, unmoved, for every other case. Called
+// right after BeginToken on the token's first byte, so that the token's
+// text starts at the current index, one before the read position.
+inline bool PgSqlParser::step_over_word(std::uint64_t end) {
   const unsigned char* p = reinterpret_cast<const unsigned char*>(m_input);
-  if (m_value.text != m_input + start || m_pos != start + 1 || end >= m_input_size) return false;
+  if (end >= m_input_size) return false;
   std::uint64_t stop = end;
   unsigned char c = p[end];
   if (!kGLRPlainBytes.on[c]) return false;
@@ -619,7 +621,7 @@ int PgSqlParser::lex_word() {
                 std::memchr(View().input + start, '$', static_cast<std::size_t>(end - start)) == nullptr;
   if (end - start <= kMaxWord && no_tag) {
     n = static_cast<unsigned int>(end - start);
-    if (step_over_word(start, end)) {
+    if (step_over_word(end)) {
       // The word and the blank after it are read; the token is the word.
       m_value.len = n;
       SetTokenKind(RPT_Identifier_);

@@ -212,10 +212,21 @@ TEST_F(PgFixture, ParameterMarkerPrefixMakesBindIdentifiers) {
       {"?", "a=?b ?c", "Identifier[a] Equal[=] BindIdentifier[?b] BindIdentifier[?c]"},
       {"", "a = :x", "Identifier[a] Equal[=] ':'[:] Identifier[x]"},
       {"\xC3", "a = \xC3\xA9", "Identifier[a] Equal[=] Identifier[\xC3\xA9]"},
+      // A prefix letter that starts no name starts a word, read from where
+      // the marker's look-ahead left the reader, with the blank after it.
+      {"p", "p +p1 p ;pq", "Identifier[p] '+'[+] BindIdentifier[p1] Identifier[p] ';'[;] BindIdentifier[pq]"},
+      {"p", "(p) p\n,p", "'('[(] Identifier[p] ')'[)] Identifier[p] ','[,] Identifier[p]"},
   };
   for (const Row& r : rows) {
     chunk->EditSettings().param_marker_prefix = r.prefix;
     EXPECT_EQ(Lex(r.input), r.tokens) << r.prefix;
+    for (unsigned int i = 0; i < ap_chunk_TokenCount(chunk); ++i) {
+      ZK7NS::Token* t = ap_chunk_TokenAt(chunk, i);
+      std::pair<unsigned int, unsigned int> want =
+          LineColAt(text, static_cast<std::size_t>(t->GetTextPtr() - text.c_str()));
+      EXPECT_EQ(t->m_line, want.first) << r.input << " token " << i;
+      EXPECT_EQ(t->ByteCol(), want.second) << r.input << " token " << i;
+    }
   }
   chunk->EditSettings().param_marker_prefix = "";
 }
