@@ -611,26 +611,9 @@ __attribute__((noinline)) void PgSqlParser::end_word_at(std::uint64_t end, unsig
   skip_spaces();
 }
 
-int PgSqlParser::lex_word() {
-  std::uint64_t start = cur();
-  // A word of kept length with no dollar sign that may close a code body is
-  // read at once.
-  unsigned int n;
-  std::uint64_t end = word_end(View(), start);
-  bool no_tag = m_pl_extension != 2 || m_dollar_tags.empty() ||
-                std::memchr(View().input + start, '$', static_cast<std::size_t>(end - start)) == nullptr;
-  if (end - start <= kMaxWord && no_tag) {
-    n = static_cast<unsigned int>(end - start);
-    if (step_over_word(end)) {
-      // The word and the blank after it are read; the token is the word.
-      m_value.len = n;
-      SetTokenKind(RPT_Identifier_);
-    } else {
-      end_word_at(end, n);
-    }
-  } else {
-    n = lex_long_word(start);
-  }
+// The token of the word of n kept bytes at start, read with the blanks
+// after it: a label before a colon, a keyword, or an identifier.
+inline int PgSqlParser::word_token(std::uint64_t start, unsigned int n) {
   if (CurrentChar() == ':' && at(cur() + 1) != '=' && at(cur() + 1) != ':') {
     SetTokenKind(RPT_Label);
     return Label;
@@ -643,6 +626,43 @@ int PgSqlParser::lex_word() {
     return w->token;
   }
   return lex_keyword(w->token, w->kind);
+}
+
+// The word [start, end) that lex_word does not read at once: inside a code
+// body, longer than the kept length, or followed by more than one blank or
+// by a line end.
+__attribute__((noinline)) int PgSqlParser::lex_other_word(std::uint64_t start, std::uint64_t end) {
+  // A word of kept length with no dollar sign that may close a code body is
+  // read at once.
+  unsigned int n;
+  bool no_tag = m_pl_extension != 2 || m_dollar_tags.empty() ||
+                std::memchr(View().input + start, '$', static_cast<std::size_t>(end - start)) == nullptr;
+  if (end - start <= kMaxWord && no_tag) {
+    n = static_cast<unsigned int>(end - start);
+    if (step_over_word(end)) {
+      m_value.len = n;
+      SetTokenKind(RPT_Identifier_);
+    } else {
+      end_word_at(end, n);
+    }
+  } else {
+    n = lex_long_word(start);
+  }
+  return word_token(start, n);
+}
+
+// Most words are of kept length outside a code body and followed by a byte
+// that is no blank, or by one blank: their bytes and that blank are read at
+// once, and the path needs no call but the keyword's own steps.
+int PgSqlParser::lex_word() {
+  const std::uint64_t start = cur();
+  const std::uint64_t end = word_end(View(), start);
+  if (end - start > kMaxWord || m_pl_extension == 2 || !step_over_word(end)) return lex_other_word(start, end);
+  // The word and the blank after it are read; the token is the word.
+  const unsigned int n = static_cast<unsigned int>(end - start);
+  m_value.len = n;
+  SetTokenKind(RPT_Identifier_);
+  return word_token(start, n);
 }
 
 bool PgSqlParser::IsCastDatatype(int terminal) {

@@ -68,6 +68,8 @@ class PgSqlParser : public AnyPgSqlParser {
   int lex_nested_literal();
   int lex_number();
   int lex_word();
+  int lex_other_word(std::uint64_t start, std::uint64_t end);
+  int word_token(std::uint64_t start, unsigned int n);
   int lex_bit_string();
   unsigned int lex_long_word(std::uint64_t start);
   void end_word_at(std::uint64_t end, unsigned int n);
