@@ -667,7 +667,12 @@ int PgSqlParser::lex_word() {
 
 bool PgSqlParser::IsCastDatatype(int terminal) {
   if (!is_cast_type_keyword(terminal)) return false;
-  std::uint64_t i = next_text(cur());
+  // The reader stands after the word's blanks: the byte there is the next
+  // text unless it may start a comment.
+  const int c = CurrentChar();
+  std::uint64_t i = !at_end() && c != '-' && c != '/' && !scan_kit::kSpaces.on[static_cast<unsigned char>(c)]
+                        ? cur()
+                        : next_text(cur());
   if (i >= View().size) return false;
   return View().At(i) == '(' || IsStringStarted(View().input + i);
 }

@@ -95,6 +95,12 @@ TEST_F(PgFixture, WordsLabelsTypesAndOperators) {
       {"a::int", 1, "Identifier[a] ColonColon[::] INT[int]"},
       {"INTEGER '5' VARCHAR(10) INTEGER", 1,
        "PgDataType[INTEGER] StringLiteral['5'] PgDataType[VARCHAR] '('[(] IntegerLiteral[10] ')'[)] INTEGER[INTEGER]"},
+      // The text after a type keyword is looked for past blanks and comments,
+      // and a lone minus or slash starts none.
+      {"INT/* c */(1) INT -- c\n'5' INT-(2) INT/(3) INT\n\t (4) INT  'x' INT", 1,
+       "PgDataType[INT] '('[(] IntegerLiteral[1] ')'[)] PgDataType[INT] StringLiteral['5'] INT[INT] '-'[-] '('[(] "
+       "IntegerLiteral[2] ')'[)] INT[INT] '/'[/] '('[(] IntegerLiteral[3] ')'[)] PgDataType[INT] '('[(] IntegerLiteral[4] "
+       "')'[)] PgDataType[INT] StringLiteral['x'] INT[INT]"},
       {"Select SELECT select", 1, "SELECT[Select] SELECT[SELECT] SELECT[select]"},
       {"t f plomba", 1, "T[t] F[f] PLOMBA[plomba]"},
       {"NEW.* a*b", 1, "NEW_[NEW] '.'[.] Identifier[*] Identifier[a] '*'[*] Identifier[b]"},
