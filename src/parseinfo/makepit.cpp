@@ -323,8 +323,6 @@ PitWriter::~PitWriter() {
 
 bool PitWriter::cancelled() const { return chunk->m_chunklist != nullptr && chunk->m_chunklist->m_cancel != 0; }
 
-void PitWriter::Open(unsigned int id, const Node* node) { OpenLocatedAs(id, node, node); }
-
 void PitWriter::OpenLocatedAs(unsigned int id, const Node* node, const Node* as) {
   pit.NewElementInline(id, node);
   if (!Located() || as == nullptr || as->m_first == nullptr) return;
