@@ -691,7 +691,7 @@ __attribute__((always_inline)) inline bool PitWriter::push_node(const Node* node
     }
     if (node->GetDecl() != 0) pit.AddAttribute(PIA_def, node->GetDecl());
     if (first != nullptr) {
-      pit.AddAttribute(PIA_value, first->m_text, first->m_textlen);
+      pit.AddAttributeInline(PIA_value, first->m_text, first->m_textlen);
       if (Undelimited()) {
         String text(first->m_text, first->m_textlen);
         pit.AddAttribute(PIA_undelimited_value, static_cast<const char*>(text.Undelimited()));

@@ -1546,39 +1546,7 @@ __attribute__((noinline)) int Pit::add_static_attribute_slow(unsigned int id, co
 // without a NUL byte, room in the storage block, no runtime checker) is
 // made at once; anything else takes the full way.
 int Pit::AddAttribute(unsigned int id, const char* text, unsigned long length) {
-  PiElem* e = m_current;
-  if (e != nullptr && e->m_extra == nullptr && m_slots_left != 0 &&
-      (e->m_slot_count == 0 || e->m_slots + e->m_slot_count == m_slot_next) && text != nullptr &&
-      length - 1 <= 16 - 1 && !m_checked && m_storage_left >= 24) {
-    char* copy = m_storage_next;
-    unsigned long size;
-    if (length < 4) {
-      // One to three bytes (punctuation, short names), none of them NUL.
-      if (text[0] == '\0' || text[length / 2] == '\0' || text[length - 1] == '\0')
-        return add_attribute_slow(id, text, length);
-      copy[0] = text[0];
-      copy[length / 2] = text[length / 2];
-      copy[length - 1] = text[length - 1];
-      size = 8;
-    } else if (length >= 8) {
-      if (!copy_words_to<uint64_t>(copy, text, length)) return add_attribute_slow(id, text, length);
-      size = (length + 1 + 7) & ~7ul;
-    } else {
-      if (!copy_words_to<uint32_t>(copy, text, length)) return add_attribute_slow(id, text, length);
-      size = 8;
-    }
-    copy[length] = '\0';
-    m_storage_next += size;
-    m_storage_left -= size;
-    if (e->m_slot_count == 0) e->m_slots = m_slot_next;
-    PiAttrSlot* slot = m_slot_next++;
-    --m_slots_left;
-    ++e->m_slot_count;
-    slot->m_id = id;
-    set_text(slot, copy);
-    return 1;
-  }
-  return add_attribute_slow(id, text, length);
+  return AddAttributeInline(id, text, length);
 }
 
 __attribute__((noinline)) int Pit::add_attribute_slow(unsigned int id, const char* text, unsigned long length) {
@@ -1757,7 +1725,7 @@ int Pit::AddAttribute(unsigned int id, const Node* node) {
   // end): read in place and copied once, without a rebuild between.
   const Token* first = node->m_first;
   if (first != nullptr && (node->IsTokenNode() || (first == node->m_last && !ends_in_line_end(first->m_id))))
-    return AddAttribute(id, first->m_text, first->m_textlen);
+    return AddAttributeInline(id, first->m_text, first->m_textlen);
   // A short rebuilt text is put together where the tree keeps it when the
   // storage block has room for the longest short text (the value's slot is
   // taken after it), else on the stack and copied once.
