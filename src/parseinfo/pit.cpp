@@ -1508,28 +1508,6 @@ int Pit::replace_text_attr(unsigned int id, const char* text) {
 
 int Pit::AddAttribute(unsigned int id, const char* text) { return add_text_attr(id, text); }
 
-__attribute__((always_inline)) inline PiAttrSlot* Pit::take_slot_fast(PiElem* e) {
-  if (e->m_extra != nullptr || m_slots_left == 0) return nullptr;
-  unsigned int n = e->m_slot_count;
-  if (n != 0 && e->m_slots + n != m_slot_next) return nullptr;
-  if (n == 0) e->m_slots = m_slot_next;
-  PiAttrSlot* slot = m_slot_next++;
-  --m_slots_left;
-  e->m_slot_count = n + 1;
-  return slot;
-}
-
-int Pit::AddStaticAttribute(unsigned int id, const char* text) {
-  if (m_current != nullptr) {
-    if (PiAttrSlot* slot = take_slot_fast(m_current)) {
-      slot->m_id = id;
-      set_text(slot, text != nullptr ? text : "");
-      return 1;
-    }
-  }
-  return add_static_attribute_slow(id, text);
-}
-
 __attribute__((noinline)) int Pit::add_static_attribute_slow(unsigned int id, const char* text) {
   if (m_current == nullptr) return 0;
   PiAttrSlot* slot;
@@ -1656,17 +1634,6 @@ __attribute__((noinline)) char* Pit::storage_copy_slow(const char* text, unsigne
 int Pit::AddAttributeUndelimited(unsigned int id, const char* text) {
   if (m_current == nullptr) return 0;
   return add_text_attr(id, String(text != nullptr ? text : "").Undelimited());
-}
-
-int Pit::AddAttribute(unsigned int id, int value) {
-  if (m_current != nullptr) {
-    if (PiAttrSlot* slot = take_slot_fast(m_current)) {
-      slot->m_id = id;
-      set_integer(slot, value);
-      return 1;
-    }
-  }
-  return add_integer_attribute_slow(id, value);
 }
 
 __attribute__((noinline)) int Pit::add_integer_attribute_slow(unsigned int id, int value) {

@@ -418,9 +418,29 @@ class Pit final {
   int AddAttributeStr(unsigned int id, const char* text) { return AddAttribute(id, text); }
   // A text attribute whose text lives as long as the process (a literal, a
   // constant table's entry): kept where it is, not copied.
-  int AddStaticAttribute(unsigned int id, const char* text);
+  int AddStaticAttribute(unsigned int id, const char* text) {
+    if (m_current != nullptr) {
+      if (PiAttrSlot* slot = take_slot_fast(m_current)) {
+        slot->m_id = id;
+        slot->m_type = PiAttr::VT_TEXT;
+        slot->m_value.text = text != nullptr ? text : "";
+        return 1;
+      }
+    }
+    return add_static_attribute_slow(id, text);
+  }
   int AddAttributeUndelimited(unsigned int id, const char* text);
-  int AddAttribute(unsigned int id, int value);
+  int AddAttribute(unsigned int id, int value) {
+    if (m_current != nullptr) {
+      if (PiAttrSlot* slot = take_slot_fast(m_current)) {
+        slot->m_id = id;
+        slot->m_type = PiAttr::VT_INTEGER;
+        slot->m_value.integer = value;
+        return 1;
+      }
+    }
+    return add_integer_attribute_slow(id, value);
+  }
   int AddAttribute(unsigned int id, unsigned int value) { return AddAttribute(id, static_cast<int>(value)); }
   int AddAttribute(unsigned int id, unsigned long value) { return AddAttribute(id, static_cast<int>(value)); }
   int AddAttribute(unsigned int id, long value) { return AddAttribute(id, static_cast<int>(value)); }
@@ -651,7 +671,16 @@ class Pit final {
   // The next slot of the slot block as the current element's next one,
   // when its array ends there and it has no side record (the usual case);
   // null otherwise (nothing taken).
-  PiAttrSlot* take_slot_fast(PiElem* e);
+  PiAttrSlot* take_slot_fast(PiElem* e) {
+    if (e->m_extra != nullptr || m_slots_left == 0) return nullptr;
+    unsigned int n = e->m_slot_count;
+    if (n != 0 && e->m_slots + n != m_slot_next) return nullptr;
+    if (n == 0) e->m_slots = m_slot_next;
+    PiAttrSlot* slot = m_slot_next++;
+    --m_slots_left;
+    e->m_slot_count = n + 1;
+    return slot;
+  }
   template <class W>
   char* copy_short(const char* text, unsigned long length);
   // A new attribute of the current element (a slot, or an object once the
