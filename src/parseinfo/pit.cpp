@@ -1693,9 +1693,14 @@ int Pit::AddAttribute(unsigned int id, const Node* node) {
   const Token* first = node->m_first;
   if (first != nullptr && (node->IsTokenNode() || (first == node->m_last && !ends_in_line_end(first->m_id))))
     return AddAttributeInline(id, first->m_text, first->m_textlen);
-  // A short rebuilt text is put together where the tree keeps it when the
-  // storage block has room for the longest short text (the value's slot is
-  // taken after it), else on the stack and copied once.
+  return add_rebuilt_text_attr(id, node);
+}
+
+// Out of line: the token's way above keeps no stack frame of its own.
+// A short rebuilt text is put together where the tree keeps it when the
+// storage block has room for the longest short text (the value's slot is
+// taken after it), else on the stack and copied once.
+__attribute__((noinline)) int Pit::add_rebuilt_text_attr(unsigned int id, const Node* node) {
   constexpr unsigned long kShortText = 511;
   unsigned long length = 0;
   if (!m_checked && m_storage_left > kShortText && !m_current->HasAttributeObjects()) {

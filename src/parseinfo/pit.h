@@ -702,6 +702,8 @@ class Pit final {
   unsigned long chunk_flags() const;
   unsigned int chunk_version() const;
   int add_text_attr(unsigned int id, const char* text);
+  // AddAttribute(id, node) for a node whose text is rebuilt (not one token's).
+  int add_rebuilt_text_attr(unsigned int id, const Node* node);
   int replace_text_attr(unsigned int id, const char* text);
   int store_text_attr(PiAttrSlot* slot, PiAttr* object, const char* text);
 
