@@ -323,8 +323,6 @@ PitWriter::~PitWriter() {
 
 bool PitWriter::cancelled() const { return chunk->m_chunklist != nullptr && chunk->m_chunklist->m_cancel != 0; }
 
-void PitWriter::Open(unsigned int id, const Node* node) { OpenLocatedAs(id, node, node); }
-
 void PitWriter::OpenLocatedAs(unsigned int id, const Node* node, const Node* as) {
   pit.NewElementInline(id, node);
   if (!Located() || as == nullptr || as->m_first == nullptr) return;
@@ -693,7 +691,7 @@ __attribute__((always_inline)) inline bool PitWriter::push_node(const Node* node
     }
     if (node->GetDecl() != 0) pit.AddAttribute(PIA_def, node->GetDecl());
     if (first != nullptr) {
-      pit.AddAttribute(PIA_value, first->m_text, first->m_textlen);
+      pit.AddAttributeInline(PIA_value, first->m_text, first->m_textlen);
       if (Undelimited()) {
         String text(first->m_text, first->m_textlen);
         pit.AddAttribute(PIA_undelimited_value, static_cast<const char*>(text.Undelimited()));

@@ -1508,28 +1508,6 @@ int Pit::replace_text_attr(unsigned int id, const char* text) {
 
 int Pit::AddAttribute(unsigned int id, const char* text) { return add_text_attr(id, text); }
 
-__attribute__((always_inline)) inline PiAttrSlot* Pit::take_slot_fast(PiElem* e) {
-  if (e->m_extra != nullptr || m_slots_left == 0) return nullptr;
-  unsigned int n = e->m_slot_count;
-  if (n != 0 && e->m_slots + n != m_slot_next) return nullptr;
-  if (n == 0) e->m_slots = m_slot_next;
-  PiAttrSlot* slot = m_slot_next++;
-  --m_slots_left;
-  e->m_slot_count = n + 1;
-  return slot;
-}
-
-int Pit::AddStaticAttribute(unsigned int id, const char* text) {
-  if (m_current != nullptr) {
-    if (PiAttrSlot* slot = take_slot_fast(m_current)) {
-      slot->m_id = id;
-      set_text(slot, text != nullptr ? text : "");
-      return 1;
-    }
-  }
-  return add_static_attribute_slow(id, text);
-}
-
 __attribute__((noinline)) int Pit::add_static_attribute_slow(unsigned int id, const char* text) {
   if (m_current == nullptr) return 0;
   PiAttrSlot* slot;
@@ -1546,39 +1524,7 @@ __attribute__((noinline)) int Pit::add_static_attribute_slow(unsigned int id, co
 // without a NUL byte, room in the storage block, no runtime checker) is
 // made at once; anything else takes the full way.
 int Pit::AddAttribute(unsigned int id, const char* text, unsigned long length) {
-  PiElem* e = m_current;
-  if (e != nullptr && e->m_extra == nullptr && m_slots_left != 0 &&
-      (e->m_slot_count == 0 || e->m_slots + e->m_slot_count == m_slot_next) && text != nullptr &&
-      length - 1 <= 16 - 1 && !m_checked && m_storage_left >= 24) {
-    char* copy = m_storage_next;
-    unsigned long size;
-    if (length < 4) {
-      // One to three bytes (punctuation, short names), none of them NUL.
-      if (text[0] == '\0' || text[length / 2] == '\0' || text[length - 1] == '\0')
-        return add_attribute_slow(id, text, length);
-      copy[0] = text[0];
-      copy[length / 2] = text[length / 2];
-      copy[length - 1] = text[length - 1];
-      size = 8;
-    } else if (length >= 8) {
-      if (!copy_words_to<uint64_t>(copy, text, length)) return add_attribute_slow(id, text, length);
-      size = (length + 1 + 7) & ~7ul;
-    } else {
-      if (!copy_words_to<uint32_t>(copy, text, length)) return add_attribute_slow(id, text, length);
-      size = 8;
-    }
-    copy[length] = '\0';
-    m_storage_next += size;
-    m_storage_left -= size;
-    if (e->m_slot_count == 0) e->m_slots = m_slot_next;
-    PiAttrSlot* slot = m_slot_next++;
-    --m_slots_left;
-    ++e->m_slot_count;
-    slot->m_id = id;
-    set_text(slot, copy);
-    return 1;
-  }
-  return add_attribute_slow(id, text, length);
+  return AddAttributeInline(id, text, length);
 }
 
 __attribute__((noinline)) int Pit::add_attribute_slow(unsigned int id, const char* text, unsigned long length) {
@@ -1690,17 +1636,6 @@ int Pit::AddAttributeUndelimited(unsigned int id, const char* text) {
   return add_text_attr(id, String(text != nullptr ? text : "").Undelimited());
 }
 
-int Pit::AddAttribute(unsigned int id, int value) {
-  if (m_current != nullptr) {
-    if (PiAttrSlot* slot = take_slot_fast(m_current)) {
-      slot->m_id = id;
-      set_integer(slot, value);
-      return 1;
-    }
-  }
-  return add_integer_attribute_slow(id, value);
-}
-
 __attribute__((noinline)) int Pit::add_integer_attribute_slow(unsigned int id, int value) {
   if (m_current == nullptr) return 0;
   PiAttrSlot* slot;
@@ -1757,10 +1692,15 @@ int Pit::AddAttribute(unsigned int id, const Node* node) {
   // end): read in place and copied once, without a rebuild between.
   const Token* first = node->m_first;
   if (first != nullptr && (node->IsTokenNode() || (first == node->m_last && !ends_in_line_end(first->m_id))))
-    return AddAttribute(id, first->m_text, first->m_textlen);
-  // A short rebuilt text is put together where the tree keeps it when the
-  // storage block has room for the longest short text (the value's slot is
-  // taken after it), else on the stack and copied once.
+    return AddAttributeInline(id, first->m_text, first->m_textlen);
+  return add_rebuilt_text_attr(id, node);
+}
+
+// Out of line: the token's way above keeps no stack frame of its own.
+// A short rebuilt text is put together where the tree keeps it when the
+// storage block has room for the longest short text (the value's slot is
+// taken after it), else on the stack and copied once.
+__attribute__((noinline)) int Pit::add_rebuilt_text_attr(unsigned int id, const Node* node) {
   constexpr unsigned long kShortText = 511;
   unsigned long length = 0;
   if (!m_checked && m_storage_left > kShortText && !m_current->HasAttributeObjects()) {

@@ -6,6 +6,7 @@
 #define ZK7_PARSEINFO_PIT_H
 
 #include <cstdint>
+#include <cstring>
 #include <new>
 #include <vector>
 
@@ -373,12 +374,73 @@ class Pit final {
   // A text attribute from the first `length` bytes of the text (up to a NUL
   // byte among them), copied once.
   int AddAttribute(unsigned int id, const char* text, unsigned long length);
+  // The same with its usual way inline (where the walk copies a token's
+  // text): a text of 1 to 16 bytes without a NUL byte as the current
+  // element's next slot, its array ending where the slot block has room,
+  // room in the storage block, no side record, no runtime checker; anything
+  // else takes the full way.
+  int AddAttributeInline(unsigned int id, const char* text, unsigned long length) {
+    PiElem* e = m_current;
+    if (e != nullptr && e->m_extra == nullptr && m_slots_left != 0 &&
+        (e->m_slot_count == 0 || e->m_slots + e->m_slot_count == m_slot_next) && text != nullptr &&
+        length - 1 <= 16 - 1 && !m_checked && m_storage_left >= 24) {
+      char* copy = m_storage_next;
+      unsigned long size;
+      if (length < 4) {
+        // One to three bytes (punctuation, short names), none of them NUL.
+        if (text[0] == '\0' || text[length / 2] == '\0' || text[length - 1] == '\0')
+          return add_attribute_slow(id, text, length);
+        copy[0] = text[0];
+        copy[length / 2] = text[length / 2];
+        copy[length - 1] = text[length - 1];
+        size = 8;
+      } else if (length >= 8) {
+        if (!copy_word_pair<uint64_t>(copy, text, length)) return add_attribute_slow(id, text, length);
+        size = (length + 1 + 7) & ~7ul;
+      } else {
+        if (!copy_word_pair<uint32_t>(copy, text, length)) return add_attribute_slow(id, text, length);
+        size = 8;
+      }
+      copy[length] = '\0';
+      m_storage_next += size;
+      m_storage_left -= size;
+      if (e->m_slot_count == 0) e->m_slots = m_slot_next;
+      PiAttrSlot* slot = m_slot_next++;
+      --m_slots_left;
+      ++e->m_slot_count;
+      slot->m_id = id;
+      slot->m_type = PiAttr::VT_TEXT;
+      slot->m_value.text = copy;
+      return 1;
+    }
+    return add_attribute_slow(id, text, length);
+  }
   int AddAttributeStr(unsigned int id, const char* text) { return AddAttribute(id, text); }
   // A text attribute whose text lives as long as the process (a literal, a
   // constant table's entry): kept where it is, not copied.
-  int AddStaticAttribute(unsigned int id, const char* text);
+  int AddStaticAttribute(unsigned int id, const char* text) {
+    if (m_current != nullptr) {
+      if (PiAttrSlot* slot = take_slot_fast(m_current)) {
+        slot->m_id = id;
+        slot->m_type = PiAttr::VT_TEXT;
+        slot->m_value.text = text != nullptr ? text : "";
+        return 1;
+      }
+    }
+    return add_static_attribute_slow(id, text);
+  }
   int AddAttributeUndelimited(unsigned int id, const char* text);
-  int AddAttribute(unsigned int id, int value);
+  int AddAttribute(unsigned int id, int value) {
+    if (m_current != nullptr) {
+      if (PiAttrSlot* slot = take_slot_fast(m_current)) {
+        slot->m_id = id;
+        slot->m_type = PiAttr::VT_INTEGER;
+        slot->m_value.integer = value;
+        return 1;
+      }
+    }
+    return add_integer_attribute_slow(id, value);
+  }
   int AddAttribute(unsigned int id, unsigned int value) { return AddAttribute(id, static_cast<int>(value)); }
   int AddAttribute(unsigned int id, unsigned long value) { return AddAttribute(id, static_cast<int>(value)); }
   int AddAttribute(unsigned int id, long value) { return AddAttribute(id, static_cast<int>(value)); }
@@ -585,6 +647,20 @@ class Pit final {
   // NewElement's way when a comment is queued, the storage block is full or
   // the runtime checker watches.
   int new_element_slow(unsigned int id, const Node* node);
+  // Copies 4 to 16 bytes (sizeof(W) to 2 * sizeof(W)) that hold no NUL
+  // byte to `to` as two overlapping words; false (nothing written) when one
+  // of them is NUL.
+  template <class W>
+  static bool copy_word_pair(char* to, const char* text, unsigned long length) {
+    W head, tail;
+    std::memcpy(&head, text, sizeof(W));
+    std::memcpy(&tail, text + length - sizeof(W), sizeof(W));
+    const W ones = static_cast<W>(~W{0}) / 0xff;
+    if ((((head - ones) & ~head) | ((tail - ones) & ~tail)) & (ones << 7)) return false;
+    std::memcpy(to, &head, sizeof(W));
+    std::memcpy(to + length - sizeof(W), &tail, sizeof(W));
+    return true;
+  }
   char* storage_copy(const char* text, unsigned long length);
   char* storage_copy_slow(const char* text, unsigned long length);
   // AddAttribute(id, text, length), AddStaticAttribute and
@@ -595,7 +671,16 @@ class Pit final {
   // The next slot of the slot block as the current element's next one,
   // when its array ends there and it has no side record (the usual case);
   // null otherwise (nothing taken).
-  PiAttrSlot* take_slot_fast(PiElem* e);
+  PiAttrSlot* take_slot_fast(PiElem* e) {
+    if (e->m_extra != nullptr || m_slots_left == 0) return nullptr;
+    unsigned int n = e->m_slot_count;
+    if (n != 0 && e->m_slots + n != m_slot_next) return nullptr;
+    if (n == 0) e->m_slots = m_slot_next;
+    PiAttrSlot* slot = m_slot_next++;
+    --m_slots_left;
+    e->m_slot_count = n + 1;
+    return slot;
+  }
   template <class W>
   char* copy_short(const char* text, unsigned long length);
   // A new attribute of the current element (a slot, or an object once the
@@ -617,6 +702,8 @@ class Pit final {
   unsigned long chunk_flags() const;
   unsigned int chunk_version() const;
   int add_text_attr(unsigned int id, const char* text);
+  // AddAttribute(id, node) for a node whose text is rebuilt (not one token's).
+  int add_rebuilt_text_attr(unsigned int id, const Node* node);
   int replace_text_attr(unsigned int id, const char* text);
   int store_text_attr(PiAttrSlot* slot, PiAttr* object, const char* text);
 

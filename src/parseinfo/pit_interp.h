@@ -48,7 +48,15 @@ class PitWriter {
   bool TokenOutput() const { return TokenOutputOn(flags); }
   bool Is(uint32_t langs) const { return (langbit & langs) != 0; }
 
-  void Open(unsigned int id, const Node* node);
+  // Without locations an element is opened inline (the walk opens most
+  // elements this way); with them OpenLocatedAs adds the location.
+  void Open(unsigned int id, const Node* node) {
+    if (!Located()) {
+      pit.NewElementInline(id, node);
+      return;
+    }
+    OpenLocatedAs(id, node, node);
+  }
   void OpenNoLoc(unsigned int id, const Node* node) { pit.NewElement(id, node); }
   void OpenLocatedAs(unsigned int id, const Node* node, const Node* as);
   void OpenLocatedFromTo(unsigned int id, const Node* node, const Node* from, const Node* to);

@@ -97,15 +97,26 @@ TEST(PitTree, TextsWithALengthEndAtTheLengthOrANul) {
     unsigned long length;
     const char* want;
   } cases[] = {{"select", 6, "select"}, {"select", 3, "sel"}, {"select", 0, ""},
-               {std::string("ab\0cd", 5), 5, "ab"}, {std::string(100, 'x') + "yz", 101, nullptr}};
+               {std::string("ab\0cd", 5), 5, "ab"}, {std::string(100, 'x') + "yz", 101, nullptr},
+               // Short texts are copied as one to three bytes or as two overlapping
+               // words: a NUL byte in either word, or the last byte, cuts them.
+               {"a", 1, "a"}, {std::string("\0b", 2), 2, ""}, {std::string("a\0c", 3), 3, "a"},
+               {std::string("ab\0", 3), 3, "ab"}, {"abcd", 4, "abcd"}, {std::string("abc\0", 4), 4, "abc"},
+               {std::string("abcd\0fg", 7), 7, "abcd"}, {std::string("abcdef\0h", 8), 8, "abcdef"},
+               {"abcdefghijklmnop", 16, "abcdefghijklmnop"}, {std::string("abcdefgh\0jklmnop", 16), 16, "abcdefgh"},
+               {std::string("abcdefghijklmno\0", 16), 16, "abcdefghijklmno"}, {"selected", 9, "selected"},
+               {"abcdefghijklmnopq", 17, "abcdefghijklmnopq"}};
   for (const Case& c : cases) {
     TreeFixture f;
     f.pit.NewElement(PIE_TOKEN, nullptr);
     EXPECT_EQ(f.pit.AddAttribute(PIA_value, c.text.data(), c.length), 1);
+    // The second attribute finds the slot block begun: the short way.
+    EXPECT_EQ(f.pit.AddAttribute(PIA_name, c.text.data(), c.length), 1);
     EXPECT_EQ(f.pit.AddText(c.text.data(), c.length), 1);
     f.pit.EndElement();
     std::string want = c.want != nullptr ? c.want : c.text.substr(0, c.length);
     EXPECT_EQ(f.pit.GetRoot()->GetAttributeTextValueByID(PIA_value).data(), want) << c.length;
+    EXPECT_EQ(f.pit.GetRoot()->GetAttributeTextValueByID(PIA_name).data(), want) << c.length;
     EXPECT_EQ(std::string(f.pit.GetRoot()->GetText()), want) << c.length;
   }
   TreeFixture f;
