@@ -38,8 +38,10 @@ class NodeCat : public ChunkHeap {
     m_value = other.m_value;
     return *this;
   }
-  virtual unsigned int Add(const NodeCat& other) {
-    m_value |= other.m_value;
+  // Merges the other's value (or a value of the same kind) into this one.
+  unsigned int Add(const NodeCat& other) { return Add(other.m_value); }
+  unsigned int Add(unsigned int value) {
+    m_value |= value;
     return m_value;
   }
   virtual NodeCat* Clone() const { return nullptr; }

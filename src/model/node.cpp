@@ -183,7 +183,8 @@ void Node::add_general(Node* n, bool prepend, bool recycle) {
       NodeSide* mine = side(n->GetChunk());
       if (mine != nullptr) mine->deps.AbsorbAtTail(&other->deps);
     }
-    AbsorbCat(*n);
+    // Most lists hold no category (their word holds the chunk).
+    if (n->GetCat() != nullptr) AbsorbCat(*n);
     Node* firstchild = GetFirstChildNode();
     Node* lastchild = GetLastChildNode();
     if (prepend) {

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <new>
 
 #include "model/chunk_heap.h"
 #include "model/token.h"
@@ -102,6 +103,7 @@ class NodeChildList {
   inline void AbsorbAtTop(NodeChildList* other);
 
  private:
+  friend class Node;
   // Links the run first..last (linked forwards, the last's forward link
   // null) after the last child.
   inline void append_run(Node* first, Node* last, unsigned int count);
@@ -156,8 +158,19 @@ class Node : public ChunkHeapFixed {
   // node or an inner node with children, see Add); false, with nothing
   // done, for any other, which the caller then gives to Add.
   inline bool AddPlain(Node* child);
+  // Appends two children that are both plain (and not the same node) as
+  // one run, to a node that spans tokens already: what AddPlain of each in
+  // turn gives. False, with nothing done, otherwise.
+  inline bool AddPlainPair(Node* a, Node* b);
+  // Add's general steps for an appended child that AddPlain refused.
+  void AddGeneral(Node* child) { add_general(child, false); }
   inline void PrependNode(Node* child);
   inline void AddNode(Node* child);
+  // Makes the fresh record at `mem` a node of `kind` for the chunk whose one
+  // child is `child`, when that is a plain child (see AddPlain): what the
+  // constructor and AddPlain give, written once. Null, with nothing done,
+  // for any other child.
+  static inline Node* MakeWithPlainChild(void* mem, unsigned int kind, Chunk* chunk, Node* child);
   void AdoptNode(Node* child);
   void AdoptChildren(Node* other);
   void MoveChildrenToParentAndDisappear(bool prepend);
@@ -360,13 +373,16 @@ class Node : public ChunkHeapFixed {
   Node(const Node&) = delete;
   Node& operator=(const Node&) = delete;
   inline void init(unsigned int kind, Chunk* chunk);
+  // MakeWithPlainChild's record.
+  inline Node(unsigned int kind, Chunk* chunk, Node* child);
   void AddValues() {}
   template <class... Rest>
   void AddValues(YYToken& v, Rest&... rest) {
     Add(v, false);
     AddValues(rest...);
   }
-  inline bool plain_child(const Node* n) const;
+  inline bool plain_child(const Node* n) const { return plain_child_of(this, n); }
+  static inline bool plain_child_of(const void* parent, const Node* n);
   // Add of a parser value's node to a node without tokens yet.
   void add_first(Node* child, bool prepend);
   // Add's general steps; an emptied temporary list's record is recycled on
@@ -420,10 +436,31 @@ void Node::AddNode(Node* child) {
 // The common cases inline: a node without side record (so without a set
 // of its own) that is a token node without category, or an inner node with
 // children that is no temporary list, is linked and that is all.
-bool Node::plain_child(const Node* n) const {
-  if (n == nullptr || n == this || (n->m_ext & kExtTagMask) == kExtSide) return false;
+bool Node::plain_child_of(const void* parent, const Node* n) {
+  if (n == nullptr || n == parent || (n->m_ext & kExtTagMask) == kExtSide) return false;
   return IsTokenKind(n->m_id) ? (n->m_ext == 0 || (n->m_ext & kExtTagMask) != kExtCat)
                               : !n->m_children.IsEmpty() && !IsTempListKind(n->m_id);
+}
+
+Node* Node::MakeWithPlainChild(void* mem, unsigned int kind, Chunk* chunk, Node* child) {
+  if (!plain_child_of(mem, child)) return nullptr;
+  return ::new (mem) Node(kind, chunk, child);
+}
+
+Node::Node(unsigned int kind, Chunk* chunk, Node* child) {
+  m_prevsibling = nullptr;
+  m_nextsibling = nullptr;
+  m_first = child->m_first;
+  m_last = child->m_last;
+  m_parent = nullptr;
+  m_children.m_first = child;
+  m_children.m_count = 1;
+  m_id = kind;
+  m_ext = chunk != nullptr ? reinterpret_cast<std::uintptr_t>(chunk) | kExtChunk : 0;
+  // The one child's backward link is itself (the last child).
+  child->m_prevsibling = child;
+  child->m_nextsibling = nullptr;
+  child->m_parent = this;
 }
 
 void Node::Add(Node* n, bool prepend) {
@@ -449,6 +486,18 @@ void Node::Add(YYToken& value, bool prepend) {
 bool Node::AddPlain(Node* n) {
   if (!plain_child(n)) return false;
   AddNode(n);
+  return true;
+}
+
+bool Node::AddPlainPair(Node* a, Node* b) {
+  if (m_first == nullptr || a == b || !plain_child(a) || !plain_child(b)) return false;
+  a->m_nextsibling = b;
+  b->m_prevsibling = a;
+  b->m_nextsibling = nullptr;
+  m_children.append_run(a, b, 2);
+  m_last = b->m_last;
+  a->m_parent = this;
+  b->m_parent = this;
   return true;
 }
 

@@ -335,6 +335,51 @@ Location Token::GetEndingCharLoc(bool utf8chars) const {
   return loc;
 }
 
+namespace {
+// Entry `index` of the list's line-start table, as ChunkList::GetLineStart
+// reads it (0 past the end), without the call.
+unsigned long line_start(const ChunkList* list, unsigned int index) {
+  const String& starts = list->m_line_starts;
+  if (index >= static_cast<unsigned int>(starts.length() / 4)) return 0;
+  unsigned int value = 0;
+  std::memcpy(&value, starts.data() + 4ul * index, 4);
+  return value;
+}
+// A token on another line than the token before it, in 8-bit text, both
+// of the chunk, neither keeping positions of their own, the token before
+// it placed, and the token's text where the lexer's byte offset says:
+// the general computation gives the byte column as the character column
+// (in 8-bit text the bytes after a line end in the token before it count
+// as many characters), the text length as the size and, as the character
+// offset, the one where the token before it ends plus the bytes between
+// them. When that offset is the one the token's line and byte column give,
+// only those two are set (what SetPosition keeps for them) and true.
+bool starts_later_line(Token* t, const Chunk* chunk, const Token* prev, const YYToken& value) {
+  const ChunkList* list = chunk->m_chunklist;
+  const unsigned int bytecol = static_cast<unsigned int>(value.bytecol);
+  if (prev->m_line == 0 || prev->GetChunk() != chunk) return false;
+  // The token before it: its character offset from its line and byte
+  // column, its size its text's length, its byte offset where its text lies.
+  const unsigned int prevcharoffset =
+      static_cast<unsigned int>(line_start(list, prev->m_line - 1) + prev->m_bytecol - 1);
+  const unsigned int prevbyteoffset = text_byteoffset(prev->m_text, list, chunk->m_token_text_base);
+  const unsigned int byteoffset = static_cast<unsigned int>(value.byteoffset);
+  const unsigned int charoffset = prevcharoffset + (byteoffset - prevbyteoffset);
+  if (charoffset != static_cast<unsigned int>(line_start(list, value.line - 1) + bytecol - 1)) return false;
+  t->m_line = value.line;
+  t->m_bytecol = bytecol;
+  return true;
+}
+
+// A token on a later line than the token before it, that token and the
+// token's chunk as the list append knew them: out of line, the general
+// steps when the later-line case does not settle it.
+__attribute__((noinline)) void place_on_later_line(Token* t, const Chunk* chunk, const Token* prev,
+                                                   const YYToken& value) {
+  if (!starts_later_line(t, chunk, prev, value)) t->UpdateLineColSizeOffset(value);
+}
+}  // namespace
+
 void Token::UpdateLineColSizeOffset(const YYToken& value) {
   // Called for every token the lexer makes, and nearly every one of 8-bit
   // text follows another with nothing of its own to keep: those cases are
@@ -342,40 +387,6 @@ void Token::UpdateLineColSizeOffset(const YYToken& value) {
   // base is fixed by then), and give what the general steps give for them;
   // those stay out of line so that the common case needs no frame.
   struct General {
-    // Entry `index` of the list's line-start table, as ChunkList::GetLineStart
-    // reads it (0 past the end), without the call.
-    static unsigned long line_start(const ChunkList* list, unsigned int index) {
-      const String& starts = list->m_line_starts;
-      if (index >= static_cast<unsigned int>(starts.length() / 4)) return 0;
-      unsigned int value = 0;
-      std::memcpy(&value, starts.data() + 4ul * index, 4);
-      return value;
-    }
-    // A token on another line than the token before it, in 8-bit text, both
-    // of the chunk, neither keeping positions of their own, the token before
-    // it placed, and the token's text where the lexer's byte offset says:
-    // the general computation gives the byte column as the character column
-    // (in 8-bit text the bytes after a line end in the token before it count
-    // as many characters), the text length as the size and, as the character
-    // offset, the one where the token before it ends plus the bytes between
-    // them. When that offset is the one the token's line and byte column give,
-    // only those two are set (what SetPosition keeps for them) and true.
-    static bool starts_later_line(Token* t, const Chunk* chunk, const Token* prev, const YYToken& value) {
-      const ChunkList* list = chunk->m_chunklist;
-      const unsigned int bytecol = static_cast<unsigned int>(value.bytecol);
-      if (prev->m_line == 0 || prev->GetChunk() != chunk) return false;
-      // The token before it: its character offset from its line and byte
-      // column, its size its text's length, its byte offset where its text lies.
-      const unsigned int prevcharoffset =
-          static_cast<unsigned int>(line_start(list, prev->m_line - 1) + prev->m_bytecol - 1);
-      const unsigned int prevbyteoffset = text_byteoffset(prev->m_text, list, chunk->m_token_text_base);
-      const unsigned int byteoffset = static_cast<unsigned int>(value.byteoffset);
-      const unsigned int charoffset = prevcharoffset + (byteoffset - prevbyteoffset);
-      if (charoffset != static_cast<unsigned int>(line_start(list, value.line - 1) + bytecol - 1)) return false;
-      t->m_line = value.line;
-      t->m_bytecol = bytecol;
-      return true;
-    }
     // The first token of a chunk in 8-bit text, keeping no positions of its
     // own, its text where the lexer's byte offset says (once the chunk's text
     // base is fixed): the general computation gives the byte column as the
@@ -474,9 +485,33 @@ void Token::UpdateLineColSizeOffset(const YYToken& value) {
 }
 
 void Token::AppendAndPlace(Chunk* chunk, const YYToken& value) {
+  const Token* prev = chunk->m_tokens.GetLast();
   chunk->m_tokens.AddTail(this);
-  // A token made for the chunk (the lexer's) holds it already.
-  if (GetChunk() != chunk) SetChunk(chunk);
+  const std::uintptr_t lead = m_lead;
+  if ((lead & kLeadSide) != 0 || (lead & ~kLeadTagMask) != reinterpret_cast<std::uintptr_t>(chunk)) {
+    if (GetChunk() != chunk) SetChunk(chunk);
+    return UpdateLineColSizeOffset(value);
+  }
+  // A token made for the chunk (the lexer's) holds it and keeps no side
+  // record, and the token before it is the list's last: UpdateLineColSizeOffset's
+  // case on the previous token's line settled with what is known here
+  // (every other case is left to it).
+  if (prev != nullptr && value.line != 0 && m_text != nullptr && prev->SideIfMade() == nullptr &&
+      prev->m_text != nullptr) {
+    const ChunkList* list = chunk->m_chunklist;
+    const unsigned int base = chunk->m_token_text_base;
+    if (list != nullptr && !list->m_utf8 && base < Chunk::kTokenTextBaseNone &&
+        text_byteoffset(m_text, list, base) == static_cast<unsigned int>(value.byteoffset)) {
+      if (prev->m_line != value.line) return place_on_later_line(this, chunk, prev, value);
+      const unsigned int bytecol = static_cast<unsigned int>(value.bytecol);
+      if (static_cast<unsigned int>(reinterpret_cast<std::uintptr_t>(m_text) -
+                                    reinterpret_cast<std::uintptr_t>(prev->m_text)) == bytecol - prev->m_bytecol) {
+        m_line = value.line;
+        m_bytecol = bytecol;
+        return;
+      }
+    }
+  }
   UpdateLineColSizeOffset(value);
 }
 

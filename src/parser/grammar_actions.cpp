@@ -41,10 +41,25 @@ namespace {
 // A node from the chunk heap's bump pointer when that is the common case (a
 // heap with room in its chunk), else null: the caller then takes the
 // general way, so that the common case keeps no frame.
-inline Node* quick_node(Chunk* chunk, unsigned int kind) {
+inline void* quick_block(Chunk* chunk) {
   if (chunk == nullptr || chunk->m_heap == nullptr) return nullptr;
-  void* mem = chunk->m_heap->TryAllocateFixed(sizeof(Node));
+  return chunk->m_heap->TryAllocateFixed(sizeof(Node));
+}
+
+inline Node* quick_node(Chunk* chunk, unsigned int kind) {
+  void* mem = quick_block(chunk);
   return mem != nullptr ? ::new (mem) Node(kind, chunk) : nullptr;
+}
+
+// A node from the bump pointer whose first child is the value's node, when
+// that is a plain child (written at once), or that holds nothing when the
+// value has no node; null otherwise, with `*mem` the block when there is
+// one (the caller then makes the node and takes the general way).
+inline Node* quick_node_with(Chunk* chunk, unsigned int kind, const AnyParserValue& a, void** mem) {
+  *mem = quick_block(chunk);
+  if (*mem == nullptr) return nullptr;
+  if (a.node == nullptr) return ::new (*mem) Node(kind, chunk);
+  return Node::MakeWithPlainChild(*mem, kind, chunk, a.node);
 }
 
 // The general ways of Build1 to Build3, out of line: a node made without
@@ -57,6 +72,13 @@ __attribute__((noinline)) bool build_rest(Node* n, AnyParserValue& target, AnyPa
   if (c != nullptr) add_value(n, *c);
   set_target(target, n);
   return true;
+}
+
+// The same for a fresh node whose first value's node AddPlain refused.
+__attribute__((noinline)) bool build_general(Node* n, AnyParserValue& target, AnyParserValue& a, AnyParserValue* b,
+                                             AnyParserValue* c) {
+  n->AddGeneral(a.node);
+  return build_rest(n, target, nullptr, b, c);
 }
 
 __attribute__((noinline)) bool build_new(Chunk* chunk, AnyParserValue& target, unsigned int kind, AnyParserValue* a,
@@ -87,17 +109,23 @@ bool Build(Chunk* chunk, AnyParserValue& target, unsigned int kind, std::initial
 }
 
 bool Build1(Chunk* chunk, AnyParserValue& target, unsigned int kind, AnyParserValue& a) {
-  Node* n = quick_node(chunk, kind);
-  if (n == nullptr) return build_new(chunk, target, kind, &a, nullptr, nullptr);
-  if (!add_plain(n, a)) return build_rest(n, target, &a, nullptr, nullptr);
+  void* mem;
+  Node* n = quick_node_with(chunk, kind, a, &mem);
+  if (n == nullptr) {
+    if (mem == nullptr) return build_new(chunk, target, kind, &a, nullptr, nullptr);
+    return build_general(::new (mem) Node(kind, chunk), target, a, nullptr, nullptr);
+  }
   set_target(target, n);
   return true;
 }
 
 bool Build2(Chunk* chunk, AnyParserValue& target, unsigned int kind, AnyParserValue& a, AnyParserValue& b) {
-  Node* n = quick_node(chunk, kind);
-  if (n == nullptr) return build_new(chunk, target, kind, &a, &b, nullptr);
-  if (!add_plain(n, a)) return build_rest(n, target, &a, &b, nullptr);
+  void* mem;
+  Node* n = quick_node_with(chunk, kind, a, &mem);
+  if (n == nullptr) {
+    if (mem == nullptr) return build_new(chunk, target, kind, &a, &b, nullptr);
+    return build_general(::new (mem) Node(kind, chunk), target, a, &b, nullptr);
+  }
   if (!add_plain(n, b)) return build_rest(n, target, nullptr, &b, nullptr);
   set_target(target, n);
   return true;
@@ -105,9 +133,12 @@ bool Build2(Chunk* chunk, AnyParserValue& target, unsigned int kind, AnyParserVa
 
 bool Build3(Chunk* chunk, AnyParserValue& target, unsigned int kind, AnyParserValue& a, AnyParserValue& b,
             AnyParserValue& c) {
-  Node* n = quick_node(chunk, kind);
-  if (n == nullptr) return build_new(chunk, target, kind, &a, &b, &c);
-  if (!add_plain(n, a)) return build_rest(n, target, &a, &b, &c);
+  void* mem;
+  Node* n = quick_node_with(chunk, kind, a, &mem);
+  if (n == nullptr) {
+    if (mem == nullptr) return build_new(chunk, target, kind, &a, &b, &c);
+    return build_general(::new (mem) Node(kind, chunk), target, a, &b, &c);
+  }
   if (!add_plain(n, b)) return build_rest(n, target, nullptr, &b, &c);
   if (!add_plain(n, c)) return build_rest(n, target, nullptr, nullptr, &c);
   set_target(target, n);
@@ -129,6 +160,7 @@ void Append1(Chunk*, AnyParserValue& target, AnyParserValue& a) {
 void Append2(Chunk*, AnyParserValue& target, AnyParserValue& a, AnyParserValue& b) {
   Node* n = target.node;
   if (n == nullptr) return;
+  if (a.node != nullptr && b.node != nullptr && n->AddPlainPair(a.node, b.node)) return;
   n->Add(a, false);
   n->Add(b, false);
 }
@@ -211,16 +243,28 @@ namespace {
 // Gives the node a category of kind K with the value.
 template <class K>
 inline void add_cat_of(Chunk* chunk, Node* node, unsigned int cat_value) {
-  if (NodeCat* mine = node->GetCat()) {
-    // The node has its category: the value merges into it, no record needed.
-    K merged(cat_value);
-    mine->Add(merged);
-    return;
+  const std::uintptr_t ext = node->m_ext;
+  const std::uintptr_t tag = ext & Node::kExtTagMask;
+  if (ext != 0 && tag != Node::kExtChunk) {
+    if (NodeCat* mine = node->GetCat()) {
+      // The node has its category: the value merges into it, no record needed.
+      mine->Add(cat_value);
+      return;
+    }
   }
   // A category lives as long as the chunk's heap and is never freed on its
   // own: a block without header.
   void* mem = chunk_heap_allocate_fixed(chunk, sizeof(K));
-  if (mem != nullptr) node->AddCat(::new (mem) K(cat_value));
+  if (mem == nullptr) return;
+  K* cat = ::new (mem) K(cat_value);
+  // The common case of Node::AddCat inline: a node without category whose
+  // word is empty or holds the chunk its first token gives.
+  if (ext == 0 || (tag == Node::kExtChunk && node->m_first != nullptr &&
+                   reinterpret_cast<std::uintptr_t>(node->m_first->GetChunk()) == (ext & ~Node::kExtTagMask))) {
+    node->m_ext = reinterpret_cast<std::uintptr_t>(cat);
+    return;
+  }
+  node->AddCat(cat);
 }
 
 // The category record of each kind.

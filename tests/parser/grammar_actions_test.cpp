@@ -129,6 +129,8 @@ std::string ShapeOf(const char* pattern) {
       s += std::to_string(RPT_Identifier_);
     else if (*p == 'c')
       s += std::to_string(RPT_Comma);
+    else if (*p == 'A')
+      s += std::to_string(RPN_Alias);
     else
       s += *p;
   }
@@ -196,6 +198,31 @@ TEST_F(ActionKit, FixedAppendFormsLeaveTheTreeAsTheListFormDoes) {
          v[0] = t;
        },
        1, "L(i)"},
+      {"separator and a node as item",
+       [](ActionKit& k, AnyParserValue& t, AnyParserValue* v) {
+         AnyParserValue a = k.Tok(0), b = k.Tok(2);
+         ora_act::Build1(k.chunk, t, RPN_ColumnList, a);
+         v[0] = k.Tok(1, RPT_Comma);
+         ora_act::Build1(k.chunk, v[1], RPN_Alias, b);
+       },
+       2, "L(i,c,A(i))"},
+      {"separator and a token with a category",
+       [](ActionKit& k, AnyParserValue& t, AnyParserValue* v) {
+         AnyParserValue a = k.Tok(0);
+         ora_act::Build1(k.chunk, t, RPN_ColumnList, a);
+         v[0] = k.Tok(1, RPT_Comma);
+         v[1] = k.Tok(2);
+         ora_act::AddCat(k.chunk, v[1], ora_act::CAT_EXPR, 232);
+       },
+       2, "L(i,c,i)"},
+      {"separator and a temporary list",
+       [](ActionKit& k, AnyParserValue& t, AnyParserValue* v) {
+         AnyParserValue a = k.Tok(0), b = k.Tok(2), c = k.Tok(3);
+         ora_act::Build1(k.chunk, t, RPN_ColumnList, a);
+         v[0] = k.Tok(1, RPT_Comma);
+         ora_act::Build2(k.chunk, v[1], ora_act::LIST_KIND, b, c);
+       },
+       2, "L(i,c,i,i)"},
       {"a value without node as the list",
        [](ActionKit& k, AnyParserValue& t, AnyParserValue* v) {
          t = AnyParserValue{};
@@ -234,6 +261,101 @@ TEST_F(ActionKit, FixedAppendFormsLeaveTheTreeAsTheListFormDoes) {
       EXPECT_EQ(fc->GetValue(), lc->GetValue()) << row.name;
     }
   }
+}
+
+// BUILD of one to three values takes the fixed forms (the first child
+// written with the node when it is plain): each leaves the tree as the list
+// form does, whatever the values are, with the first child's backward link
+// on the last child and every child's parent the new node.
+struct BuildRow {
+  const char* name;
+  // Makes up to three values in the fixture's chunk.
+  void (*make)(ActionKit& kit, AnyParserValue* values);
+  unsigned int count;
+  // The new node's tree (see AppendRow, L the built kind).
+  const char* shape;
+};
+
+TEST_F(ActionKit, FixedBuildFormsLeaveTheTreeAsTheListFormDoes) {
+  const BuildRow rows[] = {
+      {"one token", [](ActionKit& k, AnyParserValue* v) { v[0] = k.Tok(0); }, 1, "L(i)"},
+      {"a node, a separator and a token",
+       [](ActionKit& k, AnyParserValue* v) {
+         AnyParserValue a = k.Tok(0);
+         ora_act::Build1(k.chunk, v[0], RPN_Alias, a);
+         v[1] = k.Tok(1, RPT_Comma);
+         v[2] = k.Tok(2);
+       },
+       3, "L(A(i),c,i)"},
+      {"a temporary list first",
+       [](ActionKit& k, AnyParserValue* v) {
+         AnyParserValue a = k.Tok(0), b = k.Tok(1);
+         ora_act::Build2(k.chunk, v[0], ora_act::LIST_KIND, a, b);
+         v[1] = k.Tok(2);
+       },
+       2, "L(i,i,i)"},
+      {"a token with a category first",
+       [](ActionKit& k, AnyParserValue* v) {
+         v[0] = k.Tok(0);
+         ora_act::AddCat(k.chunk, v[0], ora_act::CAT_EXPR, 232);
+         v[1] = k.Tok(1);
+       },
+       2, "L(i,i)"},
+      {"an empty value and a childless node first",
+       [](ActionKit& k, AnyParserValue* v) {
+         AnyParserValue empty{};
+         v[0] = AnyParserValue{};
+         ora_act::Build1(k.chunk, v[1], RPN_Alias, empty);
+         v[2] = k.Tok(2);
+       },
+       3, "L(i)"},
+  };
+  for (const BuildRow& row : rows) {
+    AnyParserValue fixed{}, listed{}, fv[3], lv[3];
+    row.make(*this, fv);
+    row.make(*this, lv);
+    if (row.count == 1) {
+      ora_act::Build1(chunk, fixed, RPN_ColumnList, fv[0]);
+      ora_act::Build(chunk, listed, RPN_ColumnList, {&lv[0]});
+    } else if (row.count == 2) {
+      ora_act::Build2(chunk, fixed, RPN_ColumnList, fv[0], fv[1]);
+      ora_act::Build(chunk, listed, RPN_ColumnList, {&lv[0], &lv[1]});
+    } else {
+      ora_act::Build3(chunk, fixed, RPN_ColumnList, fv[0], fv[1], fv[2]);
+      ora_act::Build(chunk, listed, RPN_ColumnList, {&lv[0], &lv[1], &lv[2]});
+    }
+    ASSERT_NE(fixed.node, nullptr) << row.name;
+    EXPECT_EQ(Shape(fixed.node), ShapeOf(row.shape)) << row.name;
+    EXPECT_EQ(Shape(listed.node), ShapeOf(row.shape)) << row.name;
+    EXPECT_EQ(fixed.node->GetChildCount(), listed.node->GetChildCount()) << row.name;
+    EXPECT_EQ(fixed.node->GetChunk(), chunk) << row.name;
+    EXPECT_EQ(fixed.node->GetParent(), nullptr) << row.name;
+    EXPECT_EQ(fixed.node->GetNextSibling(), nullptr) << row.name;
+    EXPECT_EQ(fixed.token, nullptr) << row.name;
+    ASSERT_NE(fixed.node->GetFirstToken(), nullptr) << row.name;
+    EXPECT_EQ(fixed.node->GetFirstToken()->GetTextPtr(), listed.node->GetFirstToken()->GetTextPtr()) << row.name;
+    EXPECT_EQ(fixed.node->GetLastToken()->GetTextPtr(), listed.node->GetLastToken()->GetTextPtr()) << row.name;
+    Node* first = fixed.node->GetFirstChildNode();
+    ASSERT_NE(first, nullptr) << row.name;
+    EXPECT_EQ(first->GetPrevSibling(), nullptr) << row.name;
+    Node* last = first;
+    for (Node* c = first; c != nullptr; c = c->GetNextSibling()) {
+      EXPECT_EQ(c->GetParent(), fixed.node) << row.name;
+      last = c;
+    }
+    EXPECT_EQ(fixed.node->GetLastChildNode(), last) << row.name;
+    NodeCat* fc = fixed.node->GetCat();
+    NodeCat* lc = listed.node->GetCat();
+    ASSERT_EQ(fc != nullptr, lc != nullptr) << row.name;
+    if (fc != nullptr) EXPECT_EQ(fc->GetValue(), lc->GetValue()) << row.name;
+  }
+  // WRAP: the value is its own target, read before it changes.
+  AnyParserValue v = Tok(0);
+  Node* leaf = v.node;
+  ora_act::Build1(chunk, v, RPN_Alias, v);
+  ASSERT_NE(v.node, leaf);
+  EXPECT_EQ(v.node->GetFirstChildNode(), leaf);
+  EXPECT_EQ(leaf->GetParent(), v.node);
 }
 
 // A category kind's own macro (AddCatOf) gives what the kind passed as a
