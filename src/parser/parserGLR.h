@@ -157,6 +157,9 @@ struct GLRRuleEntry {
   int has_action;  // 0 none, 1 $$ built in a copy of $1, 2 $$ built in $1's own entry
   int trial;       // 0: none, or an action that does nothing while exploring but take conflict tickets; 1: any other
 };
+// dgoto: the default goto, or on the packed tables its complement (~state)
+// where that state has a chain side (see goto_chain_t), so that a default
+// goto to a state without one ends the goto by its sign alone.
 struct GLRGotoEntry {
   int gindex;
   int dgoto;
@@ -832,7 +835,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     int target;
     if constexpr (P) {
       const GLRGotoEntry& g = m_gotos[static_cast<unsigned int>(lhs)];
-      return action_t<true>(g.gindex, uncovered, target) ? target : g.dgoto;
+      return action_t<true>(g.gindex, uncovered, target) ? target : (g.dgoto < 0 ? ~g.dgoto : g.dgoto);
     } else {
       if (action_t<false>(m_yygindex[lhs], uncovered, target)) return target;
       return m_yydgoto[lhs];
@@ -861,9 +864,8 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
         const GLRPackedEntry& e = m_packed[static_cast<unsigned int>(g->gindex) + u];
         if (e.check == uncovered) return e.value;
         const int st = g->dgoto;
-        const int c = m_states[static_cast<unsigned int>(st)].chain;
-        if (c == 0) return st;
-        g = &m_gotos[static_cast<unsigned int>(c)];
+        if (st >= 0) return st;  // a state without chain side
+        g = &m_gotos[static_cast<unsigned int>(m_states[static_cast<unsigned int>(~st)].chain)];
       }
     } else {
       return goto_state_t<false>(uncovered, lhs);

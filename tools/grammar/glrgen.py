@@ -787,8 +787,12 @@ def main():
         out.append("static const ZK7NS::GLRStateEntry* const %s_packed_states = nullptr;" % cls)
     out.append("static const ZK7NS::GLRRuleEntry %s_packed_rules[] = {\n%s\n};" %
                (cls, fmt_records(list(zip(tables["yylhs"], tables["yylen"], has_action, trial)), 8)))
+    # A default goto to a state with a chain side is written as its
+    # complement: the engine then follows the chain, and ends the goto by the
+    # sign alone elsewhere.
+    dgoto = [~d if fits16 and chain[d] != 0 else d for d in tables["yydgoto"]]
     out.append("static const ZK7NS::GLRGotoEntry %s_packed_gotos[] = {\n%s\n};" %
-               (cls, fmt_records(list(zip(packed_bases["yygindex"], tables["yydgoto"])), 8)))
+               (cls, fmt_records(list(zip(packed_bases["yygindex"], dgoto)), 8)))
     out.append("const ZK7NS::GLRPackedTables %s::yypacked = {%s_packed_actions, %s_packed_states, "
                "%s_packed_rules, %s_packed_gotos};" % (cls, cls, cls, cls, cls))
     out.append("const char* %s::yyname[] = {" % cls)
