@@ -1090,9 +1090,6 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
           if (static_cast<unsigned int>(t->m_lookahead) > m_maxtoken) return run_plain_steps(t);
         }
       }
-      // A thread whose acceptance was put off while other threads lived
-      // accepts now instead of dying in the final state.
-      if (t->m_lookahead == 0 && t->m_state == m_final && OnAccept()) return GLR_ACCEPT;
       int tok = t->m_lookahead;
       int act;
       const GLRStateEntry se = state_entry_t<P>(t->m_state);
@@ -1158,7 +1155,12 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
         if ((rc = default_reductions_t<P>(t)) != 0) return rc;
         continue;
       }
-      // No action for the lookahead.
+      // No action for the lookahead. A thread whose acceptance was put off
+      // while other threads lived accepts now instead of dying in the final
+      // state (which has no action for the end of input: the grammar
+      // generator refuses tables where it has, so that the test waits for
+      // the lookups to fail instead of coming before them at every step).
+      if (tok == 0 && t->m_state == m_final && OnAccept()) return GLR_ACCEPT;
       if (tok <= 0) return GLR_KILL_THREAD;
       if (t->m_error_tried) {
         t->m_lookahead = -1;

@@ -636,6 +636,18 @@ def conflicts_stand_alone(tables):
             fail("state %d has a conflict entry and a shift or reduce entry for token %d" % (s, min(both)))
 
 
+def final_takes_no_end(tables, final):
+    """The engine tests for acceptance in the final state only once the
+    lookups of the end of input found nothing there (GLRParser::run_steps_t),
+    which is right only while the final state has no shift, reduce or
+    conflict entry for the end of input (token 0): refused otherwise."""
+    check = tables["yycheck"]
+    for name in ("yysindex", "yyrindex", "yycindex"):
+        b = tables[name][final]
+        if b != 0 and 0 <= b < len(check) and check[b] == 0:
+            fail("the final state %d has an entry for the end of input in %s" % (final, name))
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--yacc-output", required=True)
@@ -674,6 +686,7 @@ def main():
     if len(tables["yylhs"]) != len(tables["yylen"]) or len(tables["yygindex"]) != len(tables["yydgoto"]):
         fail("yylhs/yylen or yygindex/yydgoto differ in length")
     conflicts_stand_alone(tables)
+    final_takes_no_end(tables, final)
 
     names = string_array(src, "yyname")
     if len(names) < maxtoken + 1:
