@@ -222,13 +222,14 @@ class YYparsestate {
   // entries.
   inline __attribute__((always_inline)) void RefreshStateStackOf(YYparsestate& src) {
     const unsigned int f = m_floor;
-    if (m_seg == src.m_seg && f == src.m_floor && m_state_base != nullptr) {
+    if (m_seg == src.m_seg && f == src.m_floor) {
       // Both stacks share the same segments (or none), so their own arrays
       // start at the same entry f; counted from there: the source's own
       // entries, and the first of them changed since the last refresh.
       const unsigned int own = src.OwnTop() + 1;
       const std::intptr_t marked = src.m_mark - reinterpret_cast<std::intptr_t>(src.m_state_base);
       const unsigned int from = marked > 0 ? static_cast<unsigned int>(marked >> kEntryShift) : 0;
+      // A copy without arrays has no capacity (own is at least 1).
       if (from <= OwnTop() + 1 && own <= m_capacity) {
         // The copy has room and holds the unchanged entries: those that
         // changed, usually a few, are copied in place.

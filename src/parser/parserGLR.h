@@ -157,6 +157,9 @@ struct GLRRuleEntry {
   int has_action;  // 0 none, 1 $$ built in a copy of $1, 2 $$ built in $1's own entry
   int trial;       // 0: none, or an action that does nothing while exploring but take conflict tickets; 1: any other
 };
+// dgoto: the default goto, or on the packed tables its complement (~state)
+// where that state has a chain side (see goto_chain_t), so that a default
+// goto to a state without one ends the goto by its sign alone.
 struct GLRGotoEntry {
   int gindex;
   int dgoto;
@@ -832,7 +835,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     int target;
     if constexpr (P) {
       const GLRGotoEntry& g = m_gotos[static_cast<unsigned int>(lhs)];
-      return action_t<true>(g.gindex, uncovered, target) ? target : g.dgoto;
+      return action_t<true>(g.gindex, uncovered, target) ? target : (g.dgoto < 0 ? ~g.dgoto : g.dgoto);
     } else {
       if (action_t<false>(m_yygindex[lhs], uncovered, target)) return target;
       return m_yydgoto[lhs];
@@ -861,9 +864,8 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
         const GLRPackedEntry& e = m_packed[static_cast<unsigned int>(g->gindex) + u];
         if (e.check == uncovered) return e.value;
         const int st = g->dgoto;
-        const int c = m_states[static_cast<unsigned int>(st)].chain;
-        if (c == 0) return st;
-        g = &m_gotos[static_cast<unsigned int>(c)];
+        if (st >= 0) return st;  // a state without chain side
+        g = &m_gotos[static_cast<unsigned int>(m_states[static_cast<unsigned int>(~st)].chain)];
       }
     } else {
       return goto_state_t<false>(uncovered, lhs);
@@ -1088,9 +1090,6 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
           if (static_cast<unsigned int>(t->m_lookahead) > m_maxtoken) return run_plain_steps(t);
         }
       }
-      // A thread whose acceptance was put off while other threads lived
-      // accepts now instead of dying in the final state.
-      if (t->m_lookahead == 0 && t->m_state == m_final && OnAccept()) return GLR_ACCEPT;
       int tok = t->m_lookahead;
       int act;
       const GLRStateEntry se = state_entry_t<P>(t->m_state);
@@ -1156,7 +1155,12 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
         if ((rc = default_reductions_t<P>(t)) != 0) return rc;
         continue;
       }
-      // No action for the lookahead.
+      // No action for the lookahead. A thread whose acceptance was put off
+      // while other threads lived accepts now instead of dying in the final
+      // state (which has no action for the end of input: the grammar
+      // generator refuses tables where it has, so that the test waits for
+      // the lookups to fail instead of coming before them at every step).
+      if (tok == 0 && t->m_state == m_final && OnAccept()) return GLR_ACCEPT;
       if (tok <= 0) return GLR_KILL_THREAD;
       if (t->m_error_tried) {
         t->m_lookahead = -1;

@@ -700,6 +700,10 @@ void ExpectChainGotosOfPlainTables() {
   int nonterminals = 0;
   for (int r = 0; r < P::yyrule_count; ++r) nonterminals = std::max(nonterminals, P::yylhs[r] + 1);
   for (int lhs = 0; lhs < nonterminals; ++lhs) {
+    // A default goto to a state with a chain side is written as its
+    // complement, so that the engine follows the chain from it.
+    const int d = P::yydgoto[lhs];
+    EXPECT_EQ(t.states[d].chain != 0 ? ~d : d, t.gotos[lhs].dgoto) << "side " << lhs;
     for (int u = 0; u < P::yystate_count; ++u) {
       int st = p.PlainGoto(u, lhs);
       for (int steps = 0; t.states[st].chain != 0; ++steps) {

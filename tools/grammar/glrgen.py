@@ -636,6 +636,18 @@ def conflicts_stand_alone(tables):
             fail("state %d has a conflict entry and a shift or reduce entry for token %d" % (s, min(both)))
 
 
+def final_takes_no_end(tables, final):
+    """The engine tests for acceptance in the final state only once the
+    lookups of the end of input found nothing there (GLRParser::run_steps_t),
+    which is right only while the final state has no shift, reduce or
+    conflict entry for the end of input (token 0): refused otherwise."""
+    check = tables["yycheck"]
+    for name in ("yysindex", "yyrindex", "yycindex"):
+        b = tables[name][final]
+        if b != 0 and 0 <= b < len(check) and check[b] == 0:
+            fail("the final state %d has an entry for the end of input in %s" % (final, name))
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--yacc-output", required=True)
@@ -674,6 +686,7 @@ def main():
     if len(tables["yylhs"]) != len(tables["yylen"]) or len(tables["yygindex"]) != len(tables["yydgoto"]):
         fail("yylhs/yylen or yygindex/yydgoto differ in length")
     conflicts_stand_alone(tables)
+    final_takes_no_end(tables, final)
 
     names = string_array(src, "yyname")
     if len(names) < maxtoken + 1:
@@ -787,8 +800,12 @@ def main():
         out.append("static const ZK7NS::GLRStateEntry* const %s_packed_states = nullptr;" % cls)
     out.append("static const ZK7NS::GLRRuleEntry %s_packed_rules[] = {\n%s\n};" %
                (cls, fmt_records(list(zip(tables["yylhs"], tables["yylen"], has_action, trial)), 8)))
+    # A default goto to a state with a chain side is written as its
+    # complement: the engine then follows the chain, and ends the goto by the
+    # sign alone elsewhere.
+    dgoto = [~d if fits16 and chain[d] != 0 else d for d in tables["yydgoto"]]
     out.append("static const ZK7NS::GLRGotoEntry %s_packed_gotos[] = {\n%s\n};" %
-               (cls, fmt_records(list(zip(packed_bases["yygindex"], tables["yydgoto"])), 8)))
+               (cls, fmt_records(list(zip(packed_bases["yygindex"], dgoto)), 8)))
     out.append("const ZK7NS::GLRPackedTables %s::yypacked = {%s_packed_actions, %s_packed_states, "
                "%s_packed_rules, %s_packed_gotos};" % (cls, cls, cls, cls, cls))
     out.append("const char* %s::yyname[] = {" % cls)
