@@ -341,11 +341,12 @@ class RunReader {
 // number of characters between the quotes, as single reads count them: a
 // doubled quote two, a backslash and the character after it two, a carriage
 // return and line feed one. True when the closing quote was found.
+template <bool backslash, bool doubled, class R>
+bool ReadQuotedRunRest(R& r, int quote, const ByteSet* run, std::uint64_t n, std::uint64_t* inner);
 template <bool backslash, bool doubled = true, class R>
-bool ReadQuotedRun(R& r, int quote, std::uint64_t* inner) {
+__attribute__((always_inline)) inline bool ReadQuotedRun(R& r, int quote, std::uint64_t* inner) {
   const ByteSet* run = QuoteRunStops(quote, backslash);
   std::uint64_t n = 0;
-  bool closed = false;
   const ScanView v0 = r.View();
   const int open = r.Cur();
   if (run != nullptr && v0.pos != 0 && open != 0 && open != '\n' && open != '\r' && !r.AtEnd()) {
@@ -364,6 +365,13 @@ bool ReadQuotedRun(R& r, int quote, std::uint64_t* inner) {
   } else {
     r.Getc();
   }
+  return ReadQuotedRunRest<backslash, doubled>(r, quote, run, n, inner);
+}
+// ReadQuotedRun after its first step (out of line: most texts end there).
+template <bool backslash, bool doubled, class R>
+__attribute__((noinline)) bool ReadQuotedRunRest(R& r, int quote, const ByteSet* run, std::uint64_t n,
+                                                 std::uint64_t* inner) {
+  bool closed = false;
   for (;;) {
     int c = r.Cur();
     if (c == 0 || r.AtEnd()) break;
