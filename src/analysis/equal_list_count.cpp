@@ -177,7 +177,6 @@ Below any_below(const Node* start, const ListTest& t) {
 const Node* find_list(const Node* start, const ListLocator& l) {
   const ListTest t(l);
   if (t.Hit(start)) return start;
-  if (any_below(start, t) == Below::kNone) return nullptr;
   constexpr unsigned int kWideRun = 8;
   // The level being read and the one below it, which read_run fills.
   RunLevel levels[2];
@@ -202,8 +201,10 @@ const Node* find_list(const Node* start, const ListLocator& l) {
     }
     return nullptr;
   };
-  // The first level is the start's children; most lists are found there.
+  // The first level is the start's children; most lists are found there,
+  // before any walk.
   if (const Node* m = read_run(start)) return m;
+  if (below->Size() == 0 || any_below(start, t) == Below::kNone) return nullptr;
   while (below->Size() != 0) {
     RunLevel& level = *below;
     below = below == &levels[0] ? &levels[1] : &levels[0];

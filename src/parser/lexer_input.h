@@ -74,8 +74,7 @@ class GLRLexerInput {
   void Getc() {
     if (!m_at_end && m_input != nullptr && m_pos < m_input_size) {
       unsigned char c = static_cast<unsigned char>(m_input[m_pos]);
-      char kind = GLR_dataTLR[c];
-      if (c != 0 && (kind == ' ' || kind == 'T')) {
+      if (kGLRPlainBytes.on[c]) {  // one test: not NUL, no line end
         m_char = c;
         ++m_pos;
         ++m_column;
@@ -94,9 +93,7 @@ class GLRLexerInput {
     if (m_at_end || m_input == nullptr) return 0;
     std::uint64_t i = m_pos;
     while (i < m_input_size) {
-      unsigned char c = static_cast<unsigned char>(m_input[i]);
-      char kind = GLR_dataTLR[c];
-      if (c == 0 || (kind != ' ' && kind != 'T') || !keep(i)) break;
+      if (!kGLRPlainBytes.on[static_cast<unsigned char>(m_input[i])] || !keep(i)) break;
       ++i;
     }
     return step_plainly_to(i);

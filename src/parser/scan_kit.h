@@ -284,22 +284,23 @@ inline const ByteSet* QuoteRunStops(int quote, bool backslash) {
 }
 
 // RunEnd for the stops of a quoted text (run, from QuoteRunStops for this
-// quote and backslash): sixteen bytes are compared with the five stops at a
-// time where the machine allows, the rest of the input a byte at a time.
+// quote and backslash): where the machine allows, sixteen bytes are compared
+// at a time with the quote, the backslash and the control bytes up to the
+// carriage return (NUL, line feed and carriage return among them), the rest
+// of the input a byte at a time. So the run may end early, at a control
+// byte that is no stop (a tab): the caller, which reads each byte at the
+// run's end and goes on where it is no stop, reads on from there.
 inline std::uint64_t QuoteRunEnd(const ScanView& v, std::uint64_t i, const ByteSet& run, int quote, bool backslash) {
 #if defined(__SSE2__)
   if (v.input != nullptr && i + 16 <= v.size) {
     const char* p = v.input;
     const __m128i q = _mm_set1_epi8(static_cast<char>(quote));
     const __m128i b = _mm_set1_epi8(static_cast<char>(backslash ? '\\' : quote));
-    const __m128i lf = _mm_set1_epi8('\n');
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i nul = _mm_setzero_si128();
+    const __m128i low = _mm_set1_epi8('\r');
     do {
       const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
       const __m128i m = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, q), _mm_cmpeq_epi8(x, b)),
-                                     _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, lf), _mm_cmpeq_epi8(x, cr)),
-                                                  _mm_cmpeq_epi8(x, nul)));
+                                     _mm_cmpeq_epi8(_mm_min_epu8(x, low), x));
       const unsigned int mask = static_cast<unsigned int>(_mm_movemask_epi8(m));
       if (mask != 0) return i + static_cast<std::uint64_t>(__builtin_ctz(mask));
       i += 16;
@@ -340,11 +341,12 @@ class RunReader {
 // number of characters between the quotes, as single reads count them: a
 // doubled quote two, a backslash and the character after it two, a carriage
 // return and line feed one. True when the closing quote was found.
+template <bool backslash, bool doubled, class R>
+bool ReadQuotedRunRest(R& r, int quote, const ByteSet* run, std::uint64_t n, std::uint64_t* inner);
 template <bool backslash, bool doubled = true, class R>
-bool ReadQuotedRun(R& r, int quote, std::uint64_t* inner) {
+__attribute__((always_inline)) inline bool ReadQuotedRun(R& r, int quote, std::uint64_t* inner) {
   const ByteSet* run = QuoteRunStops(quote, backslash);
   std::uint64_t n = 0;
-  bool closed = false;
   const ScanView v0 = r.View();
   const int open = r.Cur();
   if (run != nullptr && v0.pos != 0 && open != 0 && open != '\n' && open != '\r' && !r.AtEnd()) {
@@ -352,10 +354,24 @@ bool ReadQuotedRun(R& r, int quote, std::uint64_t* inner) {
     // first run in one step.
     const std::uint64_t k = QuoteRunEnd(v0, v0.pos, *run, quote, backslash);
     n = k - v0.pos;
+    if (k < v0.size && v0.input[k] == quote && !(doubled && v0.At(k + 1) == quote)) {
+      // The closing quote ends the first run (most texts): it is passed
+      // with the run, and the character after it becomes current.
+      r.GetcToAfterPlainRun(k + 1);
+      if (inner != nullptr) *inner = n;
+      return true;
+    }
     r.GetcToAfterPlainRun(k);
   } else {
     r.Getc();
   }
+  return ReadQuotedRunRest<backslash, doubled>(r, quote, run, n, inner);
+}
+// ReadQuotedRun after its first step (out of line: most texts end there).
+template <bool backslash, bool doubled, class R>
+__attribute__((noinline)) bool ReadQuotedRunRest(R& r, int quote, const ByteSet* run, std::uint64_t n,
+                                                 std::uint64_t* inner) {
+  bool closed = false;
   for (;;) {
     int c = r.Cur();
     if (c == 0 || r.AtEnd()) break;

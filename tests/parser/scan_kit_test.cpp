@@ -227,6 +227,10 @@ TEST(ScanKitRuns, QuotedTextsEndWhereSingleStepsEnd) {
       {"'0123456789abcdefghij\\'klmnopqrstuvwxyz0123' z", 0, true, true, true, 42},
       {std::string("'0123456789abcdefghij\0klmnopqrstuvwxyz' z", 41), 0, false, true, false, 20},
       {"'0123456789abcde'fghijklmnopqrstuvwxyz z", 0, false, true, true, 15},
+      // Control bytes that are no stops (tab, vertical tab, form feed, bell)
+      // in the first sixteen bytes and after them: the body goes on.
+      {"'ab\tcd\v\f\aefghijklmnopqrstu\tvw\fxyz' z", 0, false, true, true, 32},
+      {"'0123456789abcdefghij\tk\\'l\tmnopqrstuvwxyz\t' z", 0, true, true, true, 41},
       {"'a''b'x", 0, false, true, true, 4},
       {"'a''b'x", 0, false, false, true, 1},  // a doubled quote closes
       {"'a\\'b'x", 0, true, true, true, 4},

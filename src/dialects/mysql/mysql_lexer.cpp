@@ -145,10 +145,15 @@ int MySqlParser::yylex1() {
 }
 
 int MySqlParser::lex_quoted_string() {
+  const std::uint64_t start = cur();
   if (CurrentChar() == 'n' || CurrentChar() == 'N') Getc();
   bool closed = read_quoted_run(nullptr);
+  if (closed) {
+    set_token_from(RPT_StringLiteral, start);  // it ends with its quote
+    return StringLiteral;
+  }
   SetToken(RPT_StringLiteral);
-  if (!closed) LexerError(GLRString("Unbalanced string literal near end of chunk"));
+  LexerError(GLRString("Unbalanced string literal near end of chunk"));
   return StringLiteral;
 }
 
@@ -166,6 +171,8 @@ int MySqlParser::lex_quoted_identifier() {
 
 int MySqlParser::lex_number() {
   enum { INTEGER, DECIMAL, FLOAT, HEX, IDENT } kind = INTEGER;
+  // A number's bytes are digits, letters, '_', '$', '.', '+' and '-'.
+  const std::uint64_t start = cur();
   int first = CurrentChar();
   Getc();
   int c = CurrentChar();
@@ -195,14 +202,14 @@ int MySqlParser::lex_number() {
   if (is_letter(n) || n == '_' || n == '$') kind = IDENT;
   if (kind == IDENT) {
     while (is_word_char(CurrentChar())) Getc();
-    SetToken(RPT_Identifier_);
+    set_token_from(RPT_Identifier_, start);
     return Identifier;
   }
   switch (kind) {
-    case DECIMAL: SetToken(RPT_DecimalLiteral); return DecimalLiteral;
-    case FLOAT: SetToken(RPT_FloatLiteral); return FloatLiteral;
-    case HEX: SetToken(RPT_HexDigitLiteral); return HexDigitLiteral;
-    default: SetToken(RPT_IntegerLiteral); return IntegerLiteral;
+    case DECIMAL: set_token_from(RPT_DecimalLiteral, start); return DecimalLiteral;
+    case FLOAT: set_token_from(RPT_FloatLiteral, start); return FloatLiteral;
+    case HEX: set_token_from(RPT_HexDigitLiteral, start); return HexDigitLiteral;
+    default: set_token_from(RPT_IntegerLiteral, start); return IntegerLiteral;
   }
 }
 
@@ -220,7 +227,8 @@ int MySqlParser::lex_word() {
   }
   // The word's bytes are found in the buffer and passed in one step (none
   // is NUL or a line end), then the blanks after it; the word is looked up
-  // where it stands.
+  // where it stands. The reader stays after the blanks: where a statement
+  // ends early, the place of what it lacks is taken from there.
   const ScanView v = View();
   const std::uint64_t start = cur();
   const std::uint64_t n = scan_kit::RunEnd(v, start, scan_kit::kSqlWordStops) - start;

@@ -91,6 +91,13 @@ class MySqlParser : public AnyMySqlParser {
   int lex_number();
   int lex_word();
   int lex_variable();
+  // SetToken for a token from start whose last byte is no blank and no
+  // carriage return (a number, a closed quoted text): its bytes up to the
+  // current character, counted without the search for blanks at its end.
+  void set_token_from(std::uint32_t kind, std::uint64_t start) {
+    if (CurrentChar() == '\n') SetToken(kind);  // a line feed may follow a carriage return read with it
+    else SetTokenOfLength(kind, cur() - start);
+  }
   int lex_quoted_identifier();
   // 0: a comment became a chunk token, go on; otherwise the token to return
   // (-1: the end of the input).

@@ -395,8 +395,10 @@ int MySqlSeparatorParser::lex_statement_text() {
   if (!have_terminator()) {
     // The terminator's first byte, read once: the text's settings do not
     // change while it is read.
-    const bool* stops = m_text_stops.For(GetTerminator());
-    const scan_kit::ByteSet& run = m_text_stops.RunFor(GetTerminator());
+    const char* terminator = GetTerminator();
+    const bool* stops = m_text_stops.For(terminator);
+    const scan_kit::ByteSet& run = m_text_stops.RunFor(terminator);
+    const int first = terminator != nullptr ? static_cast<unsigned char>(terminator[0]) : 0;
     scan_kit::RunReader<MySqlSeparatorParser> r(*this);
     while (!at_end()) {
       int c = CurrentChar();
@@ -412,9 +414,10 @@ int MySqlSeparatorParser::lex_statement_text() {
         // no terminator: the tests above would pass each of them by.
         scan_kit::ReadUntil(r, stops, run);
       }
-      // A terminator starts only at a byte of the stops (a backslash or
-      // the terminator's first byte): the test is made there alone.
-      if (stops[static_cast<unsigned char>(CurrentChar())] && have_terminator()) break;
+      // A terminator starts only at a backslash (\g) or the terminator's
+      // first byte: the test is made there alone (not at every quote).
+      const int now = CurrentChar();
+      if ((now == '\\' || now == first) && now != 0 && have_terminator()) break;
     }
   }
   SetToken(RPT_FreeText_);
