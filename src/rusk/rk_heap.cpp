@@ -38,10 +38,10 @@ namespace {
 
 const unsigned long kMaxNeed = 0x80000000UL;  // block lengths are 32-bit
 
-// Chunk sizes (header included): the smallest chunk holds exactly what a
-// lone `;` parses into with the heap housed in it (the chunk header, the
-// 48-byte heap record, a token and six nodes, which took 104 and 88 bytes
-// when the size was set: 696 bytes),
+// Chunk sizes (header included): the smallest chunk holds what a lone `;`
+// parses into with the heap housed in it (the heap record, a token and six
+// nodes, which took 48, 104 and 88 bytes when the size was set, and the
+// chunk header a home chunk had then: 696 bytes),
 // so that a script of many tiny statements carries no unused reservation per
 // statement. A heap's first
 // chunk is the smallest standard size that holds the size hint its owner
@@ -57,6 +57,9 @@ const unsigned long kLargestChunk = kFirstChunk << (kGrowthClasses - 1);
 static_assert((kFirstChunk << (kPoolClasses - 1)) == RkHeap::kLargestFirstChunk,
               "the largest first chunk is the largest pooled size");
 static_assert(RkHeap::kLargestFirstChunk < (1UL << 15), "a heap's first chunk size fits its 15-bit field");
+static_assert(sizeof(void*) < 8 || sizeof(RkHeap) == 40, "a heap record of 40 bytes on 64-bit builds");
+static_assert(RkHeapArena::kMaxPiece < (1UL << 15) && 2 * RkHeap::kLargestFirstChunk < (1UL << 15),
+              "the next chunk's size fits its 15-bit field");
 
 // The standard chunk size for a size hint.
 unsigned long first_chunk_for(unsigned long sizehint) {
@@ -472,17 +475,19 @@ unsigned long RkHeapPoolBytes() {
 }
 
 RkHeap::RkHeap(unsigned long sizehint)
-    : m_freelist(nullptr),
-      m_chunk(nullptr),
+    : m_chunk(nullptr),
       m_recycled(nullptr),
-      m_arena(nullptr),
+      m_freelist(nullptr),
       m_firstchunk(static_cast<unsigned int>(first_chunk_for(sizehint))),
       m_homed(0),
       m_recycledlen(0),
       m_waiting(0),
       m_chunksize(0),
       m_remaining(0),
-      m_nextchunk(static_cast<unsigned int>(first_chunk_for(sizehint))) {}
+      m_nextchunk(static_cast<unsigned int>(first_chunk_for(sizehint))),
+      m_filling(0),
+      m_homesize(0),
+      m_homearena(0) {}
 
 RkHeap::~RkHeap() { DeallocateAll(); }
 
@@ -507,14 +512,15 @@ const unsigned long kArenaFirstChunk = 4 * kFirstChunk;
 
 }  // namespace
 
-// A home chunk holds the heap record first and then the chunk header, so
-// that the owner's pointer to the heap is the pointer to the C library's
+// A home chunk holds the heap record first and then its blocks: it has no
+// chunk header (the chain ends with it, and its size and arena bit are in
+// the record), and the owner's pointer to the heap is the pointer to the
 // block.
 RkHeap* RkHeap::Create(unsigned long sizehint) { return Create(sizehint, nullptr); }
 
 RkHeap* RkHeap::Create(unsigned long sizehint, RkHeapArena* arena) {
   const RkHeapHooks* hooks = g_rk_heap_hooks.load(std::memory_order_acquire);
-  unsigned long need = headersize + kHomeRecord;
+  unsigned long need = kHomeRecord;
   unsigned long chunksize = first_chunk_for(sizehint > need ? sizehint : need);
   char* chunk = nullptr;
   unsigned long word = chunksize;
@@ -530,14 +536,13 @@ RkHeap* RkHeap::Create(unsigned long sizehint, RkHeapArena* arena) {
   }
   if (chunk == nullptr) chunk = take_chunk(chunksize, hooks);
   if (chunk == nullptr) return nullptr;
-  RK_UNPOISON(chunk, kHomeRecord + headersize);
-  char* next = nullptr;
-  memcpy(chunk + kHomeRecord, &next, sizeof(next));
-  memcpy(chunk + kHomeRecord + sizeof(next), &word, sizeof(word));
+  RK_UNPOISON(chunk, kHomeRecord);
   RkHeap* heap = new (chunk) RkHeap(sizehint);
   heap->m_homed = 1;
+  heap->m_homesize = static_cast<unsigned int>(size_word_bytes(word));
+  heap->m_homearena = size_word_arena(word) ? 1 : 0;
   heap->reset();
-  heap->m_arena = arena;
+  heap->m_filling = arena != nullptr ? 1 : 0;
   if (arena != nullptr) heap->m_nextchunk = static_cast<unsigned int>(chunksize * 2 <= RkHeapArena::kMaxPiece ? chunksize * 2 : RkHeapArena::kMaxPiece);
   return heap;
 }
@@ -545,31 +550,35 @@ RkHeap* RkHeap::Create(unsigned long sizehint, RkHeapArena* arena) {
 unsigned long RkHeap::Total() const {
   unsigned long total = 0;
   for (char* chunk = m_chunk; chunk != nullptr;) {
-    const char* header = chunk == home() ? chunk + kHomeRecord : chunk;
+    if (chunk == home()) return total + m_homesize;  // the chain's end
     unsigned long word;
-    memcpy(&word, header + sizeof(char*), sizeof(word));
+    memcpy(&word, chunk + sizeof(char*), sizeof(word));
     total += size_word_bytes(word);
-    memcpy(&chunk, header, sizeof(chunk));
+    memcpy(&chunk, chunk, sizeof(chunk));
   }
   return total;
 }
 
 void RkHeap::Seal() {
-  RkHeapArena* arena = m_arena;
+  RkHeapArena* arena = filling_arena();
   if (arena == nullptr) return;
-  m_arena = nullptr;
+  m_filling = 0;
   m_nextchunk = static_cast<unsigned int>(kLargestChunk);
   if (m_chunk == nullptr) return;
-  // The size word of the current chunk: after the record in the home chunk.
-  char* header = m_chunk == home() ? m_chunk + kHomeRecord : m_chunk;
-  unsigned long word;
-  memcpy(&word, header + sizeof(char*), sizeof(word));
+  // The size word of the current chunk: the home chunk's is in the record.
+  const bool is_home = m_chunk == home();
+  unsigned long word = is_home ? home_word() : 0;
+  if (!is_home) memcpy(&word, m_chunk + sizeof(char*), sizeof(word));
   if (!size_word_arena(word)) return;
   unsigned long bytes = size_word_bytes(word);
   unsigned long used = bytes - m_remaining;
   if (!arena->trim(m_chunk, bytes, used)) return;
-  word = used | kArenaPieceBit;
-  memcpy(header + sizeof(char*), &word, sizeof(word));
+  if (is_home) {
+    m_homesize = static_cast<unsigned int>(used);
+  } else {
+    word = used | kArenaPieceBit;
+    memcpy(m_chunk + sizeof(char*), &word, sizeof(word));
+  }
   m_chunksize = static_cast<unsigned int>(used);
   m_remaining = 0;
 }
@@ -599,17 +608,15 @@ void RkHeap::reset() {
     return;
   }
   // The home chunk stays, with what follows the record free again.
-  unsigned long word;
-  memcpy(&word, homechunk + kHomeRecord + sizeof(char*), sizeof(word));
-  unsigned long chunksize = size_word_bytes(word);
+  unsigned long chunksize = m_homesize;
   m_chunk = homechunk;
   m_chunksize = static_cast<unsigned int>(chunksize);
-  m_remaining = static_cast<unsigned int>(chunksize - headersize - kHomeRecord);
-  if (size_word_arena(word))
+  m_remaining = static_cast<unsigned int>(chunksize - kHomeRecord);
+  if (m_homearena)
     m_nextchunk = static_cast<unsigned int>(kLargestChunk);  // growth starts again at the largest size
   else if (m_nextchunk < kLargestChunk && m_nextchunk <= chunksize)
     m_nextchunk = static_cast<unsigned int>(chunksize * 2);
-  RK_POISON(homechunk + kHomeRecord + headersize, m_remaining);
+  RK_POISON(homechunk + kHomeRecord, m_remaining);
 }
 
 // Classes 0 to 2 hold blocks of 16, 24 and 32 bytes; from there on each
@@ -702,10 +709,10 @@ bool RkHeap::new_chunk(unsigned long length, const RkHeapHooks* hooks) {
   if (chunksize < length + headersize) chunksize = length + headersize;
   char* chunk = nullptr;
   unsigned long word = chunksize;
-  if (m_arena != nullptr) {
+  if (RkHeapArena* arena = filling_arena()) {
     if (m_nextchunk < RkHeapArena::kMaxPiece) m_nextchunk *= 2;
     if (m_nextchunk > RkHeapArena::kMaxPiece) m_nextchunk = static_cast<unsigned int>(RkHeapArena::kMaxPiece);
-    chunk = take_arena_chunk(m_arena, chunksize, hooks);
+    chunk = take_arena_chunk(arena, chunksize, hooks);
     if (chunk != nullptr) word = chunksize | kArenaPieceBit;
   } else if (m_nextchunk < kLargestChunk) {
     m_nextchunk *= 2;
@@ -714,8 +721,9 @@ bool RkHeap::new_chunk(unsigned long length, const RkHeapHooks* hooks) {
   if (chunk == nullptr) return false;
   unsigned long usable = chunksize - headersize;
   RK_UNPOISON(chunk, headersize);
-  memcpy(chunk, &m_chunk, sizeof(m_chunk));
-  memcpy(chunk + sizeof(m_chunk), &word, sizeof(word));
+  char* before = m_chunk;
+  memcpy(chunk, &before, sizeof(before));
+  memcpy(chunk + sizeof(before), &word, sizeof(word));
   RK_POISON(chunk + headersize, usable);
   m_chunk = chunk;
   m_chunksize = static_cast<unsigned int>(chunksize);
@@ -732,7 +740,9 @@ void* RkHeap::allocate_fixed(unsigned long size) {
   if (m_recycled != nullptr && !m_waiting && length == m_recycledlen) {
     char* block = m_recycled;
     RK_UNPOISON(block, sizeof(char*));
-    memcpy(&m_recycled, block, sizeof(char*));
+    char* next;
+    memcpy(&next, block, sizeof(next));
+    m_recycled = next;
     RK_UNPOISON(block, size);
     return block;
   }
@@ -749,12 +759,13 @@ void* RkHeap::carve(unsigned long size, const RkHeapHooks* hooks) {
   unsigned long need = size + blockheader;
   unsigned int cls = SizeClass(need);
   char* block = nullptr;
-  if (m_freelist != nullptr && m_freelist[cls] != nullptr) {
-    block = static_cast<char*>(m_freelist[cls]);
+  void** freelist = m_freelist;
+  if (freelist != nullptr && freelist[cls] != nullptr) {
+    block = static_cast<char*>(freelist[cls]);
     RK_UNPOISON(block, blockheader);
     void* next;
     memcpy(&next, block, sizeof(next));
-    m_freelist[cls] = next;
+    freelist[cls] = next;
   }
   unsigned long blocklen = BlockLength(cls);
 
@@ -774,7 +785,8 @@ void RkHeap::RecycleFixed(void* p, unsigned long size) {
   // One length only: a block of another is lost to reuse, not to the heap.
   if (m_recycled != nullptr && length != m_recycledlen) return;
   char* block = static_cast<char*>(p);
-  memcpy(block, &m_recycled, sizeof(char*));
+  char* next = m_recycled;
+  memcpy(block, &next, sizeof(next));
   m_recycled = block;
   m_recycledlen = static_cast<unsigned int>(length);
   m_waiting = 1;
@@ -806,8 +818,9 @@ unsigned long RkHeap::Free(void* p) {
     m_freelist = static_cast<void**>(heads);
   }
   unsigned int cls = SizeClass(size + blockheader);
-  memcpy(block, &m_freelist[cls], sizeof(void*));
-  m_freelist[cls] = block;
+  void** freelist = m_freelist;
+  memcpy(block, &freelist[cls], sizeof(void*));
+  freelist[cls] = block;
   RK_POISON(block, BlockLength(cls));
   return size;
 }
@@ -825,7 +838,7 @@ void RkHeap::release_chunks(char* home) {
   long long start = timed ? now_us() : 0;
   bool trace = m_chunk != nullptr && trace_vm(hooks);
   unsigned long homeword = 0;
-  if (home != nullptr) memcpy(&homeword, home + kHomeRecord + sizeof(char*), sizeof(homeword));
+  if (home != nullptr) homeword = home_word();
   bool home_in_arena = home != nullptr && size_word_arena(homeword);
   // Pieces of an arena go back to it at once (their slab counts are
   // atomic); the other chunks go to the pool under one take of its lock (a
@@ -837,8 +850,10 @@ void RkHeap::release_chunks(char* home) {
   while (m_chunk != nullptr && m_chunk != homechunk) {
     char* chunk = m_chunk;
     unsigned long word;
-    memcpy(&m_chunk, chunk, sizeof(m_chunk));
-    memcpy(&word, chunk + sizeof(m_chunk), sizeof(word));
+    char* before;
+    memcpy(&before, chunk, sizeof(before));
+    m_chunk = before;
+    memcpy(&word, chunk + sizeof(before), sizeof(word));
     if (size_word_arena(word)) {
       RK_POISON(chunk, size_word_bytes(word));
       RkHeapArena::give(chunk);
@@ -900,11 +915,19 @@ namespace {
 struct ArenaSlab {
   std::atomic<unsigned long> holds;
   unsigned long bytes;
+  RkHeapArena* arena;  // for the heaps filled from its pieces (filling_arena)
 };
 constexpr unsigned long kSlabHead = (sizeof(ArenaSlab) + 7) & ~7UL;
 constexpr unsigned long kPieceLink = sizeof(char*) > 8 ? sizeof(char*) : 8;
 
 }  // namespace
+
+RkHeapArena* RkHeap::filling_arena() const {
+  if (!m_filling) return nullptr;
+  char* slab;
+  memcpy(&slab, home() - kPieceLink, sizeof(slab));
+  return reinterpret_cast<const ArenaSlab*>(slab)->arena;
+}
 
 char* RkHeap::take_arena_chunk(RkHeapArena* arena, unsigned long chunksize, const RkHeapHooks* hooks) {
   if (arena == nullptr || chunksize > RkHeapArena::kMaxPiece) return nullptr;
@@ -934,6 +957,7 @@ char* RkHeapArena::take(unsigned long size, const RkHeapHooks* hooks) {
     ArenaSlab* head = new (slab) ArenaSlab;
     head->holds.store(1, std::memory_order_relaxed);
     head->bytes = bytes;
+    head->arena = this;
     RK_POISON(slab + kSlabHead, bytes - kSlabHead);
     if (m_slab != nullptr) drop(m_slab);
     m_slab = slab;

@@ -15,6 +15,8 @@
 #include <atomic>
 #include <cstring>
 
+#include "rusk/rk_window.h"
+
 // Under AddressSanitizer every block is unpoisoned by the out-of-line path.
 #if defined(__SANITIZE_ADDRESS__)
 #define RK_HEAP_INLINE_FIXED 0
@@ -121,7 +123,9 @@ class RkHeapArena {
 
 class RkHeap {
  public:
-  static const unsigned long headersize = 16;  // chunk header
+  // Chunk header (the link to the chunk before and the size word); a home
+  // chunk has none.
+  static const unsigned long headersize = 16;
   // Block header (the size asked for); keeps blocks 8-byte aligned, which is
   // all that the objects kept on a heap need, and lets a 248-byte object
   // (a token) fit a 256-byte block.
@@ -174,7 +178,9 @@ class RkHeap {
     if (size != 0 && size <= kMaxFixed && g_rk_heap_hooks.load(std::memory_order_acquire) == nullptr) {
       if (m_recycled != nullptr && !m_waiting && length == m_recycledlen) {
         char* block = m_recycled;
-        std::memcpy(&m_recycled, block, sizeof(block));
+        char* next;
+        std::memcpy(&next, block, sizeof(next));
+        m_recycled = next;
         return block;
       }
       if (m_chunk != nullptr && m_remaining >= length) {
@@ -237,15 +243,18 @@ class RkHeap {
   // The empty state: no chunk but the home chunk, no free lists.
   void reset();
 
-  // The free-list heads, carved from the heap itself on the first Free, so
-  // that a heap that never frees (most do not) keeps none.
-  void** m_freelist;
+  // The current chunk and the recycled blocks are pointers, read by every
+  // allocation (as 32-bit links their shifts cost the allocation's callers
+  // registers); the free-list heads, read only by Allocate and Free, are a
+  // 32-bit link (RkLink: a heap's blocks lie in the process's window), so
+  // that the record takes 40 bytes.
   char* m_chunk;
   // Header-less blocks given back by RecycleFixed (each holds the next),
   // taken first by AllocateFixed, all of m_recycledlen bytes.
   char* m_recycled;
-  // The arena chunks come from until Seal, else null.
-  RkHeapArena* m_arena;
+  // The free-list heads, carved from the heap itself on the first Free, so
+  // that a heap that never frees (most do not) keeps none.
+  RkLink<void*> m_freelist;
   // Chunk sizes are below 4 GB: a block is at most 2 GB. The first chunk's
   // size (that of the size hint, at most kLargestFirstChunk, which 15 bits
   // hold: see rk_heap.cpp); a heap made by Create lives at the start of its
@@ -255,9 +264,23 @@ class RkHeap {
   unsigned int m_recycledlen : 15;
   unsigned int m_waiting : 1;  // the recycled blocks wait for EndRecycledWait
   char* home() const { return m_homed ? reinterpret_cast<char*>(const_cast<RkHeap*>(this)) : nullptr; }
+  // The arena the heap is filled from, null once sealed or without one.
+  RkHeapArena* filling_arena() const;
+  // The home chunk's size word (bytes, the low bit for an arena's piece).
+  unsigned long home_word() const { return m_homesize | (m_homearena ? 1UL : 0UL); }
   unsigned int m_chunksize;
   unsigned int m_remaining;
-  unsigned int m_nextchunk;  // size of the next chunk, header included
+  // The size of the next chunk, header included (below 32 KB: see
+  // rk_heap.cpp); the home chunk's bytes (0 for a heap without one), which are
+  // its record and blocks without a chunk header, since it has no chunk
+  // before it in the chain; and whether it is a piece of an arena.
+  // While the heap is filled from an arena (its home a piece of it, until
+  // Seal), m_filling is set and the arena is that of the home piece's slab
+  // (filling_arena).
+  unsigned int m_nextchunk : 15;
+  unsigned int m_filling : 1;
+  unsigned int m_homesize : 15;
+  unsigned int m_homearena : 1;
 };
 
 }  // namespace ZK7NSRK

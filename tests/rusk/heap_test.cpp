@@ -334,7 +334,8 @@ TEST(HeapWithoutHooks, FixedBlocksFollowEachOtherUntilTheChunkIsFull) {
       ++in_first;
     }
     // The home chunk holds as many as fit after the record; the rest went on.
-    unsigned long room = 696 - RkHeap::headersize - ((sizeof(RkHeap) + 7) & ~7UL);
+    // (The home chunk has no chunk header: its blocks follow the record.)
+    unsigned long room = 696 - ((sizeof(RkHeap) + 7) & ~7UL);
     EXPECT_EQ(in_first, std::min<unsigned long>(41, room / c.step)) << c.size;
     EXPECT_EQ(heap->Total() > 696u, 41 * c.step > room) << c.size;
     EXPECT_EQ(heap->AllocateFixed(0), nullptr);
@@ -378,12 +379,13 @@ TEST_F(HeapTest, HeapHousedInItsFirstChunkTakesOneBlockAndGivesItBack) {
   EXPECT_EQ(Addr(heap), chunks[0].addr);  // the owner holds the block itself
   EXPECT_EQ(heap->Total(), 696u);
   // A token and six nodes of a lone `;` fit beside the record.
-  unsigned long room = 696 - RkHeap::headersize - ((sizeof(RkHeap) + 7) & ~7UL);
+  unsigned long room = 696 - ((sizeof(RkHeap) + 7) & ~7UL);
   EXPECT_GE(room, 104u + 6 * 88u);
   char* first = static_cast<char*>(heap->AllocateFixed(104));
   for (int i = 0; i < 6; ++i) ASSERT_NE(heap->AllocateFixed(88), nullptr);
   EXPECT_EQ(Chunks().size(), 1u);
-  EXPECT_GT(Addr(first), Addr(heap));
+  // The blocks follow the record: the home chunk has no chunk header.
+  EXPECT_EQ(Addr(first), Addr(heap) + ((sizeof(RkHeap) + 7) & ~7UL));
   // More goes to further chunks; DeallocateAll keeps the home chunk usable.
   void* more = heap->Allocate(1000);
   ASSERT_NE(more, nullptr);
@@ -436,15 +438,19 @@ TEST_F(HeapTest, ManyBlocksKeepTheirContents) {
 // what the sealed one used (and the word that links a piece to its slab).
 // Each case fills `count` header-less blocks of `size` bytes.
 TEST(HeapArenaTest, ASealedHeapGivesTheUnusedEndToTheNextHeap) {
+  // `home`: every block in the home piece; `first_slab`: every piece in
+  // the arena's first slab, after the home piece.
   const struct {
     unsigned long size, count;
+    bool home, first_slab;
   } cases[] = {
-      {80, 1},    // far less than the first chunk
-      {64, 19},   // a small statement's tree
-      {64, 60},   // more than the first chunk: a second piece
-      {1000, 40}, // several pieces
-      {12000, 3}, // blocks near the largest piece
+      {80, 1, true, true},      // far less than the first chunk
+      {64, 19, true, true},     // a small statement's tree
+      {64, 60, false, true},    // more than the first chunk: a second piece
+      {1000, 40, false, false}, // several pieces
+      {12000, 3, false, false}, // blocks near the largest piece
   };
+  const unsigned long record = (sizeof(RkHeap) + 7) & ~7UL;
   for (const auto& c : cases) {
     RkHeapArena arena;
     RkHeap* a = RkHeap::Create(0, &arena);
@@ -457,9 +463,19 @@ TEST(HeapArenaTest, ASealedHeapGivesTheUnusedEndToTheNextHeap) {
       blocks.push_back(p);
     }
     char* last_end = blocks.back() + c.size;
+    // The home piece (4 x 696 bytes) has no chunk header: its blocks follow
+    // the record.
+    if (record + c.size <= 4 * 696) EXPECT_EQ(Addr(blocks[0]), Addr(a) + record) << c.size;
+    // While it is filled, the heap grows on its arena.
+    if (c.first_slab) {
+      EXPECT_GT(Addr(blocks.back()), Addr(a)) << c.size;
+      EXPECT_LT(Addr(last_end), Addr(a) + RkHeapArena::kFirstSlab) << c.size;
+    }
     unsigned long before = a->Total();
     a->Seal();
     EXPECT_LE(a->Total(), before) << c.size;
+    // A heap of one piece keeps its record and its blocks, nothing more.
+    if (c.home) EXPECT_EQ(a->Total(), record + c.count * ((c.size + 7) & ~7UL)) << c.size;
     RkHeap* b = RkHeap::Create(0, &arena);
     ASSERT_NE(b, nullptr) << c.size;
     EXPECT_EQ(Addr(b), Addr(last_end) + 8) << c.size;
