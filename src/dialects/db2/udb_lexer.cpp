@@ -33,6 +33,26 @@ constexpr scan_kit::ByteSet kLiteralPrefixes = scan_kit::StopsAt("nNgGxXbBuU");
 // How the lexer reads the comments of a chunk.
 constexpr deep_lex::CommentRules kCommentRules = {false, false, UdbParser::Dash_Comment, UdbParser::Block_Comment};
 
+// The keywords that keyword_rules reads by their context (its cases); every
+// other keyword keeps its terminal and leaves no context.
+struct KeywordRuleSet {
+  bool on[UdbParser::yymaxtoken + 1];
+};
+constexpr KeywordRuleSet MakeKeywordRuleSet() {
+  KeywordRuleSet s{};
+  const int tokens[] = {UdbParser::AS,       UdbParser::BETWEEN,     UdbParser::IN_,      UdbParser::IS,
+                        UdbParser::LIKE,     UdbParser::OF,          UdbParser::COMPILATION, UdbParser::CURRENT,
+                        UdbParser::DEFAULT,  UdbParser::ENCRYPTION,  UdbParser::EVENT,    UdbParser::SESSION,
+                        UdbParser::LOCK,     UdbParser::FROM,        UdbParser::FULL,     UdbParser::HAVING,
+                        UdbParser::INNER,    UdbParser::INTO,        UdbParser::LEFT,     UdbParser::OUTER,
+                        UdbParser::RIGHT,    UdbParser::WHERE,       UdbParser::FUNCTION, UdbParser::SET,
+                        UdbParser::GLOBAL,   UdbParser::TEMPORARY,   UdbParser::GROUPING, UdbParser::INCLUDE,
+                        UdbParser::JOIN,     UdbParser::MAPPING,     UdbParser::SELECT,   UdbParser::VALUES};
+  for (int t : tokens) s.on[t] = true;
+  return s;
+}
+constexpr KeywordRuleSet kKeywordRules = MakeKeywordRuleSet();
+
 }  // namespace
 
 bool UdbParser::not_sign(int c) const {
@@ -52,10 +72,7 @@ int UdbParser::yylex1() {
     BeginToken();
     int c = CurrentChar();
     if (deep_lex::ReadParamMarker(*this)) return BindIdentifier;
-    // An empty delimiter setting acts as the single quote, so that the end
-    // of the input never compares equal to it.
-    int delim = static_cast<unsigned char>(GetStringDelimiterChar());
-    if (delim == 0) delim = '\'';
+    const int delim = m_delim;
     if (c == delim) return lex_literal(0, StringLiteral, RPT_StringLiteral);
     if (kLiteralPrefixes.on[static_cast<unsigned char>(c)]) {
       unsigned char n1 = at(cur() + 1), n2 = at(cur() + 2);
@@ -161,6 +178,48 @@ int UdbParser::lex_number() {
   return IntegerLiteral;
 }
 
+// The token of a word read (its key: keylen bytes at key): a label before a
+// colon, an identifier, or a keyword by its context rules. Inline in
+// lex_word, its one caller, which every word goes through.
+inline __attribute__((always_inline)) int UdbParser::word_token(const char* key, unsigned int keylen) {
+  // The text after the word, looked at once for the label and the keyword.
+  const ScanView v = View();
+  const std::uint64_t si = db2_split::NextTextIndex(*this, v);
+  const bool in_input = si < v.size;
+  if (m_labels_off == 0 && in_input && v.input[si] == ':') {
+    bool direct = si == v.CurIndex();
+    unsigned char after = v.At(si + 1);
+    if (ScanIsSpace(after) || (direct && !ScanIsSpace(after))) {
+      SetTokenKind(RPT_Label);
+      m_keyword_context = CTX_NONE;
+      return Label;
+    }
+  }
+
+  const ResWord* w = LookupResWordInline(m_res_word_iter, key, keylen);
+  if (w == nullptr) {
+    m_keyword_context = CTX_NONE;
+    return Identifier;
+  }
+  int t = w->token;
+  const unsigned char sc = in_input ? static_cast<unsigned char>(v.input[si]) : 0;
+  if (t != SYSIBM && t != ZK7_STOP_PARSING_HERE &&
+      ((sc == '.' && !ScanIsDigit(v.At(si + 1))) || (sc == '=' && v.At(si + 1) == '>'))) {
+    m_keyword_context = CTX_NONE;
+    return Identifier;
+  }
+  if (static_cast<unsigned int>(t) <= yymaxtoken && kKeywordRules.on[t]) {
+    t = keyword_rules(t, in_input ? v.input + si : "", sc, in_input);
+    if (t == Identifier) return Identifier;
+  } else {
+    m_keyword_context = CTX_NONE;
+  }
+  SetTokenKind(static_cast<std::uint32_t>(w->kind));
+  if ((w->kind == RPT_CUBE || w->kind == RPT_ROLLUP) && sc == '(')
+    return w->kind == RPT_CUBE ? CUBE_leftparen : ROLLUP_leftparen;
+  return t;
+}
+
 int UdbParser::lex_word() {
   char word[kMaxWord + 2];
   const char* key;
@@ -222,43 +281,6 @@ unsigned int UdbParser::extended_word(char* word) {
     Getc();
   }
   return n;
-}
-
-// The token of a word read (its key: keylen bytes at key): a label before a
-// colon, an identifier, or a keyword by its context rules.
-int UdbParser::word_token(const char* key, unsigned int keylen) {
-  // The text after the word, looked at once for the label and the keyword.
-  const ScanView v = View();
-  const std::uint64_t si = db2_split::NextTextIndex(*this, v);
-  const bool in_input = si < v.size;
-  if (m_labels_off == 0 && in_input && v.input[si] == ':') {
-    bool direct = si == v.CurIndex();
-    unsigned char after = v.At(si + 1);
-    if (ScanIsSpace(after) || (direct && !ScanIsSpace(after))) {
-      SetTokenKind(RPT_Label);
-      m_keyword_context = CTX_NONE;
-      return Label;
-    }
-  }
-
-  const ResWord* w = LookupResWordInline(m_res_word_iter, key, keylen);
-  if (w == nullptr) {
-    m_keyword_context = CTX_NONE;
-    return Identifier;
-  }
-  int t = w->token;
-  const unsigned char sc = in_input ? static_cast<unsigned char>(v.input[si]) : 0;
-  if (t != SYSIBM && t != ZK7_STOP_PARSING_HERE &&
-      ((sc == '.' && !ScanIsDigit(v.At(si + 1))) || (sc == '=' && v.At(si + 1) == '>'))) {
-    m_keyword_context = CTX_NONE;
-    return Identifier;
-  }
-  t = keyword_rules(t, in_input ? v.input + si : "", sc, in_input);
-  if (t == Identifier) return Identifier;
-  SetTokenKind(static_cast<std::uint32_t>(w->kind));
-  if ((w->kind == RPT_CUBE || w->kind == RPT_ROLLUP) && sc == '(')
-    return w->kind == RPT_CUBE ? CUBE_leftparen : ROLLUP_leftparen;
-  return t;
 }
 
 // The keyword context rules: the terminal a keyword becomes, and the context

@@ -82,6 +82,8 @@ class UdbParser : public AnyUdbParser {
   ResWordTable::Iter m_res_word_iter;
   int m_keyword_context;
   int m_labels_off;
+  // The chunk's string delimiter byte, read by Init.
+  int m_delim;
   bool m_extended_words;
 };
 

@@ -23,10 +23,9 @@ const unsigned int kMaxKey = 255;
 // DB2 PL/SQL among the language extensions.
 const unsigned int kDb2PlSql = 8;
 
-// The free text's quoted texts and comments: quotes ' and " with doubled
-// quotes, no escapes; "--" to either line end; block comments do not nest.
-constexpr scan_kit::ByteSet kQuotes = scan_kit::StopsAt("'\"");
-constexpr scan_kit::FreeTextRules kFreeText = {&kQuotes, false, true, false, &scan_kit::kLineEnds, false};
+// The free text's stops: the quotes ' and " (doubled quotes, no escapes)
+// and the comment starts ("--" to either line end, block comments that do
+// not nest).
 constexpr scan_kit::ByteSet kFreeTextBase = scan_kit::StopsAt("'\"-/");
 constexpr scan_kit::ByteSet kWordStopsUtf8 = scan_kit::Not(scan_kit::kDb2WordBytesUtf8);
 constexpr scan_kit::ByteSet kWordStops8Bit = scan_kit::Not(scan_kit::kDb2WordBytes8Bit);
@@ -72,6 +71,7 @@ UdbSeparatorParser::UdbSeparatorParser()
       m_block_closed(false),
       m_extended_words(false),
       m_keyword_context(0),
+      m_delim('\''),
       m_score(0),
       m_routine_items(0),
       m_semicolon{0, 0, 0},
@@ -93,6 +93,10 @@ void UdbSeparatorParser::Init() {
   m_routine_items = 0;
   m_semicolon = {0, 0, 0};
   m_run_from = m_run_to = 0;
+  // The chunk's string delimiter, which its directives change only for the
+  // chunks after it; an empty setting reads as the single quote.
+  const signed char configured = GetStringDelimiterChar();
+  m_delim = configured != 0 ? static_cast<unsigned char>(configured) : '\'';
   // A text read from its start may be a new text in the same buffer.
   if (ReadPosition() == 0) m_line = LineScan();
 }
@@ -243,11 +247,31 @@ int UdbSeparatorParser::closed_block_token() {
   return TerminatorToken;
 }
 
-// In free text: up to the terminator, over quoted texts and comments.
+// In free text: up to the terminator, over quoted texts and comments. The
+// bytes between them are found in the buffer up to the next stop or line end
+// and passed at once, the quoted texts' bodies too; the terminator's first
+// byte is read once (the text's settings do not change while it is read).
 void UdbSeparatorParser::skip_free_text() {
-  Reader r(*this);
-  scan_kit::SkipFreeText(r, kFreeText, m_free_text_stops.For(GetTerminator()),
-                         [this] { return at_terminator_byte() && have_terminator(); });
+  const char* terminator = GetTerminator();
+  const bool* stops = m_free_text_stops.For(terminator);
+  const scan_kit::ByteSet& run = m_free_text_stops.RunFor(terminator);
+  const int first = terminator != nullptr ? static_cast<unsigned char>(terminator[0]) : 0;
+  scan_kit::RunReader<UdbSeparatorParser> r(*this);
+  for (;;) {
+    const int c = CurrentChar();
+    if (c == 0 || AtEnd() || (first != 0 && c == first && have_terminator())) return;
+    const unsigned char next = at(cur() + 1);
+    if (c == '\'' || c == '"') {
+      scan_kit::ReadQuotedRun<false>(r, c, nullptr);
+    } else if (c == '-' && next == '-') {
+      scan_kit::SkipToLineEnd(r, scan_kit::kLineEnds);
+    } else if (c == '/' && next == '*') {
+      scan_kit::SkipBlockComment(r, false);
+      if (CurrentChar() != 0 && !AtEnd()) Getc();
+    } else {
+      scan_kit::ReadUntil(r, stops, run);
+    }
+  }
 }
 
 // Mode 1: the rest of the statement as one token, then its terminator.
@@ -315,9 +339,7 @@ int UdbSeparatorParser::head_token() {
     const char* terminator = GetTerminator();
     if (at_terminator_byte(terminator) && have_terminator()) return terminator_token();
     int c = CurrentChar();
-    signed char configured = GetStringDelimiterChar();
-    // An empty delimiter setting reads as the single quote.
-    int delim = configured != 0 ? static_cast<unsigned char>(configured) : '\'';
+    const int delim = m_delim;
     if (c == delim ||
         ((c == 'n' || c == 'N' || c == 'g' || c == 'G') && at(cur() + 1) == static_cast<unsigned char>(delim)))
       return string_token(delim);
@@ -442,9 +464,18 @@ int UdbSeparatorParser::word_token(const char* terminator) {
   // for any other the word's bytes are not tested one by one.
   const bool* term_starts = m_free_text_stops.For(terminator);
   if (!is_word_char(terminator != nullptr ? static_cast<unsigned char>(terminator[0]) : 0)) term_starts = nullptr;
-  return word_kind(ReadHeadWord(
-      m_res_word_iter, EightBitIsUTF8() ? kWordStopsUtf8 : kWordStops8Bit, ~std::uint64_t{0} >> 1, term_starts,
-      [this, semicolon_suspended](std::uint64_t k) { return !semicolon_suspended && terminator_at(k) != 0; }));
+  // The word's bytes found in the buffer and read at once; none of them is a
+  // blank, so the token's length is the word's. It is looked up where it
+  // stands.
+  const ScanView v = View();
+  const std::uint64_t start = v.CurIndex();
+  std::uint64_t n = 0;
+  const std::uint64_t end = scan_kit::HeadWordEnd(
+      v, start, EightBitIsUTF8() ? kWordStopsUtf8 : kWordStops8Bit, ~std::uint64_t{0} >> 1, term_starts,
+      [this, semicolon_suspended](std::uint64_t k) { return !semicolon_suspended && terminator_at(k) != 0; }, &n);
+  GetcToAfterPlainRun(end);
+  SetTokenOfLength(RPT_Identifier_, end - start);
+  return word_kind(LookupResWordInline(m_res_word_iter, v.input + start, n < kMaxKey ? n : kMaxKey));
 }
 
 // An extended word (after some keywords a name may hold punctuation too):

@@ -98,6 +98,8 @@ class UdbSeparatorParser : public AnyUdbParser {
   bool m_block_closed;
   bool m_extended_words;
   int m_keyword_context;
+  // The chunk's string delimiter byte, read by Init.
+  int m_delim;
   int m_score;
   int m_routine_items;
   // Where the last ";" token started: the statement ends there when a
