@@ -203,8 +203,8 @@ inline __attribute__((always_inline)) int UdbParser::word_token(const char* key,
   }
   int t = w->token;
   const unsigned char sc = in_input ? static_cast<unsigned char>(v.input[si]) : 0;
-  if (t != SYSIBM && t != ZK7_STOP_PARSING_HERE &&
-      ((sc == '.' && !ScanIsDigit(v.At(si + 1))) || (sc == '=' && v.At(si + 1) == '>'))) {
+  if (((sc == '.' && !ScanIsDigit(v.At(si + 1))) || (sc == '=' && v.At(si + 1) == '>')) && t != SYSIBM &&
+      t != ZK7_STOP_PARSING_HERE) {
     m_keyword_context = CTX_NONE;
     return Identifier;
   }
@@ -215,31 +215,32 @@ inline __attribute__((always_inline)) int UdbParser::word_token(const char* key,
     m_keyword_context = CTX_NONE;
   }
   SetTokenKind(static_cast<std::uint32_t>(w->kind));
-  if ((w->kind == RPT_CUBE || w->kind == RPT_ROLLUP) && sc == '(')
+  if (sc == '(' && (w->kind == RPT_CUBE || w->kind == RPT_ROLLUP))
     return w->kind == RPT_CUBE ? CUBE_leftparen : ROLLUP_leftparen;
   return t;
 }
 
 int UdbParser::lex_word() {
-  char word[kMaxWord + 2];
-  const char* key;
-  unsigned int n = 0;
-  if (!m_extended_words) {
-    // The word's bytes are found in the buffer, read at once and looked up
-    // where they stand; none of them is a blank, so the token's length is
-    // the word's.
-    const std::uint64_t start = cur();
-    const std::uint64_t count =
-        deep_lex::ReadWordRun(*this, start, EightBitIsUTF8() ? kWordStopsUtf8 : kWordStops8Bit, kMaxWord);
-    key = View().input + start;
-    n = static_cast<unsigned int>(count <= kMaxWord ? count : kMaxWord + 1);
-    SetTokenOfLength(RPT_Identifier_, count);
-  } else {
-    key = word;
-    n = extended_word(word);
-    SetToken(RPT_Identifier_);
-  }
+  if (m_extended_words) return lex_extended_word();
+  // The word's bytes are found in the buffer, read at once and looked up
+  // where they stand; none of them is a blank, so the token's length is the
+  // word's.
+  const std::uint64_t start = cur();
+  const std::uint64_t count =
+      deep_lex::ReadWordRun(*this, start, EightBitIsUTF8() ? kWordStopsUtf8 : kWordStops8Bit, kMaxWord);
+  const char* key = View().input + start;
+  const unsigned int n = static_cast<unsigned int>(count <= kMaxWord ? count : kMaxWord + 1);
+  SetTokenOfLength(RPT_Identifier_, count);
   return word_token(key, n < kMaxKey ? n : kMaxKey);
+}
+
+// A word in extended word mode, copied as it is read (its buffer is kept out
+// of lex_word's frame).
+int UdbParser::lex_extended_word() {
+  char word[kMaxWord + 2];
+  const unsigned int n = extended_word(word);
+  SetToken(RPT_Identifier_);
+  return word_token(word, n < kMaxKey ? n : kMaxKey);
 }
 
 // An extended word, from its first byte: letters, digits and the extended

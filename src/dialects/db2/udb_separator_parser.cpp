@@ -72,6 +72,8 @@ UdbSeparatorParser::UdbSeparatorParser()
       m_extended_words(false),
       m_keyword_context(0),
       m_delim('\''),
+      m_term_first(0),
+      m_term_semicolon(false),
       m_score(0),
       m_routine_items(0),
       m_semicolon{0, 0, 0},
@@ -97,6 +99,12 @@ void UdbSeparatorParser::Init() {
   // chunks after it; an empty setting reads as the single quote.
   const signed char configured = GetStringDelimiterChar();
   m_delim = configured != 0 ? static_cast<unsigned char>(configured) : '\'';
+  // The terminator's first byte and whether it is ";" alone, which every
+  // head token tests: the chunk's terminator too changes only for the chunks
+  // after it.
+  const char* t = GetTerminator();
+  m_term_first = t != nullptr ? static_cast<unsigned char>(t[0]) : 0;
+  m_term_semicolon = TerminatorIsSemicolon();
   // A text read from its start may be a new text in the same buffer.
   if (ReadPosition() == 0) m_line = LineScan();
 }
@@ -335,10 +343,8 @@ int UdbSeparatorParser::head_token() {
     SkipBlanks();
     if (at_end()) return end_of_text_token();
     BeginToken();
-    // The terminator is kept for the word below.
-    const char* terminator = GetTerminator();
-    if (at_terminator_byte(terminator) && have_terminator()) return terminator_token();
     int c = CurrentChar();
+    if (m_term_first != 0 && c == m_term_first && have_terminator()) return terminator_token();
     const int delim = m_delim;
     if (c == delim ||
         ((c == 'n' || c == 'N' || c == 'g' || c == 'G') && at(cur() + 1) == static_cast<unsigned char>(delim)))
@@ -362,7 +368,7 @@ int UdbSeparatorParser::head_token() {
       m_keyword_context = 0;
       return number_token();
     }
-    if (is_word_start(c)) return word_token(terminator);
+    if (is_word_start(c)) return word_token();
     switch (c) {
       case '/':
         if (at(cur() + 1) == '*') {
@@ -451,19 +457,18 @@ int UdbSeparatorParser::number_token() {
 }
 
 // The bytes of a word (in extended-word mode, extended_word_end) up to the
-// first other byte or a terminator (terminator: GetTerminator()); the
-// keyword key is its first kMaxKey bytes.
-int UdbSeparatorParser::word_token(const char* terminator) {
+// first other byte or a terminator; the keyword key is its first kMaxKey
+// bytes.
+int UdbSeparatorParser::word_token() {
   if (m_extended_words) {
     char key[kMaxKey + 1];
     const unsigned int n = extended_word(key);
     return word_kind(LookupResWord(m_res_word_iter, key, n));
   }
-  const bool semicolon_suspended = m_semicolon_suspended && TerminatorIsSemicolon();
+  const bool semicolon_suspended = m_semicolon_suspended && m_term_semicolon;
   // Inside a word only a terminator that starts with a word byte can start;
   // for any other the word's bytes are not tested one by one.
-  const bool* term_starts = m_free_text_stops.For(terminator);
-  if (!is_word_char(terminator != nullptr ? static_cast<unsigned char>(terminator[0]) : 0)) term_starts = nullptr;
+  const bool* term_starts = is_word_char(m_term_first) ? m_free_text_stops.For(GetTerminator()) : nullptr;
   // The word's bytes found in the buffer and read at once; none of them is a
   // blank, so the token's length is the word's. It is looked up where it
   // stands.
