@@ -59,44 +59,6 @@ bool UdbParser::not_sign(int c) const {
   return c == '!' || c == '^' || (!EightBitIsUTF8() && (c == 0xAA || c == 0xAC));
 }
 
-int UdbParser::yylex1() {
-  for (;;) {
-    if (!deep_lex::SkipToToken(*this)) return 0;
-    if (m_free_text_mode == 3) {
-      BeginToken();
-      while (!at_end()) Getc();
-      SetToken(RPT_StringLiteral);
-      SetFreeTextMode(0);
-      return StringLiteral;
-    }
-    BeginToken();
-    int c = CurrentChar();
-    if (deep_lex::ReadParamMarker(*this)) return BindIdentifier;
-    const int delim = m_delim;
-    if (c == delim) return lex_literal(0, StringLiteral, RPT_StringLiteral);
-    if (kLiteralPrefixes.on[static_cast<unsigned char>(c)]) {
-      unsigned char n1 = at(cur() + 1), n2 = at(cur() + 2);
-      if (n1 == delim && c != 'b' && c != 'B' && c != 'u' && c != 'U') {
-        bool hex = c == 'x' || c == 'X';
-        return lex_literal(1, hex ? HexLiteral : StringLiteral, hex ? RPT_HexLiteral : RPT_StringLiteral);
-      }
-      if (n2 == delim && (((c == 'b' || c == 'B' || c == 'u' || c == 'U' || c == 'g' || c == 'G') &&
-                           (n1 == 'x' || n1 == 'X')) ||
-                          ((c == 'u' || c == 'U') && n1 == '&'))) {
-        return lex_literal(2, n1 == '&' ? UnicodeStringLiteral : StringLiteral, RPT_StringLiteral);
-      }
-    }
-    if (ScanIsDigit(c)) return lex_number();
-    if (scan_kit::Db2WordStart(c, EightBitIsUTF8())) return lex_word();
-    if (deep_lex::AtComment(*this)) {
-      if (int r = deep_lex::ReadComments(*this, c == '-', kCommentRules)) return r < 0 ? 0 : r;
-      continue;
-    }
-    if (c == '"' || c == '\'') return lex_quoted_identifier(c);
-    return lex_punctuation();
-  }
-}
-
 // A literal from its delimiter (after prefix_len prefix characters) to the
 // next single delimiter; a doubled delimiter stands for one.
 int UdbParser::lex_literal(int prefix_len, int token, std::uint32_t kind) {
@@ -220,7 +182,8 @@ inline __attribute__((always_inline)) int UdbParser::word_token(const char* key,
   return t;
 }
 
-int UdbParser::lex_word() {
+// Inline in yylex1, its one caller: most tokens are words.
+inline __attribute__((always_inline)) int UdbParser::lex_word() {
   if (m_extended_words) return lex_extended_word();
   // The word's bytes are found in the buffer, read at once and looked up
   // where they stand; none of them is a blank, so the token's length is the
@@ -367,7 +330,8 @@ constexpr deep_lex::OperatorTable kOperators("/()[]{}+*%?;.,|", kOperatorRows, d
 
 }  // namespace
 
-int UdbParser::lex_punctuation() {
+// Inline in yylex1, its one caller.
+inline __attribute__((always_inline)) int UdbParser::lex_punctuation() {
   int c = CurrentChar();
   unsigned char n1 = at(cur() + 1);
   switch (c) {
@@ -425,6 +389,45 @@ int UdbParser::lex_punctuation() {
   if (token == DotDot && ParsingPlSql()) token = plsql_DotDot;
   m_keyword_context = token == '(' ? CTX_LPAREN : token == ',' ? CTX_COMMA : CTX_NONE;
   return token;
+}
+
+// The next token of the chunk (0 at its end).
+int UdbParser::yylex1() {
+  for (;;) {
+    if (!deep_lex::SkipToToken(*this)) return 0;
+    if (m_free_text_mode == 3) {
+      BeginToken();
+      while (!at_end()) Getc();
+      SetToken(RPT_StringLiteral);
+      SetFreeTextMode(0);
+      return StringLiteral;
+    }
+    BeginToken();
+    int c = CurrentChar();
+    if (deep_lex::ReadParamMarker(*this)) return BindIdentifier;
+    const int delim = m_delim;
+    if (c == delim) return lex_literal(0, StringLiteral, RPT_StringLiteral);
+    if (kLiteralPrefixes.on[static_cast<unsigned char>(c)]) {
+      unsigned char n1 = at(cur() + 1), n2 = at(cur() + 2);
+      if (n1 == delim && c != 'b' && c != 'B' && c != 'u' && c != 'U') {
+        bool hex = c == 'x' || c == 'X';
+        return lex_literal(1, hex ? HexLiteral : StringLiteral, hex ? RPT_HexLiteral : RPT_StringLiteral);
+      }
+      if (n2 == delim && (((c == 'b' || c == 'B' || c == 'u' || c == 'U' || c == 'g' || c == 'G') &&
+                           (n1 == 'x' || n1 == 'X')) ||
+                          ((c == 'u' || c == 'U') && n1 == '&'))) {
+        return lex_literal(2, n1 == '&' ? UnicodeStringLiteral : StringLiteral, RPT_StringLiteral);
+      }
+    }
+    if (ScanIsDigit(c)) return lex_number();
+    if (scan_kit::Db2WordStart(c, EightBitIsUTF8())) return lex_word();
+    if (deep_lex::AtComment(*this)) {
+      if (int r = deep_lex::ReadComments(*this, c == '-', kCommentRules)) return r < 0 ? 0 : r;
+      continue;
+    }
+    if (c == '"' || c == '\'') return lex_quoted_identifier(c);
+    return lex_punctuation();
+  }
 }
 
 }  // namespace ZK7NS

@@ -338,6 +338,108 @@ int UdbSeparatorParser::string_token(int delimiter) {
   return StringLiteral;
 }
 
+// Digits, a decimal part, a version part and an exponent; white space may
+// stand between the parts. Any decimal comma takes a fraction, and a version
+// may take an exponent too.
+int UdbSeparatorParser::number_token() {
+  static const int kTokens[4] = {IntegerLiteral, DecimalLiteral, VersionLiteral, FloatLiteral};
+  return kTokens[
+      ReadSpacedNumber({GetDecimalPointIsComma(), false, false, true, true, &scan_kit::kSpaceStops, nullptr})];
+}
+
+// The bytes of a word (in extended-word mode, extended_word_token) up to the
+// first other byte or a terminator; the keyword key is its first kMaxKey
+// bytes. Inline in head_token, its one caller, which every head word goes
+// through.
+inline __attribute__((always_inline)) int UdbSeparatorParser::word_token() {
+  if (m_extended_words) return extended_word_token();
+  const bool semicolon_suspended = m_semicolon_suspended && m_term_semicolon;
+  // Inside a word only a terminator that starts with a word byte can start;
+  // for any other the word's bytes are not tested one by one.
+  const bool* term_starts = is_word_char(m_term_first) ? m_free_text_stops.For(GetTerminator()) : nullptr;
+  // The word's bytes found in the buffer and read at once; none of them is a
+  // blank, so the token's length is the word's. It is looked up where it
+  // stands.
+  const ScanView v = View();
+  const std::uint64_t start = v.CurIndex();
+  std::uint64_t n = 0;
+  const std::uint64_t end = scan_kit::HeadWordEnd(
+      v, start, EightBitIsUTF8() ? kWordStopsUtf8 : kWordStops8Bit, ~std::uint64_t{0} >> 1, term_starts,
+      [this, semicolon_suspended](std::uint64_t k) { return !semicolon_suspended && terminator_at(k) != 0; }, &n);
+  GetcToAfterPlainRun(end);
+  SetTokenOfLength(RPT_Identifier_, end - start);
+  return word_kind(LookupResWordInline(m_res_word_iter, v.input + start, n < kMaxKey ? n : kMaxKey));
+}
+
+// A word in extended-word mode, its key copied as it is read (the copy is
+// kept out of head_token's frame).
+int UdbSeparatorParser::extended_word_token() {
+  char key[kMaxKey + 1];
+  const unsigned int n = extended_word(key);
+  return word_kind(LookupResWord(m_res_word_iter, key, n));
+}
+
+// An extended word (after some keywords a name may hold punctuation too):
+// read byte by byte up to a terminator, a comment or a byte that is no
+// extended word byte; a "--" inside cuts the word before it and is read to
+// its line end. The key (kMaxKey bytes at most) is copied into key, as a
+// cut word's last byte is dropped; returns its length.
+unsigned int UdbSeparatorParser::extended_word(char* key) {
+  unsigned int n = 0;       // bytes of the key
+  std::uint64_t taken = 0;  // characters of the word
+  std::uint32_t cut_len = 0;
+  bool cut = false;
+  const std::uint64_t start = cur();
+  for (;;) {
+    int c = CurrentChar();
+    if (n < kMaxKey) key[n++] = static_cast<char>(c);
+    ++taken;
+    Getc();
+    if (at_end()) break;
+    if (at_terminator_byte() && have_terminator()) break;
+    c = CurrentChar();
+    if (c == '-' && taken > 0 && at(cur() - 1) == '-') {
+      // A "--" comment: the word ends before its first '-'.
+      cut = true;
+      cut_len = static_cast<std::uint32_t>(cur() - 1 - start);
+      if (n > 0) --n;
+      SkipLineRest();
+      break;
+    }
+    if (c == '/' && at(cur() + 1) == '*') break;
+    if (!is_extended_char(c) && !is_word_char(c)) break;
+  }
+  key[n] = 0;
+  SetToken(RPT_Identifier_);
+  if (cut) m_value.len = cut_len;
+  return n;
+}
+
+// The token of a word read, with its keyword (or nullptr): a label before a
+// colon, an identifier, or a keyword with its block-keyword retyping. Inline
+// in both word steps.
+inline __attribute__((always_inline)) int UdbSeparatorParser::word_kind(const ResWord* w) {
+  // A word followed by a colon is a label.
+  const ScanView v = View();
+  const std::uint64_t next_at = db2_split::NextTextIndex(*this, v);
+  const char* next = next_at < v.size ? v.input + next_at : "";
+  if (at(next_at) == ':' && (ScanIsSpace(at(next_at + 1)) || next_at == cur())) {
+    m_keyword_context = Label;
+    return Label;
+  }
+  if (w == nullptr) {
+    m_keyword_context = 0;
+    return Identifier;
+  }
+  // A reserved word before a dot (not a number) qualifies a name.
+  if (at(next_at) == '.' && !ScanIsDigit(at(next_at + 1)) && next_at < View().size) {
+    m_keyword_context = 0;
+    return Identifier;
+  }
+  SetTokenKind(static_cast<std::uint32_t>(w->kind));
+  return keyword_token(w->token, next);
+}
+
 int UdbSeparatorParser::head_token() {
   for (;;) {
     SkipBlanks();
@@ -445,102 +547,6 @@ int UdbSeparatorParser::head_token() {
         return CharToken(OtherToken, RPT_OtherCharacter);
     }
   }
-}
-
-// Digits, a decimal part, a version part and an exponent; white space may
-// stand between the parts. Any decimal comma takes a fraction, and a version
-// may take an exponent too.
-int UdbSeparatorParser::number_token() {
-  static const int kTokens[4] = {IntegerLiteral, DecimalLiteral, VersionLiteral, FloatLiteral};
-  return kTokens[
-      ReadSpacedNumber({GetDecimalPointIsComma(), false, false, true, true, &scan_kit::kSpaceStops, nullptr})];
-}
-
-// The bytes of a word (in extended-word mode, extended_word_end) up to the
-// first other byte or a terminator; the keyword key is its first kMaxKey
-// bytes.
-int UdbSeparatorParser::word_token() {
-  if (m_extended_words) {
-    char key[kMaxKey + 1];
-    const unsigned int n = extended_word(key);
-    return word_kind(LookupResWord(m_res_word_iter, key, n));
-  }
-  const bool semicolon_suspended = m_semicolon_suspended && m_term_semicolon;
-  // Inside a word only a terminator that starts with a word byte can start;
-  // for any other the word's bytes are not tested one by one.
-  const bool* term_starts = is_word_char(m_term_first) ? m_free_text_stops.For(GetTerminator()) : nullptr;
-  // The word's bytes found in the buffer and read at once; none of them is a
-  // blank, so the token's length is the word's. It is looked up where it
-  // stands.
-  const ScanView v = View();
-  const std::uint64_t start = v.CurIndex();
-  std::uint64_t n = 0;
-  const std::uint64_t end = scan_kit::HeadWordEnd(
-      v, start, EightBitIsUTF8() ? kWordStopsUtf8 : kWordStops8Bit, ~std::uint64_t{0} >> 1, term_starts,
-      [this, semicolon_suspended](std::uint64_t k) { return !semicolon_suspended && terminator_at(k) != 0; }, &n);
-  GetcToAfterPlainRun(end);
-  SetTokenOfLength(RPT_Identifier_, end - start);
-  return word_kind(LookupResWordInline(m_res_word_iter, v.input + start, n < kMaxKey ? n : kMaxKey));
-}
-
-// An extended word (after some keywords a name may hold punctuation too):
-// read byte by byte up to a terminator, a comment or a byte that is no
-// extended word byte; a "--" inside cuts the word before it and is read to
-// its line end. The key (kMaxKey bytes at most) is copied into key, as a
-// cut word's last byte is dropped; returns its length.
-unsigned int UdbSeparatorParser::extended_word(char* key) {
-  unsigned int n = 0;       // bytes of the key
-  std::uint64_t taken = 0;  // characters of the word
-  std::uint32_t cut_len = 0;
-  bool cut = false;
-  const std::uint64_t start = cur();
-  for (;;) {
-    int c = CurrentChar();
-    if (n < kMaxKey) key[n++] = static_cast<char>(c);
-    ++taken;
-    Getc();
-    if (at_end()) break;
-    if (at_terminator_byte() && have_terminator()) break;
-    c = CurrentChar();
-    if (c == '-' && taken > 0 && at(cur() - 1) == '-') {
-      // A "--" comment: the word ends before its first '-'.
-      cut = true;
-      cut_len = static_cast<std::uint32_t>(cur() - 1 - start);
-      if (n > 0) --n;
-      SkipLineRest();
-      break;
-    }
-    if (c == '/' && at(cur() + 1) == '*') break;
-    if (!is_extended_char(c) && !is_word_char(c)) break;
-  }
-  key[n] = 0;
-  SetToken(RPT_Identifier_);
-  if (cut) m_value.len = cut_len;
-  return n;
-}
-
-// The token of a word read, with its keyword (or nullptr): a label before a
-// colon, an identifier, or a keyword with its block-keyword retyping.
-int UdbSeparatorParser::word_kind(const ResWord* w) {
-  // A word followed by a colon is a label.
-  const ScanView v = View();
-  const std::uint64_t next_at = db2_split::NextTextIndex(*this, v);
-  const char* next = next_at < v.size ? v.input + next_at : "";
-  if (at(next_at) == ':' && (ScanIsSpace(at(next_at + 1)) || next_at == cur())) {
-    m_keyword_context = Label;
-    return Label;
-  }
-  if (w == nullptr) {
-    m_keyword_context = 0;
-    return Identifier;
-  }
-  // A reserved word before a dot (not a number) qualifies a name.
-  if (at(next_at) == '.' && !ScanIsDigit(at(next_at + 1)) && next_at < View().size) {
-    m_keyword_context = 0;
-    return Identifier;
-  }
-  SetTokenKind(static_cast<std::uint32_t>(w->kind));
-  return keyword_token(w->token, next);
 }
 
 bool UdbSeparatorParser::in_statement_start(int ctx) {

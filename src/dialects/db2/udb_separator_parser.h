@@ -76,6 +76,7 @@ class UdbSeparatorParser : public AnyUdbParser {
   int string_token(int delimiter);
   int number_token();
   int word_token();
+  int extended_word_token();
   unsigned int extended_word(char* key);
   int word_kind(const ResWord* w);
   int keyword_token(int token, const char* next);
