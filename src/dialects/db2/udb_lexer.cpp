@@ -148,7 +148,8 @@ inline __attribute__((always_inline)) int UdbParser::word_token(const char* key,
   const ScanView v = View();
   const std::uint64_t si = db2_split::NextTextIndex(*this, v);
   const bool in_input = si < v.size;
-  if (m_labels_off == 0 && in_input && v.input[si] == ':') {
+  const unsigned char sc = in_input ? static_cast<unsigned char>(v.input[si]) : 0;
+  if (sc == ':' && m_labels_off == 0) {
     bool direct = si == v.CurIndex();
     unsigned char after = v.At(si + 1);
     if (ScanIsSpace(after) || (direct && !ScanIsSpace(after))) {
@@ -164,7 +165,6 @@ inline __attribute__((always_inline)) int UdbParser::word_token(const char* key,
     return Identifier;
   }
   int t = w->token;
-  const unsigned char sc = in_input ? static_cast<unsigned char>(v.input[si]) : 0;
   if (((sc == '.' && !ScanIsDigit(v.At(si + 1))) || (sc == '=' && v.At(si + 1) == '>')) && t != SYSIBM &&
       t != ZK7_STOP_PARSING_HERE) {
     m_keyword_context = CTX_NONE;
@@ -408,14 +408,15 @@ int UdbParser::yylex1() {
     const int delim = m_delim;
     if (c == delim) return lex_literal(0, StringLiteral, RPT_StringLiteral);
     if (kLiteralPrefixes.on[static_cast<unsigned char>(c)]) {
-      unsigned char n1 = at(cur() + 1), n2 = at(cur() + 2);
+      const unsigned char n1 = at(cur() + 1);
       if (n1 == delim && c != 'b' && c != 'B' && c != 'u' && c != 'U') {
         bool hex = c == 'x' || c == 'X';
         return lex_literal(1, hex ? HexLiteral : StringLiteral, hex ? RPT_HexLiteral : RPT_StringLiteral);
       }
-      if (n2 == delim && (((c == 'b' || c == 'B' || c == 'u' || c == 'U' || c == 'g' || c == 'G') &&
-                           (n1 == 'x' || n1 == 'X')) ||
-                          ((c == 'u' || c == 'U') && n1 == '&'))) {
+      // The two-letter prefixes: bx, gx, ux and u&.
+      if ((n1 == 'x' || n1 == 'X' || n1 == '&') && at(cur() + 2) == delim &&
+          (((c == 'b' || c == 'B' || c == 'u' || c == 'U' || c == 'g' || c == 'G') && n1 != '&') ||
+           ((c == 'u' || c == 'U') && n1 == '&'))) {
         return lex_literal(2, n1 == '&' ? UnicodeStringLiteral : StringLiteral, RPT_StringLiteral);
       }
     }

@@ -109,12 +109,6 @@ void UdbSeparatorParser::Init() {
   if (ReadPosition() == 0) m_line = LineScan();
 }
 
-int UdbSeparatorParser::yylex() {
-  int t = yylex1();
-  // An END CASE is over once another token follows it.
-  if (m_keyword_context == ENDCASE2 && t != ENDCASE2) m_keyword_context = 0;
-  return DeliverHeadToken(t);
-}
 
 // ---------------------------------------------------------------------------
 // Terminators
@@ -222,7 +216,9 @@ int UdbSeparatorParser::end_of_text_token() {
 // ---------------------------------------------------------------------------
 // Lexer
 
-int UdbSeparatorParser::yylex1() {
+// The next token by the lexer's mode. Inline in yylex and yylex1: the head
+// lexer then runs in the frame of the call that hands its token over.
+inline __attribute__((always_inline)) int UdbSeparatorParser::next_token() {
   if (m_block_closed) return closed_block_token();
   if (m_free_text_mode == 1) return free_text_token();
   if (m_free_text_mode == 5) return template_text_token();
@@ -547,6 +543,15 @@ int UdbSeparatorParser::head_token() {
         return CharToken(OtherToken, RPT_OtherCharacter);
     }
   }
+}
+
+int UdbSeparatorParser::yylex1() { return next_token(); }
+
+int UdbSeparatorParser::yylex() {
+  int t = next_token();
+  // An END CASE is over once another token follows it.
+  if (m_keyword_context == ENDCASE2 && t != ENDCASE2) m_keyword_context = 0;
+  return DeliverHeadToken(t);
 }
 
 bool UdbSeparatorParser::in_statement_start(int ctx) {

@@ -67,6 +67,7 @@ class UdbSeparatorParser : public AnyUdbParser {
   int Score() const { return m_score; }
 
   // Lexer parts.
+  int next_token();
   int head_token();
   int closed_block_token();
   int free_text_token();
