@@ -30,6 +30,16 @@ bool IsExtendedPunct(int c) { return c != 0 && std::strchr("[]{}<>=+-*&^\\|/%$#~
 // The letters that may open a literal's prefix (n, g, x, bx, gx, ux, u&).
 constexpr scan_kit::ByteSet kLiteralPrefixes = scan_kit::StopsAt("nNgGxXbBuU");
 
+// The ASCII letters that open no literal's prefix: at one of them (not the
+// string delimiter) a word starts, whatever the code page.
+constexpr scan_kit::ByteSet MakePlainWordLetters() {
+  scan_kit::ByteSet s{};
+  for (int c = 0; c < 256; ++c)
+    s.on[c] = ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) && !kLiteralPrefixes.on[c];
+  return s;
+}
+constexpr scan_kit::ByteSet kPlainWordLetters = MakePlainWordLetters();
+
 // How the lexer reads the comments of a chunk.
 constexpr deep_lex::CommentRules kCommentRules = {false, false, UdbParser::Dash_Comment, UdbParser::Block_Comment};
 
@@ -406,28 +416,34 @@ int UdbParser::yylex1() {
     int c = CurrentChar();
     if (deep_lex::ReadParamMarker(*this)) return BindIdentifier;
     const int delim = m_delim;
-    if (c == delim) return lex_literal(0, StringLiteral, RPT_StringLiteral);
-    if (kLiteralPrefixes.on[static_cast<unsigned char>(c)]) {
-      const unsigned char n1 = at(cur() + 1);
-      if (n1 == delim && c != 'b' && c != 'B' && c != 'u' && c != 'U') {
-        bool hex = c == 'x' || c == 'X';
-        return lex_literal(1, hex ? HexLiteral : StringLiteral, hex ? RPT_HexLiteral : RPT_StringLiteral);
+    // Most tokens are words that start with a letter of no literal prefix:
+    // the tests of the other tokens are made only for the rest.
+    if (!kPlainWordLetters.on[static_cast<unsigned char>(c)] || c == delim) {
+      if (c == delim) return lex_literal(0, StringLiteral, RPT_StringLiteral);
+      if (kLiteralPrefixes.on[static_cast<unsigned char>(c)]) {
+        const unsigned char n1 = at(cur() + 1);
+        if (n1 == delim && c != 'b' && c != 'B' && c != 'u' && c != 'U') {
+          bool hex = c == 'x' || c == 'X';
+          return lex_literal(1, hex ? HexLiteral : StringLiteral, hex ? RPT_HexLiteral : RPT_StringLiteral);
+        }
+        // The two-letter prefixes: bx, gx, ux and u&.
+        if ((n1 == 'x' || n1 == 'X' || n1 == '&') && at(cur() + 2) == delim &&
+            (((c == 'b' || c == 'B' || c == 'u' || c == 'U' || c == 'g' || c == 'G') && n1 != '&') ||
+             ((c == 'u' || c == 'U') && n1 == '&'))) {
+          return lex_literal(2, n1 == '&' ? UnicodeStringLiteral : StringLiteral, RPT_StringLiteral);
+        }
       }
-      // The two-letter prefixes: bx, gx, ux and u&.
-      if ((n1 == 'x' || n1 == 'X' || n1 == '&') && at(cur() + 2) == delim &&
-          (((c == 'b' || c == 'B' || c == 'u' || c == 'U' || c == 'g' || c == 'G') && n1 != '&') ||
-           ((c == 'u' || c == 'U') && n1 == '&'))) {
-        return lex_literal(2, n1 == '&' ? UnicodeStringLiteral : StringLiteral, RPT_StringLiteral);
+      if (ScanIsDigit(c)) return lex_number();
+      if (!scan_kit::Db2WordStart(c, EightBitIsUTF8())) {
+        if (deep_lex::AtComment(*this)) {
+          if (int r = deep_lex::ReadComments(*this, c == '-', kCommentRules)) return r < 0 ? 0 : r;
+          continue;
+        }
+        if (c == '"' || c == '\'') return lex_quoted_identifier(c);
+        return lex_punctuation();
       }
     }
-    if (ScanIsDigit(c)) return lex_number();
-    if (scan_kit::Db2WordStart(c, EightBitIsUTF8())) return lex_word();
-    if (deep_lex::AtComment(*this)) {
-      if (int r = deep_lex::ReadComments(*this, c == '-', kCommentRules)) return r < 0 ? 0 : r;
-      continue;
-    }
-    if (c == '"' || c == '\'') return lex_quoted_identifier(c);
-    return lex_punctuation();
+    return lex_word();
   }
 }
 

@@ -56,6 +56,24 @@ bool ends_case_name(int c) {
   }
 }
 
+// The keywords that keyword_token reads by their context (its cases); every
+// other keyword keeps its terminal and leaves no context.
+struct KeywordRuleSet {
+  bool on[UdbSeparatorParser::yymaxtoken + 1];
+};
+constexpr KeywordRuleSet MakeKeywordRuleSet() {
+  using P = UdbSeparatorParser;
+  KeywordRuleSet s{};
+  const int tokens[] = {P::IS,     P::AS,     P::LANGUAGE, P::EXTERNAL, P::FUNCTION, P::MAPPING, P::EXTENSION,
+                        P::HIERARCHY, P::THEN, P::ELSE,    P::ELSEIF,   P::ELSIF,    P::IF,      P::CASE,
+                        P::FOR,    P::DO,     P::LOOP,     P::REPEAT,   P::UNTIL,    P::WHILE,   P::ENDIF,
+                        P::ENDCASE, P::ENDFOR, P::ENDLOOP, P::ENDWHILE, P::BEGIN,    P::END,     P::NOT_,
+                        P::ATOMIC};
+  for (int t : tokens) s.on[t] = true;
+  return s;
+}
+constexpr KeywordRuleSet kKeywordRules = MakeKeywordRuleSet();
+
 }  // namespace
 
 const char* const UdbSeparatorParser::m_free_text_mode_description[6] = {
@@ -433,7 +451,12 @@ inline __attribute__((always_inline)) int UdbSeparatorParser::word_kind(const Re
     return Identifier;
   }
   SetTokenKind(static_cast<std::uint32_t>(w->kind));
-  return keyword_token(w->token, next);
+  const int token = w->token;
+  if (static_cast<unsigned int>(token) > yymaxtoken || !kKeywordRules.on[token]) {
+    m_keyword_context = 0;
+    return token;
+  }
+  return keyword_token(token, next);
 }
 
 int UdbSeparatorParser::head_token() {
