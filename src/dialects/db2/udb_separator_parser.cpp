@@ -437,7 +437,8 @@ inline __attribute__((always_inline)) int UdbSeparatorParser::word_kind(const Re
   const ScanView v = View();
   const std::uint64_t next_at = db2_split::NextTextIndex(*this, v);
   const char* next = next_at < v.size ? v.input + next_at : "";
-  if (at(next_at) == ':' && (ScanIsSpace(at(next_at + 1)) || next_at == cur())) {
+  const unsigned char next_char = v.At(next_at);
+  if (next_char == ':' && (ScanIsSpace(v.At(next_at + 1)) || next_at == v.CurIndex())) {
     m_keyword_context = Label;
     return Label;
   }
@@ -446,7 +447,7 @@ inline __attribute__((always_inline)) int UdbSeparatorParser::word_kind(const Re
     return Identifier;
   }
   // A reserved word before a dot (not a number) qualifies a name.
-  if (at(next_at) == '.' && !ScanIsDigit(at(next_at + 1)) && next_at < View().size) {
+  if (next_char == '.' && !ScanIsDigit(v.At(next_at + 1)) && next_at < v.size) {
     m_keyword_context = 0;
     return Identifier;
   }
