@@ -56,6 +56,15 @@ bool ends_case_name(int c) {
   }
 }
 
+// The ASCII letters that open no string literal's prefix (n, N, g, G).
+constexpr scan_kit::ByteSet MakePlainHeadLetters() {
+  scan_kit::ByteSet s{};
+  for (int c = 0; c < 256; ++c)
+    s.on[c] = ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) && c != 'n' && c != 'N' && c != 'g' && c != 'G';
+  return s;
+}
+constexpr scan_kit::ByteSet kPlainHeadLetters = MakePlainHeadLetters();
+
 // The keywords that keyword_token reads by their context (its cases); every
 // other keyword keeps its terminal and leaves no context.
 struct KeywordRuleSet {
@@ -468,104 +477,111 @@ int UdbSeparatorParser::head_token() {
     int c = CurrentChar();
     if (m_term_first != 0 && c == m_term_first && have_terminator()) return terminator_token();
     const int delim = m_delim;
-    if (c == delim ||
-        ((c == 'n' || c == 'N' || c == 'g' || c == 'G') && at(cur() + 1) == static_cast<unsigned char>(delim)))
-      return string_token(delim);
-    if (c == '<') {
-      Getc();
-      if (CurrentChar() == '<' && !at_end()) {
+    // Most head tokens are words that start with a letter other than n and
+    // g (which may open a string): the tests of the other tokens are made
+    // only for the rest.
+    if (!kPlainHeadLetters.on[static_cast<unsigned char>(c)] || c == delim) {
+      if (c == delim ||
+          ((c == 'n' || c == 'N' || c == 'g' || c == 'G') && at(cur() + 1) == static_cast<unsigned char>(delim)))
+        return string_token(delim);
+      if (c == '<') {
         Getc();
-        while (!at_end() && !(CurrentChar() == '>' && at(cur() + 1) == '>')) Getc();
-        if (!at_end()) Getc();
-        if (!at_end()) Getc();
-        SetToken(RPT_Label);
-        m_keyword_context = Label;
-        return Label;
-      }
-      SetToken(RPT_OtherCharacter);
-      m_keyword_context = 0;
-      return OtherToken;
-    }
-    if (ScanIsDigit(c)) {
-      m_keyword_context = 0;
-      return number_token();
-    }
-    if (is_word_start(c)) return word_token();
-    switch (c) {
-      case '/':
-        if (at(cur() + 1) == '*') {
-          if (HeadComment(false, m_first_token, RPT_BlockChunkCommentField)) {
-            m_keyword_context = 0;
-            return Block_Comment;
-          }
-          continue;
+        if (CurrentChar() == '<' && !at_end()) {
+          Getc();
+          while (!at_end() && !(CurrentChar() == '>' && at(cur() + 1) == '>')) Getc();
+          if (!at_end()) Getc();
+          if (!at_end()) Getc();
+          SetToken(RPT_Label);
+          m_keyword_context = Label;
+          return Label;
         }
-        Getc();
-        if (at_end()) return 0;
         SetToken(RPT_OtherCharacter);
         m_keyword_context = 0;
-        return '/';
-      case '"':
-        return QuotedToken('"', Identifier, RPT_Identifier_);
-      case '!':
-      case '(':
-      case ')':
-        m_keyword_context = 0;
-        return CharToken(c, RPT_OtherCharacter);
-      case ';':
-        m_semicolon.line = m_value.line;
-        m_semicolon.byte_col = m_value.bytecol;
-        m_semicolon.byte_offset = m_value.byteoffset;
-        Getc();
-        SetToken(RPT_Semicolon);
-        m_keyword_context = ';';
-        return ';';
-      case '-':
-        if (int t = HeadDash(Dash_Comment)) {
-          m_keyword_context = 0;
-          return t;
-        }
-        continue;
-      case ':': {
-        Getc();
-        SkipBlanks();
-        if (HostIdentifiersEnabled() && m_keyword_context != Label && !at_end() && is_word_start(CurrentChar())) {
-          while (!at_end() && is_word_char(CurrentChar())) Getc();
-          SetToken(RPT_HostIdentifier);
-          m_keyword_context = 0;
-          return HostIdentifier;
-        }
-        // Only the colon: the blanks after it belong to no token.
-        m_value.len = 1;
-        SetTokenKind(RPT_Colon);
-        if (m_keyword_context != Label) m_keyword_context = 0;
-        return ':';
+        return OtherToken;
       }
-      case ',':
-        if (GetDecimalPointIsComma() && ScanIsDigit(at(cur() + 1))) {
-          Getc();
-          return ReadCommaFraction() == 3 ? FloatLiteral : DecimalLiteral;
-        }
+      if (ScanIsDigit(c)) {
         m_keyword_context = 0;
-        return CharToken(OtherToken, RPT_Comma);
-      case '.': {
-        m_keyword_context = 0;
-        if (at(cur() + 1) == '.') {
-          Getc();
-          return CharToken(DotDot, RPT_DotDot);
-        }
-        Getc();
-        if (!GetDecimalPointIsComma()) {
-          const int kind = ReadSpacedFraction(scan_kit::kSpaceStops);
-          if (kind >= 0) return kind == 3 ? FloatLiteral : DecimalLiteral;
-        }
-        SetToken(RPT_Dot);
-        return '.';
+        return number_token();
       }
-      default:
-        m_keyword_context = 0;
-        return CharToken(OtherToken, RPT_OtherCharacter);
+      if (!is_word_start(c)) {
+        switch (c) {
+          case '/':
+            if (at(cur() + 1) == '*') {
+              if (HeadComment(false, m_first_token, RPT_BlockChunkCommentField)) {
+                m_keyword_context = 0;
+                return Block_Comment;
+              }
+              continue;
+            }
+            Getc();
+            if (at_end()) return 0;
+            SetToken(RPT_OtherCharacter);
+            m_keyword_context = 0;
+            return '/';
+          case '"':
+            return QuotedToken('"', Identifier, RPT_Identifier_);
+          case '!':
+          case '(':
+          case ')':
+            m_keyword_context = 0;
+            return CharToken(c, RPT_OtherCharacter);
+          case ';':
+            m_semicolon.line = m_value.line;
+            m_semicolon.byte_col = m_value.bytecol;
+            m_semicolon.byte_offset = m_value.byteoffset;
+            Getc();
+            SetToken(RPT_Semicolon);
+            m_keyword_context = ';';
+            return ';';
+          case '-':
+            if (int t = HeadDash(Dash_Comment)) {
+              m_keyword_context = 0;
+              return t;
+            }
+            continue;
+          case ':': {
+            Getc();
+            SkipBlanks();
+            if (HostIdentifiersEnabled() && m_keyword_context != Label && !at_end() && is_word_start(CurrentChar())) {
+              while (!at_end() && is_word_char(CurrentChar())) Getc();
+              SetToken(RPT_HostIdentifier);
+              m_keyword_context = 0;
+              return HostIdentifier;
+            }
+            // Only the colon: the blanks after it belong to no token.
+            m_value.len = 1;
+            SetTokenKind(RPT_Colon);
+            if (m_keyword_context != Label) m_keyword_context = 0;
+            return ':';
+          }
+          case ',':
+            if (GetDecimalPointIsComma() && ScanIsDigit(at(cur() + 1))) {
+              Getc();
+              return ReadCommaFraction() == 3 ? FloatLiteral : DecimalLiteral;
+            }
+            m_keyword_context = 0;
+            return CharToken(OtherToken, RPT_Comma);
+          case '.': {
+            m_keyword_context = 0;
+            if (at(cur() + 1) == '.') {
+              Getc();
+              return CharToken(DotDot, RPT_DotDot);
+            }
+            Getc();
+            if (!GetDecimalPointIsComma()) {
+              const int kind = ReadSpacedFraction(scan_kit::kSpaceStops);
+              if (kind >= 0) return kind == 3 ? FloatLiteral : DecimalLiteral;
+            }
+            SetToken(RPT_Dot);
+            return '.';
+          }
+          default:
+            m_keyword_context = 0;
+            return CharToken(OtherToken, RPT_OtherCharacter);
+        }
+      }
     }
+    return word_token();
   }
 }
 
