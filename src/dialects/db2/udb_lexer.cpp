@@ -30,54 +30,43 @@ bool IsExtendedPunct(int c) { return c != 0 && std::strchr("[]{}<>=+-*&^\\|/%$#~
 // The letters that may open a literal's prefix (n, g, x, bx, gx, ux, u&).
 constexpr scan_kit::ByteSet kLiteralPrefixes = scan_kit::StopsAt("nNgGxXbBuU");
 
+// The ASCII letters that open no literal's prefix: at one of them (not the
+// string delimiter) a word starts, whatever the code page.
+constexpr scan_kit::ByteSet MakePlainWordLetters() {
+  scan_kit::ByteSet s{};
+  for (int c = 0; c < 256; ++c)
+    s.on[c] = ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) && !kLiteralPrefixes.on[c];
+  return s;
+}
+constexpr scan_kit::ByteSet kPlainWordLetters = MakePlainWordLetters();
+
 // How the lexer reads the comments of a chunk.
 constexpr deep_lex::CommentRules kCommentRules = {false, false, UdbParser::Dash_Comment, UdbParser::Block_Comment};
+
+// The keywords that keyword_rules reads by their context (its cases); every
+// other keyword keeps its terminal and leaves no context.
+struct KeywordRuleSet {
+  bool on[UdbParser::yymaxtoken + 1];
+};
+constexpr KeywordRuleSet MakeKeywordRuleSet() {
+  KeywordRuleSet s{};
+  const int tokens[] = {UdbParser::AS,       UdbParser::BETWEEN,     UdbParser::IN_,      UdbParser::IS,
+                        UdbParser::LIKE,     UdbParser::OF,          UdbParser::COMPILATION, UdbParser::CURRENT,
+                        UdbParser::DEFAULT,  UdbParser::ENCRYPTION,  UdbParser::EVENT,    UdbParser::SESSION,
+                        UdbParser::LOCK,     UdbParser::FROM,        UdbParser::FULL,     UdbParser::HAVING,
+                        UdbParser::INNER,    UdbParser::INTO,        UdbParser::LEFT,     UdbParser::OUTER,
+                        UdbParser::RIGHT,    UdbParser::WHERE,       UdbParser::FUNCTION, UdbParser::SET,
+                        UdbParser::GLOBAL,   UdbParser::TEMPORARY,   UdbParser::GROUPING, UdbParser::INCLUDE,
+                        UdbParser::JOIN,     UdbParser::MAPPING,     UdbParser::SELECT,   UdbParser::VALUES};
+  for (int t : tokens) s.on[t] = true;
+  return s;
+}
+constexpr KeywordRuleSet kKeywordRules = MakeKeywordRuleSet();
 
 }  // namespace
 
 bool UdbParser::not_sign(int c) const {
   return c == '!' || c == '^' || (!EightBitIsUTF8() && (c == 0xAA || c == 0xAC));
-}
-
-int UdbParser::yylex1() {
-  for (;;) {
-    if (!deep_lex::SkipToToken(*this)) return 0;
-    if (m_free_text_mode == 3) {
-      BeginToken();
-      while (!at_end()) Getc();
-      SetToken(RPT_StringLiteral);
-      SetFreeTextMode(0);
-      return StringLiteral;
-    }
-    BeginToken();
-    int c = CurrentChar();
-    if (deep_lex::ReadParamMarker(*this)) return BindIdentifier;
-    // An empty delimiter setting acts as the single quote, so that the end
-    // of the input never compares equal to it.
-    int delim = static_cast<unsigned char>(GetStringDelimiterChar());
-    if (delim == 0) delim = '\'';
-    if (c == delim) return lex_literal(0, StringLiteral, RPT_StringLiteral);
-    if (kLiteralPrefixes.on[static_cast<unsigned char>(c)]) {
-      unsigned char n1 = at(cur() + 1), n2 = at(cur() + 2);
-      if (n1 == delim && c != 'b' && c != 'B' && c != 'u' && c != 'U') {
-        bool hex = c == 'x' || c == 'X';
-        return lex_literal(1, hex ? HexLiteral : StringLiteral, hex ? RPT_HexLiteral : RPT_StringLiteral);
-      }
-      if (n2 == delim && (((c == 'b' || c == 'B' || c == 'u' || c == 'U' || c == 'g' || c == 'G') &&
-                           (n1 == 'x' || n1 == 'X')) ||
-                          ((c == 'u' || c == 'U') && n1 == '&'))) {
-        return lex_literal(2, n1 == '&' ? UnicodeStringLiteral : StringLiteral, RPT_StringLiteral);
-      }
-    }
-    if (ScanIsDigit(c)) return lex_number();
-    if (scan_kit::Db2WordStart(c, EightBitIsUTF8())) return lex_word();
-    if (deep_lex::AtComment(*this)) {
-      if (int r = deep_lex::ReadComments(*this, c == '-', kCommentRules)) return r < 0 ? 0 : r;
-      continue;
-    }
-    if (c == '"' || c == '\'') return lex_quoted_identifier(c);
-    return lex_punctuation();
-  }
 }
 
 // A literal from its delimiter (after prefix_len prefix characters) to the
@@ -161,26 +150,70 @@ int UdbParser::lex_number() {
   return IntegerLiteral;
 }
 
-int UdbParser::lex_word() {
-  char word[kMaxWord + 2];
-  const char* key;
-  unsigned int n = 0;
-  if (!m_extended_words) {
-    // The word's bytes are found in the buffer, read at once and looked up
-    // where they stand; none of them is a blank, so the token's length is
-    // the word's.
-    const std::uint64_t start = cur();
-    const std::uint64_t count =
-        deep_lex::ReadWordRun(*this, start, EightBitIsUTF8() ? kWordStopsUtf8 : kWordStops8Bit, kMaxWord);
-    key = View().input + start;
-    n = static_cast<unsigned int>(count <= kMaxWord ? count : kMaxWord + 1);
-    SetTokenOfLength(RPT_Identifier_, count);
-  } else {
-    key = word;
-    n = extended_word(word);
-    SetToken(RPT_Identifier_);
+// The token of a word read (its key: keylen bytes at key): a label before a
+// colon, an identifier, or a keyword by its context rules. Inline in
+// lex_word, its one caller, which every word goes through.
+inline __attribute__((always_inline)) int UdbParser::word_token(const char* key, unsigned int keylen) {
+  // The text after the word, looked at once for the label and the keyword.
+  const ScanView v = View();
+  const std::uint64_t si = db2_split::NextTextIndex(*this, v);
+  const bool in_input = si < v.size;
+  const unsigned char sc = in_input ? static_cast<unsigned char>(v.input[si]) : 0;
+  if (sc == ':' && m_labels_off == 0) {
+    bool direct = si == v.CurIndex();
+    unsigned char after = v.At(si + 1);
+    if (ScanIsSpace(after) || (direct && !ScanIsSpace(after))) {
+      SetTokenKind(RPT_Label);
+      m_keyword_context = CTX_NONE;
+      return Label;
+    }
   }
+
+  const ResWord* w = LookupResWordInline(m_res_word_iter, key, keylen);
+  if (w == nullptr) {
+    m_keyword_context = CTX_NONE;
+    return Identifier;
+  }
+  int t = w->token;
+  if (((sc == '.' && !ScanIsDigit(v.At(si + 1))) || (sc == '=' && v.At(si + 1) == '>')) && t != SYSIBM &&
+      t != ZK7_STOP_PARSING_HERE) {
+    m_keyword_context = CTX_NONE;
+    return Identifier;
+  }
+  if (static_cast<unsigned int>(t) <= yymaxtoken && kKeywordRules.on[t]) {
+    t = keyword_rules(t, in_input ? v.input + si : "", sc, in_input);
+    if (t == Identifier) return Identifier;
+  } else {
+    m_keyword_context = CTX_NONE;
+  }
+  SetTokenKind(static_cast<std::uint32_t>(w->kind));
+  if (sc == '(' && (w->kind == RPT_CUBE || w->kind == RPT_ROLLUP))
+    return w->kind == RPT_CUBE ? CUBE_leftparen : ROLLUP_leftparen;
+  return t;
+}
+
+// Inline in yylex1, its one caller: most tokens are words.
+inline __attribute__((always_inline)) int UdbParser::lex_word() {
+  if (m_extended_words) return lex_extended_word();
+  // The word's bytes are found in the buffer, read at once and looked up
+  // where they stand; none of them is a blank, so the token's length is the
+  // word's.
+  const std::uint64_t start = cur();
+  const std::uint64_t count =
+      deep_lex::ReadWordRun(*this, start, EightBitIsUTF8() ? kWordStopsUtf8 : kWordStops8Bit, kMaxWord);
+  const char* key = View().input + start;
+  const unsigned int n = static_cast<unsigned int>(count <= kMaxWord ? count : kMaxWord + 1);
+  SetTokenOfLength(RPT_Identifier_, count);
   return word_token(key, n < kMaxKey ? n : kMaxKey);
+}
+
+// A word in extended word mode, copied as it is read (its buffer is kept out
+// of lex_word's frame).
+int UdbParser::lex_extended_word() {
+  char word[kMaxWord + 2];
+  const unsigned int n = extended_word(word);
+  SetToken(RPT_Identifier_);
+  return word_token(word, n < kMaxKey ? n : kMaxKey);
 }
 
 // An extended word, from its first byte: letters, digits and the extended
@@ -222,43 +255,6 @@ unsigned int UdbParser::extended_word(char* word) {
     Getc();
   }
   return n;
-}
-
-// The token of a word read (its key: keylen bytes at key): a label before a
-// colon, an identifier, or a keyword by its context rules.
-int UdbParser::word_token(const char* key, unsigned int keylen) {
-  // The text after the word, looked at once for the label and the keyword.
-  const ScanView v = View();
-  const std::uint64_t si = db2_split::NextTextIndex(*this, v);
-  const bool in_input = si < v.size;
-  if (m_labels_off == 0 && in_input && v.input[si] == ':') {
-    bool direct = si == v.CurIndex();
-    unsigned char after = v.At(si + 1);
-    if (ScanIsSpace(after) || (direct && !ScanIsSpace(after))) {
-      SetTokenKind(RPT_Label);
-      m_keyword_context = CTX_NONE;
-      return Label;
-    }
-  }
-
-  const ResWord* w = LookupResWordInline(m_res_word_iter, key, keylen);
-  if (w == nullptr) {
-    m_keyword_context = CTX_NONE;
-    return Identifier;
-  }
-  int t = w->token;
-  const unsigned char sc = in_input ? static_cast<unsigned char>(v.input[si]) : 0;
-  if (t != SYSIBM && t != ZK7_STOP_PARSING_HERE &&
-      ((sc == '.' && !ScanIsDigit(v.At(si + 1))) || (sc == '=' && v.At(si + 1) == '>'))) {
-    m_keyword_context = CTX_NONE;
-    return Identifier;
-  }
-  t = keyword_rules(t, in_input ? v.input + si : "", sc, in_input);
-  if (t == Identifier) return Identifier;
-  SetTokenKind(static_cast<std::uint32_t>(w->kind));
-  if ((w->kind == RPT_CUBE || w->kind == RPT_ROLLUP) && sc == '(')
-    return w->kind == RPT_CUBE ? CUBE_leftparen : ROLLUP_leftparen;
-  return t;
 }
 
 // The keyword context rules: the terminal a keyword becomes, and the context
@@ -344,7 +340,8 @@ constexpr deep_lex::OperatorTable kOperators("/()[]{}+*%?;.,|", kOperatorRows, d
 
 }  // namespace
 
-int UdbParser::lex_punctuation() {
+// Inline in yylex1, its one caller.
+inline __attribute__((always_inline)) int UdbParser::lex_punctuation() {
   int c = CurrentChar();
   unsigned char n1 = at(cur() + 1);
   switch (c) {
@@ -402,6 +399,52 @@ int UdbParser::lex_punctuation() {
   if (token == DotDot && ParsingPlSql()) token = plsql_DotDot;
   m_keyword_context = token == '(' ? CTX_LPAREN : token == ',' ? CTX_COMMA : CTX_NONE;
   return token;
+}
+
+// The next token of the chunk (0 at its end).
+int UdbParser::yylex1() {
+  for (;;) {
+    if (!deep_lex::SkipToToken(*this)) return 0;
+    if (m_free_text_mode == 3) {
+      BeginToken();
+      while (!at_end()) Getc();
+      SetToken(RPT_StringLiteral);
+      SetFreeTextMode(0);
+      return StringLiteral;
+    }
+    BeginToken();
+    int c = CurrentChar();
+    if (deep_lex::ReadParamMarker(*this)) return BindIdentifier;
+    const int delim = m_delim;
+    // Most tokens are words that start with a letter of no literal prefix:
+    // the tests of the other tokens are made only for the rest.
+    if (!kPlainWordLetters.on[static_cast<unsigned char>(c)] || c == delim) {
+      if (c == delim) return lex_literal(0, StringLiteral, RPT_StringLiteral);
+      if (kLiteralPrefixes.on[static_cast<unsigned char>(c)]) {
+        const unsigned char n1 = at(cur() + 1);
+        if (n1 == delim && c != 'b' && c != 'B' && c != 'u' && c != 'U') {
+          bool hex = c == 'x' || c == 'X';
+          return lex_literal(1, hex ? HexLiteral : StringLiteral, hex ? RPT_HexLiteral : RPT_StringLiteral);
+        }
+        // The two-letter prefixes: bx, gx, ux and u&.
+        if ((n1 == 'x' || n1 == 'X' || n1 == '&') && at(cur() + 2) == delim &&
+            (((c == 'b' || c == 'B' || c == 'u' || c == 'U' || c == 'g' || c == 'G') && n1 != '&') ||
+             ((c == 'u' || c == 'U') && n1 == '&'))) {
+          return lex_literal(2, n1 == '&' ? UnicodeStringLiteral : StringLiteral, RPT_StringLiteral);
+        }
+      }
+      if (ScanIsDigit(c)) return lex_number();
+      if (!scan_kit::Db2WordStart(c, EightBitIsUTF8())) {
+        if (deep_lex::AtComment(*this)) {
+          if (int r = deep_lex::ReadComments(*this, c == '-', kCommentRules)) return r < 0 ? 0 : r;
+          continue;
+        }
+        if (c == '"' || c == '\'') return lex_quoted_identifier(c);
+        return lex_punctuation();
+      }
+    }
+    return lex_word();
+  }
 }
 
 }  // namespace ZK7NS

@@ -15,6 +15,7 @@ UdbParser::UdbParser()
                    yycheck, yyctable, yyname, yyrule, yymaxtoken, yytablesize, m_reduced_rule_array, "Udb"),
       m_keyword_context(CTX_NONE),
       m_labels_off(0),
+      m_delim('\''),
       m_extended_words(false) {
   UsePackedTables(yypacked, yyroutines);
   SetupOnce();
@@ -34,6 +35,11 @@ void UdbParser::Init() {
   m_keyword_context = CTX_NONE;
   m_labels_off = 0;
   m_extended_words = false;
+  // The chunk's string delimiter, which its directives change only for the
+  // chunks after it; an empty setting acts as the single quote, so that the
+  // end of the input never compares equal to it.
+  const int delim = static_cast<unsigned char>(GetStringDelimiterChar());
+  m_delim = delim != 0 ? delim : '\'';
 }
 
 bool UdbParser::DirectiveEndsChunk() const { return deep_parse::DirectiveEndsChunk(*this); }

@@ -69,6 +69,7 @@ class UdbParser : public AnyUdbParser {
   int lex_literal(int prefix_len, int token, std::uint32_t kind);
   int lex_number();
   int lex_word();
+  int lex_extended_word();
   unsigned int extended_word(char* word);
   int word_token(const char* key, unsigned int keylen);
   int lex_quoted_identifier(int quote);
@@ -82,6 +83,8 @@ class UdbParser : public AnyUdbParser {
   ResWordTable::Iter m_res_word_iter;
   int m_keyword_context;
   int m_labels_off;
+  // The chunk's string delimiter byte, read by Init.
+  int m_delim;
   bool m_extended_words;
 };
 

@@ -23,10 +23,9 @@ const unsigned int kMaxKey = 255;
 // DB2 PL/SQL among the language extensions.
 const unsigned int kDb2PlSql = 8;
 
-// The free text's quoted texts and comments: quotes ' and " with doubled
-// quotes, no escapes; "--" to either line end; block comments do not nest.
-constexpr scan_kit::ByteSet kQuotes = scan_kit::StopsAt("'\"");
-constexpr scan_kit::FreeTextRules kFreeText = {&kQuotes, false, true, false, &scan_kit::kLineEnds, false};
+// The free text's stops: the quotes ' and " (doubled quotes, no escapes)
+// and the comment starts ("--" to either line end, block comments that do
+// not nest).
 constexpr scan_kit::ByteSet kFreeTextBase = scan_kit::StopsAt("'\"-/");
 constexpr scan_kit::ByteSet kWordStopsUtf8 = scan_kit::Not(scan_kit::kDb2WordBytesUtf8);
 constexpr scan_kit::ByteSet kWordStops8Bit = scan_kit::Not(scan_kit::kDb2WordBytes8Bit);
@@ -57,6 +56,33 @@ bool ends_case_name(int c) {
   }
 }
 
+// The ASCII letters that open no string literal's prefix (n, N, g, G).
+constexpr scan_kit::ByteSet MakePlainHeadLetters() {
+  scan_kit::ByteSet s{};
+  for (int c = 0; c < 256; ++c)
+    s.on[c] = ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) && c != 'n' && c != 'N' && c != 'g' && c != 'G';
+  return s;
+}
+constexpr scan_kit::ByteSet kPlainHeadLetters = MakePlainHeadLetters();
+
+// The keywords that keyword_token reads by their context (its cases); every
+// other keyword keeps its terminal and leaves no context.
+struct KeywordRuleSet {
+  bool on[UdbSeparatorParser::yymaxtoken + 1];
+};
+constexpr KeywordRuleSet MakeKeywordRuleSet() {
+  using P = UdbSeparatorParser;
+  KeywordRuleSet s{};
+  const int tokens[] = {P::IS,     P::AS,     P::LANGUAGE, P::EXTERNAL, P::FUNCTION, P::MAPPING, P::EXTENSION,
+                        P::HIERARCHY, P::THEN, P::ELSE,    P::ELSEIF,   P::ELSIF,    P::IF,      P::CASE,
+                        P::FOR,    P::DO,     P::LOOP,     P::REPEAT,   P::UNTIL,    P::WHILE,   P::ENDIF,
+                        P::ENDCASE, P::ENDFOR, P::ENDLOOP, P::ENDWHILE, P::BEGIN,    P::END,     P::NOT_,
+                        P::ATOMIC};
+  for (int t : tokens) s.on[t] = true;
+  return s;
+}
+constexpr KeywordRuleSet kKeywordRules = MakeKeywordRuleSet();
+
 }  // namespace
 
 const char* const UdbSeparatorParser::m_free_text_mode_description[6] = {
@@ -72,6 +98,9 @@ UdbSeparatorParser::UdbSeparatorParser()
       m_block_closed(false),
       m_extended_words(false),
       m_keyword_context(0),
+      m_delim('\''),
+      m_term_first(0),
+      m_term_semicolon(false),
       m_score(0),
       m_routine_items(0),
       m_semicolon{0, 0, 0},
@@ -93,16 +122,20 @@ void UdbSeparatorParser::Init() {
   m_routine_items = 0;
   m_semicolon = {0, 0, 0};
   m_run_from = m_run_to = 0;
+  // The chunk's string delimiter, which its directives change only for the
+  // chunks after it; an empty setting reads as the single quote.
+  const signed char configured = GetStringDelimiterChar();
+  m_delim = configured != 0 ? static_cast<unsigned char>(configured) : '\'';
+  // The terminator's first byte and whether it is ";" alone, which every
+  // head token tests: the chunk's terminator too changes only for the chunks
+  // after it.
+  const char* t = GetTerminator();
+  m_term_first = t != nullptr ? static_cast<unsigned char>(t[0]) : 0;
+  m_term_semicolon = TerminatorIsSemicolon();
   // A text read from its start may be a new text in the same buffer.
   if (ReadPosition() == 0) m_line = LineScan();
 }
 
-int UdbSeparatorParser::yylex() {
-  int t = yylex1();
-  // An END CASE is over once another token follows it.
-  if (m_keyword_context == ENDCASE2 && t != ENDCASE2) m_keyword_context = 0;
-  return DeliverHeadToken(t);
-}
 
 // ---------------------------------------------------------------------------
 // Terminators
@@ -210,7 +243,9 @@ int UdbSeparatorParser::end_of_text_token() {
 // ---------------------------------------------------------------------------
 // Lexer
 
-int UdbSeparatorParser::yylex1() {
+// The next token by the lexer's mode. Inline in yylex and yylex1: the head
+// lexer then runs in the frame of the call that hands its token over.
+inline __attribute__((always_inline)) int UdbSeparatorParser::next_token() {
   if (m_block_closed) return closed_block_token();
   if (m_free_text_mode == 1) return free_text_token();
   if (m_free_text_mode == 5) return template_text_token();
@@ -243,11 +278,31 @@ int UdbSeparatorParser::closed_block_token() {
   return TerminatorToken;
 }
 
-// In free text: up to the terminator, over quoted texts and comments.
+// In free text: up to the terminator, over quoted texts and comments. The
+// bytes between them are found in the buffer up to the next stop or line end
+// and passed at once, the quoted texts' bodies too; the terminator's first
+// byte is read once (the text's settings do not change while it is read).
 void UdbSeparatorParser::skip_free_text() {
-  Reader r(*this);
-  scan_kit::SkipFreeText(r, kFreeText, m_free_text_stops.For(GetTerminator()),
-                         [this] { return at_terminator_byte() && have_terminator(); });
+  const char* terminator = GetTerminator();
+  const bool* stops = m_free_text_stops.For(terminator);
+  const scan_kit::ByteSet& run = m_free_text_stops.RunFor(terminator);
+  const int first = terminator != nullptr ? static_cast<unsigned char>(terminator[0]) : 0;
+  scan_kit::RunReader<UdbSeparatorParser> r(*this);
+  for (;;) {
+    const int c = CurrentChar();
+    if (c == 0 || AtEnd() || (first != 0 && c == first && have_terminator())) return;
+    const unsigned char next = at(cur() + 1);
+    if (c == '\'' || c == '"') {
+      scan_kit::ReadQuotedRun<false>(r, c, nullptr);
+    } else if (c == '-' && next == '-') {
+      scan_kit::SkipToLineEnd(r, scan_kit::kLineEnds);
+    } else if (c == '/' && next == '*') {
+      scan_kit::SkipBlockComment(r, false);
+      if (CurrentChar() != 0 && !AtEnd()) Getc();
+    } else {
+      scan_kit::ReadUntil(r, stops, run);
+    }
+  }
 }
 
 // Mode 1: the rest of the statement as one token, then its terminator.
@@ -306,119 +361,6 @@ int UdbSeparatorParser::string_token(int delimiter) {
   return StringLiteral;
 }
 
-int UdbSeparatorParser::head_token() {
-  for (;;) {
-    SkipBlanks();
-    if (at_end()) return end_of_text_token();
-    BeginToken();
-    // The terminator is kept for the word below.
-    const char* terminator = GetTerminator();
-    if (at_terminator_byte(terminator) && have_terminator()) return terminator_token();
-    int c = CurrentChar();
-    signed char configured = GetStringDelimiterChar();
-    // An empty delimiter setting reads as the single quote.
-    int delim = configured != 0 ? static_cast<unsigned char>(configured) : '\'';
-    if (c == delim ||
-        ((c == 'n' || c == 'N' || c == 'g' || c == 'G') && at(cur() + 1) == static_cast<unsigned char>(delim)))
-      return string_token(delim);
-    if (c == '<') {
-      Getc();
-      if (CurrentChar() == '<' && !at_end()) {
-        Getc();
-        while (!at_end() && !(CurrentChar() == '>' && at(cur() + 1) == '>')) Getc();
-        if (!at_end()) Getc();
-        if (!at_end()) Getc();
-        SetToken(RPT_Label);
-        m_keyword_context = Label;
-        return Label;
-      }
-      SetToken(RPT_OtherCharacter);
-      m_keyword_context = 0;
-      return OtherToken;
-    }
-    if (ScanIsDigit(c)) {
-      m_keyword_context = 0;
-      return number_token();
-    }
-    if (is_word_start(c)) return word_token(terminator);
-    switch (c) {
-      case '/':
-        if (at(cur() + 1) == '*') {
-          if (HeadComment(false, m_first_token, RPT_BlockChunkCommentField)) {
-            m_keyword_context = 0;
-            return Block_Comment;
-          }
-          continue;
-        }
-        Getc();
-        if (at_end()) return 0;
-        SetToken(RPT_OtherCharacter);
-        m_keyword_context = 0;
-        return '/';
-      case '"':
-        return QuotedToken('"', Identifier, RPT_Identifier_);
-      case '!':
-      case '(':
-      case ')':
-        m_keyword_context = 0;
-        return CharToken(c, RPT_OtherCharacter);
-      case ';':
-        m_semicolon.line = m_value.line;
-        m_semicolon.byte_col = m_value.bytecol;
-        m_semicolon.byte_offset = m_value.byteoffset;
-        Getc();
-        SetToken(RPT_Semicolon);
-        m_keyword_context = ';';
-        return ';';
-      case '-':
-        if (int t = HeadDash(Dash_Comment)) {
-          m_keyword_context = 0;
-          return t;
-        }
-        continue;
-      case ':': {
-        Getc();
-        SkipBlanks();
-        if (HostIdentifiersEnabled() && m_keyword_context != Label && !at_end() && is_word_start(CurrentChar())) {
-          while (!at_end() && is_word_char(CurrentChar())) Getc();
-          SetToken(RPT_HostIdentifier);
-          m_keyword_context = 0;
-          return HostIdentifier;
-        }
-        // Only the colon: the blanks after it belong to no token.
-        m_value.len = 1;
-        SetTokenKind(RPT_Colon);
-        if (m_keyword_context != Label) m_keyword_context = 0;
-        return ':';
-      }
-      case ',':
-        if (GetDecimalPointIsComma() && ScanIsDigit(at(cur() + 1))) {
-          Getc();
-          return ReadCommaFraction() == 3 ? FloatLiteral : DecimalLiteral;
-        }
-        m_keyword_context = 0;
-        return CharToken(OtherToken, RPT_Comma);
-      case '.': {
-        m_keyword_context = 0;
-        if (at(cur() + 1) == '.') {
-          Getc();
-          return CharToken(DotDot, RPT_DotDot);
-        }
-        Getc();
-        if (!GetDecimalPointIsComma()) {
-          const int kind = ReadSpacedFraction(scan_kit::kSpaceStops);
-          if (kind >= 0) return kind == 3 ? FloatLiteral : DecimalLiteral;
-        }
-        SetToken(RPT_Dot);
-        return '.';
-      }
-      default:
-        m_keyword_context = 0;
-        return CharToken(OtherToken, RPT_OtherCharacter);
-    }
-  }
-}
-
 // Digits, a decimal part, a version part and an exponent; white space may
 // stand between the parts. Any decimal comma takes a fraction, and a version
 // may take an exponent too.
@@ -428,23 +370,36 @@ int UdbSeparatorParser::number_token() {
       ReadSpacedNumber({GetDecimalPointIsComma(), false, false, true, true, &scan_kit::kSpaceStops, nullptr})];
 }
 
-// The bytes of a word (in extended-word mode, extended_word_end) up to the
-// first other byte or a terminator (terminator: GetTerminator()); the
-// keyword key is its first kMaxKey bytes.
-int UdbSeparatorParser::word_token(const char* terminator) {
-  if (m_extended_words) {
-    char key[kMaxKey + 1];
-    const unsigned int n = extended_word(key);
-    return word_kind(LookupResWord(m_res_word_iter, key, n));
-  }
-  const bool semicolon_suspended = m_semicolon_suspended && TerminatorIsSemicolon();
+// The bytes of a word (in extended-word mode, extended_word_token) up to the
+// first other byte or a terminator; the keyword key is its first kMaxKey
+// bytes. Inline in head_token, its one caller, which every head word goes
+// through.
+inline __attribute__((always_inline)) int UdbSeparatorParser::word_token() {
+  if (m_extended_words) return extended_word_token();
+  const bool semicolon_suspended = m_semicolon_suspended && m_term_semicolon;
   // Inside a word only a terminator that starts with a word byte can start;
   // for any other the word's bytes are not tested one by one.
-  const bool* term_starts = m_free_text_stops.For(terminator);
-  if (!is_word_char(terminator != nullptr ? static_cast<unsigned char>(terminator[0]) : 0)) term_starts = nullptr;
-  return word_kind(ReadHeadWord(
-      m_res_word_iter, EightBitIsUTF8() ? kWordStopsUtf8 : kWordStops8Bit, ~std::uint64_t{0} >> 1, term_starts,
-      [this, semicolon_suspended](std::uint64_t k) { return !semicolon_suspended && terminator_at(k) != 0; }));
+  const bool* term_starts = is_word_char(m_term_first) ? m_free_text_stops.For(GetTerminator()) : nullptr;
+  // The word's bytes found in the buffer and read at once; none of them is a
+  // blank, so the token's length is the word's. It is looked up where it
+  // stands.
+  const ScanView v = View();
+  const std::uint64_t start = v.CurIndex();
+  std::uint64_t n = 0;
+  const std::uint64_t end = scan_kit::HeadWordEnd(
+      v, start, EightBitIsUTF8() ? kWordStopsUtf8 : kWordStops8Bit, ~std::uint64_t{0} >> 1, term_starts,
+      [this, semicolon_suspended](std::uint64_t k) { return !semicolon_suspended && terminator_at(k) != 0; }, &n);
+  GetcToAfterPlainRun(end);
+  SetTokenOfLength(RPT_Identifier_, end - start);
+  return word_kind(LookupResWordInline(m_res_word_iter, v.input + start, n < kMaxKey ? n : kMaxKey));
+}
+
+// A word in extended-word mode, its key copied as it is read (the copy is
+// kept out of head_token's frame).
+int UdbSeparatorParser::extended_word_token() {
+  char key[kMaxKey + 1];
+  const unsigned int n = extended_word(key);
+  return word_kind(LookupResWord(m_res_word_iter, key, n));
 }
 
 // An extended word (after some keywords a name may hold punctuation too):
@@ -484,13 +439,15 @@ unsigned int UdbSeparatorParser::extended_word(char* key) {
 }
 
 // The token of a word read, with its keyword (or nullptr): a label before a
-// colon, an identifier, or a keyword with its block-keyword retyping.
-int UdbSeparatorParser::word_kind(const ResWord* w) {
+// colon, an identifier, or a keyword with its block-keyword retyping. Inline
+// in both word steps.
+inline __attribute__((always_inline)) int UdbSeparatorParser::word_kind(const ResWord* w) {
   // A word followed by a colon is a label.
   const ScanView v = View();
   const std::uint64_t next_at = db2_split::NextTextIndex(*this, v);
   const char* next = next_at < v.size ? v.input + next_at : "";
-  if (at(next_at) == ':' && (ScanIsSpace(at(next_at + 1)) || next_at == cur())) {
+  const unsigned char next_char = v.At(next_at);
+  if (next_char == ':' && (ScanIsSpace(v.At(next_at + 1)) || next_at == v.CurIndex())) {
     m_keyword_context = Label;
     return Label;
   }
@@ -499,12 +456,142 @@ int UdbSeparatorParser::word_kind(const ResWord* w) {
     return Identifier;
   }
   // A reserved word before a dot (not a number) qualifies a name.
-  if (at(next_at) == '.' && !ScanIsDigit(at(next_at + 1)) && next_at < View().size) {
+  if (next_char == '.' && !ScanIsDigit(v.At(next_at + 1)) && next_at < v.size) {
     m_keyword_context = 0;
     return Identifier;
   }
   SetTokenKind(static_cast<std::uint32_t>(w->kind));
-  return keyword_token(w->token, next);
+  const int token = w->token;
+  if (static_cast<unsigned int>(token) > yymaxtoken || !kKeywordRules.on[token]) {
+    m_keyword_context = 0;
+    return token;
+  }
+  return keyword_token(token, next);
+}
+
+int UdbSeparatorParser::head_token() {
+  for (;;) {
+    SkipBlanks();
+    if (at_end()) return end_of_text_token();
+    BeginToken();
+    int c = CurrentChar();
+    if (m_term_first != 0 && c == m_term_first && have_terminator()) return terminator_token();
+    const int delim = m_delim;
+    // Most head tokens are words that start with a letter other than n and
+    // g (which may open a string): the tests of the other tokens are made
+    // only for the rest.
+    if (!kPlainHeadLetters.on[static_cast<unsigned char>(c)] || c == delim) {
+      if (c == delim ||
+          ((c == 'n' || c == 'N' || c == 'g' || c == 'G') && at(cur() + 1) == static_cast<unsigned char>(delim)))
+        return string_token(delim);
+      if (c == '<') {
+        Getc();
+        if (CurrentChar() == '<' && !at_end()) {
+          Getc();
+          while (!at_end() && !(CurrentChar() == '>' && at(cur() + 1) == '>')) Getc();
+          if (!at_end()) Getc();
+          if (!at_end()) Getc();
+          SetToken(RPT_Label);
+          m_keyword_context = Label;
+          return Label;
+        }
+        SetToken(RPT_OtherCharacter);
+        m_keyword_context = 0;
+        return OtherToken;
+      }
+      if (ScanIsDigit(c)) {
+        m_keyword_context = 0;
+        return number_token();
+      }
+      if (!is_word_start(c)) {
+        switch (c) {
+          case '/':
+            if (at(cur() + 1) == '*') {
+              if (HeadComment(false, m_first_token, RPT_BlockChunkCommentField)) {
+                m_keyword_context = 0;
+                return Block_Comment;
+              }
+              continue;
+            }
+            Getc();
+            if (at_end()) return 0;
+            SetToken(RPT_OtherCharacter);
+            m_keyword_context = 0;
+            return '/';
+          case '"':
+            return QuotedToken('"', Identifier, RPT_Identifier_);
+          case '!':
+          case '(':
+          case ')':
+            m_keyword_context = 0;
+            return CharToken(c, RPT_OtherCharacter);
+          case ';':
+            m_semicolon.line = m_value.line;
+            m_semicolon.byte_col = m_value.bytecol;
+            m_semicolon.byte_offset = m_value.byteoffset;
+            Getc();
+            SetToken(RPT_Semicolon);
+            m_keyword_context = ';';
+            return ';';
+          case '-':
+            if (int t = HeadDash(Dash_Comment)) {
+              m_keyword_context = 0;
+              return t;
+            }
+            continue;
+          case ':': {
+            Getc();
+            SkipBlanks();
+            if (HostIdentifiersEnabled() && m_keyword_context != Label && !at_end() && is_word_start(CurrentChar())) {
+              while (!at_end() && is_word_char(CurrentChar())) Getc();
+              SetToken(RPT_HostIdentifier);
+              m_keyword_context = 0;
+              return HostIdentifier;
+            }
+            // Only the colon: the blanks after it belong to no token.
+            m_value.len = 1;
+            SetTokenKind(RPT_Colon);
+            if (m_keyword_context != Label) m_keyword_context = 0;
+            return ':';
+          }
+          case ',':
+            if (GetDecimalPointIsComma() && ScanIsDigit(at(cur() + 1))) {
+              Getc();
+              return ReadCommaFraction() == 3 ? FloatLiteral : DecimalLiteral;
+            }
+            m_keyword_context = 0;
+            return CharToken(OtherToken, RPT_Comma);
+          case '.': {
+            m_keyword_context = 0;
+            if (at(cur() + 1) == '.') {
+              Getc();
+              return CharToken(DotDot, RPT_DotDot);
+            }
+            Getc();
+            if (!GetDecimalPointIsComma()) {
+              const int kind = ReadSpacedFraction(scan_kit::kSpaceStops);
+              if (kind >= 0) return kind == 3 ? FloatLiteral : DecimalLiteral;
+            }
+            SetToken(RPT_Dot);
+            return '.';
+          }
+          default:
+            m_keyword_context = 0;
+            return CharToken(OtherToken, RPT_OtherCharacter);
+        }
+      }
+    }
+    return word_token();
+  }
+}
+
+int UdbSeparatorParser::yylex1() { return next_token(); }
+
+int UdbSeparatorParser::yylex() {
+  int t = next_token();
+  // An END CASE is over once another token follows it.
+  if (m_keyword_context == ENDCASE2 && t != ENDCASE2) m_keyword_context = 0;
+  return DeliverHeadToken(t);
 }
 
 bool UdbSeparatorParser::in_statement_start(int ctx) {

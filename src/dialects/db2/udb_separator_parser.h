@@ -67,6 +67,7 @@ class UdbSeparatorParser : public AnyUdbParser {
   int Score() const { return m_score; }
 
   // Lexer parts.
+  int next_token();
   int head_token();
   int closed_block_token();
   int free_text_token();
@@ -75,7 +76,8 @@ class UdbSeparatorParser : public AnyUdbParser {
   int terminator_token();
   int string_token(int delimiter);
   int number_token();
-  int word_token(const char* terminator);
+  int word_token();
+  int extended_word_token();
   unsigned int extended_word(char* key);
   int word_kind(const ResWord* w);
   int keyword_token(int token, const char* next);
@@ -98,6 +100,12 @@ class UdbSeparatorParser : public AnyUdbParser {
   bool m_block_closed;
   bool m_extended_words;
   int m_keyword_context;
+  // The chunk's string delimiter byte, read by Init.
+  int m_delim;
+  // The chunk terminator's first byte (0 for none) and whether it is ";"
+  // alone, read by Init.
+  int m_term_first;
+  bool m_term_semicolon;
   int m_score;
   int m_routine_items;
   // Where the last ";" token started: the statement ends there when a

@@ -16,6 +16,8 @@ TEST_F(UdbFixture, LiteralsByPrefix) {
       {"BX'01' ux'0041' GX'00' U&'\\0041'",
        "StringLiteral[BX'01'] StringLiteral[ux'0041'] StringLiteral[GX'00'] UnicodeStringLiteral[U&'\\0041']"},
       {"\"Quoted \"\"Name\"\"\" x", "Identifier[\"Quoted \"\"Name\"\"\"] Identifier[x]"},
+      // Only u takes '&', and b and u no one-letter prefix.
+      {"G&'a' b'1' u&x", "G[G] '&'[&] StringLiteral['a'] B[b] StringLiteral['1'] Identifier[u] '&'[&] Identifier[x]"},
   });
 }
 
@@ -126,7 +128,10 @@ TEST_F(UdbFixture, LexerMessages) {
 
 TEST_F(UdbFixture, DoubleQuoteDelimiterSwapsLiteralsAndIdentifiers) {
   chunk->EditSettings().string_delimiter = "\"";
-  RunUdbLex(*this, {{"\"text\" 'name'", "StringLiteral[\"text\"] Identifier['name']"}});
+  RunUdbLex(*this, {
+      {"\"text\" 'name'", "StringLiteral[\"text\"] Identifier['name']"},
+      {"N\"n\" X\"1F\" n'x'", "StringLiteral[N\"n\"] HexLiteral[X\"1F\"] Identifier[n] Identifier['x']"},
+  });
   // An empty setting acts as the single quote.
   chunk->EditSettings().string_delimiter = "";
   RunUdbLex(*this, {{"'text' x", "StringLiteral['text'] Identifier[x]"}});
