@@ -1008,20 +1008,11 @@ int Pit::NewCommentElement(unsigned int id, const Node* node) { return open_elem
 
 namespace {
 
-template <class W>
-bool has_zero_byte(W v);
-
-// Copies 4 to 16 bytes (sizeof(W) to 2 * sizeof(W)) that hold no NUL byte
-// to `to` as two overlapping words, NUL-terminated; false (nothing
-// written) when one of them is NUL.
+// Copies 4 to 16 bytes that hold no NUL byte to `to`, NUL-terminated;
+// false (nothing written) when one of them is NUL.
 template <class W>
 inline bool copy_words_to(char* to, const char* text, unsigned long length) {
-  W head, tail;
-  std::memcpy(&head, text, sizeof(W));
-  std::memcpy(&tail, text + length - sizeof(W), sizeof(W));
-  if (has_zero_byte(head) || has_zero_byte(tail)) return false;
-  std::memcpy(to, &head, sizeof(W));
-  std::memcpy(to + length - sizeof(W), &tail, sizeof(W));
+  if (!pit_words::copy_pair<W>(to, text, length)) return false;
   to[length] = '\0';
   return true;
 }
@@ -1519,10 +1510,7 @@ __attribute__((noinline)) int Pit::add_static_attribute_slow(unsigned int id, co
   return 1;
 }
 
-// The usual attribute (the current element without a side record, its
-// array ending where the slot block has room, a text of 1 to 16 bytes
-// without a NUL byte, room in the storage block, no runtime checker) is
-// made at once; anything else takes the full way.
+// The out-of-line form of AddAttributeInline.
 int Pit::AddAttribute(unsigned int id, const char* text, unsigned long length) {
   return AddAttributeInline(id, text, length);
 }
@@ -1540,16 +1528,6 @@ __attribute__((noinline)) int Pit::add_attribute_slow(unsigned int id, const cha
   return 1;
 }
 
-namespace {
-
-template <class W>
-bool has_zero_byte(W v) {
-  const W ones = static_cast<W>(~W{0}) / 0xff;
-  return ((v - ones) & ~v & (ones << 7)) != 0;
-}
-
-}  // namespace
-
 // Copies 4 to 16 bytes (sizeof(W) to 2 * sizeof(W)) that hold no NUL byte,
 // NUL-terminated; null when one of them is NUL (or out of memory: the
 // caller's own path then finds the same).
@@ -1558,7 +1536,7 @@ char* Pit::copy_short(const char* text, unsigned long length) {
   W head, tail;
   std::memcpy(&head, text, sizeof(W));
   std::memcpy(&tail, text + length - sizeof(W), sizeof(W));
-  if (has_zero_byte(head) || has_zero_byte(tail)) return nullptr;
+  if (pit_words::has_zero_byte(head) || pit_words::has_zero_byte(tail)) return nullptr;
   char* copy = static_cast<char*>(new_object_storage(length + 1));
   if (copy == nullptr) return nullptr;
   std::memcpy(copy, &head, sizeof(W));
@@ -1573,33 +1551,14 @@ __attribute__((always_inline)) inline char* Pit::storage_copy(const char* text, 
   // The usual text (4 to 16 bytes without a NUL byte, room in the storage
   // block, no runtime checker) is copied without a call.
   if (length >= 4 && length <= 16 && text != nullptr && !m_checked && m_storage_left >= 24) {
-    if (length >= 8) {
-      uint64_t head, tail;
-      std::memcpy(&head, text, sizeof head);
-      std::memcpy(&tail, text + length - sizeof tail, sizeof tail);
-      if (!has_zero_byte(head) && !has_zero_byte(tail)) {
-        char* copy = m_storage_next;
-        unsigned long size = (length + 1 + 7) & ~7ul;
-        m_storage_next += size;
-        m_storage_left -= size;
-        std::memcpy(copy, &head, sizeof head);
-        std::memcpy(copy + length - sizeof tail, &tail, sizeof tail);
-        copy[length] = '\0';
-        return copy;
-      }
-    } else {
-      uint32_t head, tail;
-      std::memcpy(&head, text, sizeof head);
-      std::memcpy(&tail, text + length - sizeof tail, sizeof tail);
-      if (!has_zero_byte(head) && !has_zero_byte(tail)) {
-        char* copy = m_storage_next;
-        m_storage_next += 8;
-        m_storage_left -= 8;
-        std::memcpy(copy, &head, sizeof head);
-        std::memcpy(copy + length - sizeof tail, &tail, sizeof tail);
-        copy[length] = '\0';
-        return copy;
-      }
+    char* copy = m_storage_next;
+    if (length >= 8 ? pit_words::copy_pair<uint64_t>(copy, text, length)
+                    : pit_words::copy_pair<uint32_t>(copy, text, length)) {
+      copy[length] = '\0';
+      unsigned long size = (length + 1 + 7) & ~7ul;
+      m_storage_next += size;
+      m_storage_left -= size;
+      return copy;
     }
   }
   return storage_copy_slow(text, length);

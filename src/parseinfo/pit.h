@@ -306,6 +306,33 @@ class PitDebugHistory {
   size_t m_at = 0;
 };
 
+// Short texts read as two overlapping words (the tree's copies of token
+// texts of 4 to 16 bytes).
+namespace pit_words {
+
+// True when one of the word's bytes is NUL.
+template <class W>
+inline bool has_zero_byte(W v) {
+  const W ones = static_cast<W>(~W{0}) / 0xff;
+  return ((v - ones) & ~v & (ones << 7)) != 0;
+}
+
+// Copies 4 to 16 bytes (sizeof(W) to 2 * sizeof(W)) that hold no NUL byte
+// to `to` as two overlapping words, without a terminator; false (nothing
+// written) when one of them is NUL.
+template <class W>
+inline bool copy_pair(char* to, const char* text, unsigned long length) {
+  W head, tail;
+  std::memcpy(&head, text, sizeof(W));
+  std::memcpy(&tail, text + length - sizeof(W), sizeof(W));
+  if (has_zero_byte(head) || has_zero_byte(tail)) return false;
+  std::memcpy(to, &head, sizeof(W));
+  std::memcpy(to + length - sizeof(W), &tail, sizeof(W));
+  return true;
+}
+
+}  // namespace pit_words
+
 class Pit final {
  public:
   Pit(Chunk* chunk, unsigned int version, unsigned long flags);
@@ -395,10 +422,10 @@ class Pit final {
         copy[length - 1] = text[length - 1];
         size = 8;
       } else if (length >= 8) {
-        if (!copy_word_pair<uint64_t>(copy, text, length)) return add_attribute_slow(id, text, length);
+        if (!pit_words::copy_pair<uint64_t>(copy, text, length)) return add_attribute_slow(id, text, length);
         size = (length + 1 + 7) & ~7ul;
       } else {
-        if (!copy_word_pair<uint32_t>(copy, text, length)) return add_attribute_slow(id, text, length);
+        if (!pit_words::copy_pair<uint32_t>(copy, text, length)) return add_attribute_slow(id, text, length);
         size = 8;
       }
       copy[length] = '\0';
@@ -647,20 +674,6 @@ class Pit final {
   // NewElement's way when a comment is queued, the storage block is full or
   // the runtime checker watches.
   int new_element_slow(unsigned int id, const Node* node);
-  // Copies 4 to 16 bytes (sizeof(W) to 2 * sizeof(W)) that hold no NUL
-  // byte to `to` as two overlapping words; false (nothing written) when one
-  // of them is NUL.
-  template <class W>
-  static bool copy_word_pair(char* to, const char* text, unsigned long length) {
-    W head, tail;
-    std::memcpy(&head, text, sizeof(W));
-    std::memcpy(&tail, text + length - sizeof(W), sizeof(W));
-    const W ones = static_cast<W>(~W{0}) / 0xff;
-    if ((((head - ones) & ~head) | ((tail - ones) & ~tail)) & (ones << 7)) return false;
-    std::memcpy(to, &head, sizeof(W));
-    std::memcpy(to + length - sizeof(W), &tail, sizeof(W));
-    return true;
-  }
   char* storage_copy(const char* text, unsigned long length);
   char* storage_copy_slow(const char* text, unsigned long length);
   // AddAttribute(id, text, length), AddStaticAttribute and

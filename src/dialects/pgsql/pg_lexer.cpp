@@ -545,7 +545,7 @@ bool PgSqlParser::at_code_body_tag(std::uint64_t i) const {
 }
 
 // The common token of plain bytes (a word, a lone punctuation byte): its
-// bytes [start, end) read at the token's start and followed by a byte that
+// bytes [cur(), end) read at the token's start and followed by a byte that
 // is not a blank, or by one blank (space, tab, vertical tab, form feed) and
 // then such a byte, none of them a NUL or a line end. The reader moves at
 // once to where reading the token and the blanks after it leaves it (that
@@ -639,7 +639,8 @@ __attribute__((noinline)) int PgSqlParser::lex_other_word(std::uint64_t start, s
                 std::memchr(View().input + start, '$', static_cast<std::size_t>(end - start)) == nullptr;
   if (end - start <= kMaxWord && no_tag) {
     n = static_cast<unsigned int>(end - start);
-    if (step_over_word(end)) {
+    // Outside a code body lex_word has tried the step already.
+    if (m_pl_extension == 2 && step_over_word(end)) {
       m_value.len = n;
       SetTokenKind(RPT_Identifier_);
     } else {
