@@ -126,12 +126,15 @@ int OraSeparatorParser::yylex() {
   const AnyParserValue first = m_value;
   const std::uint32_t first_kind = GetTokenKind();
   bool run = false;
+  // The tokens inside the run are never handed over: only the one after it
+  // is made ready for the engine (nothing reads the splitter's token types).
   for (;;) {
-    int t = DeliverSplitterToken(OraSeparatorParser::yylex1());
+    int t = OraSeparatorParser::yylex1();
     if (block_stack.length() != 0 && m_free_text_mode == 0 && is_block_filler(t)) {
       run = true;
       continue;
     }
+    t = DeliverSplitterToken(t);
     pending_token = t;
     pending_value = m_value;
     pending_kind = GetTokenKind();
@@ -706,9 +709,30 @@ int OraSeparatorParser::word_token() {
   const char* set = subst_word ? m_SQLPLUS_substitution_set : m_SQLPLUS_normal_set;
   // A define character among the word bytes ends their runs too.
   const bool defc_in_words = defc != 0 && (kBytes.of[defc] & kWordByte) != 0;
-  Getc();
   unsigned int n = 1;
+  // Most words are one run of word bytes ended by a byte that goes on no
+  // word ('&', the define character, NUL and the end of the input go on
+  // or end the word in their own ways below): that run is found in the
+  // buffer and stepped over at once, where the loop below would end.
+  bool whole = false;
+  if (!subst_word && !defc_in_words && m_pos == start + 1) {
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(m_input);
+    const std::uint64_t limit = m_input_size - m_pos > kMaxWord - 2 ? m_pos + (kMaxWord - 2) : m_input_size;
+    std::uint64_t e = m_pos;
+    while (e < limit && (kBytes.of[p[e]] & kWordByte) != 0) ++e;
+    if (e < limit) {
+      int b = p[e];
+      if (b != 0 && b != '&' && b != defc) {
+        step_plainly_to(e);
+        Getc();
+        n = static_cast<unsigned int>(e - start);
+        whole = true;
+      }
+    }
+  }
+  if (!whole) Getc();
   for (;;) {
+    if (whole) break;
     if (at_end() || n >= kMaxWord) break;
     int c = CurrentChar();
     if ((kBytes.of[c] & kWordByte) != 0 && c != defc) {
