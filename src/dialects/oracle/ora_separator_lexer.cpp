@@ -14,6 +14,14 @@ namespace {
 using namespace ora_bytes;
 bool is_ws(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 bool is_eol(int c) { return c == '\n' || c == '\r'; }
+// is_ws as a byte table.
+struct SpaceBytes {
+  bool on[256];
+  constexpr SpaceBytes() : on() {
+    for (int c = 0; c < 256; ++c) on[c] = c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+  }
+};
+constexpr SpaceBytes kSpaceBytes;
 bool is_alpha(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool is_digit(int c) { return c >= '0' && c <= '9'; }
 const unsigned int kMaxWord = 1000;
@@ -511,14 +519,18 @@ int OraSeparatorParser::process_none_step() {
   if (plsql_block_complete && !middle_of_line_terminator) {
     skip_rest_of_line_after_block();
   } else {
+    // Whether a line end may end the statement here (neither changes while
+    // white space is read).
+    const bool blank_line_ends = GetBlanklineTerm() && !in_plsql_block;
     for (;;) {
-      while (!at_end() && is_ws(CurrentChar())) {
-        if (is_eol(CurrentChar()) && GetBlanklineTerm() && !in_plsql_block) break;
+      // at_end() is false for every white-space byte (it holds on NUL).
+      while (!m_at_end && kSpaceBytes.on[static_cast<unsigned char>(CurrentChar())]) {
+        if (blank_line_ends && is_eol(CurrentChar())) break;
         // Blanks and tabs after it (line ends are tested one by one).
         GetcWhileIn(kGLRBlankBytes.on);
         Getc();
       }
-      if (!at_end() && is_eol(CurrentChar()) && GetBlanklineTerm() && !in_plsql_block) {
+      if (blank_line_ends && !at_end() && is_eol(CurrentChar())) {
         if (HaveTerminatingEmptyLine()) return terminator_here();
         Getc();
         continue;
@@ -566,25 +578,32 @@ int OraSeparatorParser::process_none_step() {
       return '-';
     }
   } else {
-    // e. Comment runs are skipped elsewhere.
-    skip_comment_runs();
-    if (at_end()) return kReadAgain;
-    c = CurrentChar();
-    if (is_ws(c)) return kReadAgain;
-    if (c == '-') {
-      BeginToken();
-      Getc();
-      SetToken(0);
-      return '-';
+    // e. Comment runs are skipped elsewhere (skip_comment_runs); where no
+    // comment can open the reader stays, and the tests after it would all
+    // be those made above.
+    if (c != '-' && c != '/') {
+      m_splitter_switch = process_comment_after_create ? 1 : 0;
+      m_splitter_countdown = comment_after_create_state;
+    } else {
+      skip_comment_runs();
+      if (at_end()) return kReadAgain;
+      c = CurrentChar();
+      if (is_ws(c)) return kReadAgain;
+      if (c == '-') {
+        BeginToken();
+        Getc();
+        SetToken(0);
+        return '-';
+      }
+      if (c == '/') {
+        if (HaveTerminatingSlash() || slash_ends_block) return terminator_here();
+        BeginToken();
+        Getc();
+        SetToken(0);
+        return '/';
+      }
+      if (sqlterm_ends && HaveSqlTerminator()) return terminator_here();
     }
-    if (c == '/') {
-      if (HaveTerminatingSlash() || slash_ends_block) return terminator_here();
-      BeginToken();
-      Getc();
-      SetToken(0);
-      return '/';
-    }
-    if (sqlterm_ends && HaveSqlTerminator()) return terminator_here();
   }
   // f. A completed block takes nothing more.
   if (plsql_block_complete && parse_plsql) {
