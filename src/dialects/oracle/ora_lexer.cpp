@@ -417,7 +417,8 @@ int OraParser::lex_hex_after_x(int quote) {
 // ---------------------------------------------------------------------------
 // Keywords by context
 
-inline __attribute__((always_inline)) int OraParser::lex_keyword(const ResWord* w, const char* word_start, std::size_t length) {
+inline __attribute__((always_inline)) int OraParser::lex_keyword(const ResWord* w, const char* word_start,
+                                                                std::size_t length) {
   const char* s = next_noncomment_string();
   int sc = s != nullptr && inside_input(s) ? static_cast<unsigned char>(*s) : 0;
   int t = w->token;

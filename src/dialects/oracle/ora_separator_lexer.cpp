@@ -307,10 +307,13 @@ void OraSeparatorParser::scan_mode1(bool sqlterm) {
     const unsigned char* p = reinterpret_cast<const unsigned char*>(m_input);
     const std::uint64_t size = m_input_size;
     std::uint64_t i = m_pos;
-    for (; i < size; ++i) {
+    for (;;) {
+      // Four bytes a bound test while none of them stops the run.
+      while (size - i >= 4 && (stop[p[i]] | stop[p[i + 1]] | stop[p[i + 2]] | stop[p[i + 3]]) == kRunGoesOn) i += 4;
+      if (i >= size) break;
       unsigned char k = stop[p[i]];
-      if (k == kRunGoesOn) continue;
-      if (k == kRunStops || OracleStringStartsAt(ScanView{m_input, size, i + 1})) break;
+      if (k != kRunGoesOn && (k == kRunStops || OracleStringStartsAt(ScanView{m_input, size, i + 1}))) break;
+      ++i;
     }
     step_plainly_to(i);
     Getc();
