@@ -129,6 +129,12 @@ int OraSeparatorParser::yylex() {
     SetTokenKind(pending_kind);
     return last_token;
   }
+  // After a semicolon handed over inside a block the grammar stands among
+  // block items or declarations, where a semicolon is one more repeated item
+  // (through catch_all_token, or `declarations ';'`): a run begun there
+  // takes semicolons too. After any other token one may end the words of
+  // an END, a unit head or a subprogram, and stays apart.
+  const bool semicolons_fill = last_token == ';';
   last_token = DeliverSplitterToken(OraSeparatorParser::yylex1());
   if (block_stack.length() == 0 || m_free_text_mode != 0 || !is_block_filler(last_token)) return last_token;
   const AnyParserValue first = m_value;
@@ -138,7 +144,7 @@ int OraSeparatorParser::yylex() {
   // is made ready for the engine (nothing reads the splitter's token types).
   for (;;) {
     int t = OraSeparatorParser::yylex1();
-    if (block_stack.length() != 0 && m_free_text_mode == 0 && is_block_filler(t)) {
+    if (block_stack.length() != 0 && m_free_text_mode == 0 && (is_block_filler(t) || (semicolons_fill && t == ';'))) {
       run = true;
       continue;
     }
