@@ -145,7 +145,10 @@ inline __attribute__((always_inline)) const char* OraParser::next_noncomment_str
 int OraParser::yylex1() {
   for (;;) {
     while (!AtEnd() && kLeadBytes.of[static_cast<unsigned char>(CurrentChar())] == kLeadSpace) {
-      GetcWhileIn(kGLRBlankBytes.on);  // line ends are read one by one
+      // Line ends are read one by one; the blanks after one are run over
+      // (most often none follows).
+      if (m_input != nullptr && m_pos < m_input_size && kGLRBlankBytes.on[static_cast<unsigned char>(m_input[m_pos])])
+        GetcWhileIn(kGLRBlankBytes.on);
       Getc();
     }
     if (AtEnd()) {

@@ -535,8 +535,10 @@ int OraSeparatorParser::process_none_step() {
       // at_end() is false for every white-space byte (it holds on NUL).
       while (!m_at_end && kSpaceBytes.on[static_cast<unsigned char>(CurrentChar())]) {
         if (blank_line_ends && is_eol(CurrentChar())) break;
-        // Blanks and tabs after it (line ends are tested one by one).
-        GetcWhileIn(kGLRBlankBytes.on);
+        // Blanks and tabs after it (line ends are tested one by one; most
+        // often none follows).
+        if (m_input != nullptr && m_pos < m_input_size && kGLRBlankBytes.on[static_cast<unsigned char>(m_input[m_pos])])
+          GetcWhileIn(kGLRBlankBytes.on);
         Getc();
       }
       if (blank_line_ends && !at_end() && is_eol(CurrentChar())) {
