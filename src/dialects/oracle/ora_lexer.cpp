@@ -145,7 +145,10 @@ inline __attribute__((always_inline)) const char* OraParser::next_noncomment_str
 int OraParser::yylex1() {
   for (;;) {
     while (!AtEnd() && kLeadBytes.of[static_cast<unsigned char>(CurrentChar())] == kLeadSpace) {
-      GetcWhileIn(kGLRBlankBytes.on);  // line ends are read one by one
+      // Line ends are read one by one; the blanks after one are run over
+      // (most often none follows).
+      if (m_input != nullptr && m_pos < m_input_size && kGLRBlankBytes.on[static_cast<unsigned char>(m_input[m_pos])])
+        GetcWhileIn(kGLRBlankBytes.on);
       Getc();
     }
     if (AtEnd()) {
@@ -153,29 +156,36 @@ int OraParser::yylex1() {
       SetToken(RPT_EndOfFile);
       return 0;
     }
-    if (m_free_text_mode == 3) {
+    if (m_free_text_mode != 0) {
+      if (m_free_text_mode != 3) return UnknownToken;
       BeginToken();
       while (!AtEnd()) Getc();
       SetToken(RPT_StringLiteral);
       m_free_text_mode = 0;
       return StringLiteral;
     }
-    if (m_free_text_mode != 0) return UnknownToken;
 
     BeginToken();
     int c = CurrentChar();
-    if (StringStartsHere()) return lex_string_literal();
-    if (is_digit(c)) {
-      int token = IntegerLiteral;
-      std::uint32_t kind = read_decimal_literal(false, &token);
-      SetToken(kind);
-      return token;
-    }
-    if (c == '&') return lex_substitution_variable();
     bool name = kLeadBytes.of[static_cast<unsigned char>(c)] == kLeadName;
-    if (!name && c == '_' && GetPreviousTokenType(1) != 0) {
-      std::uint64_t i = current_index();
-      name = i > 0 && m_input[i - 1] == '.' && IsCharInIdentifier(current_ptr(), '&');
+    // A name's first byte other than N, U and Q starts no literal, no
+    // number and no substitution: the tests for those go only before the
+    // other bytes (and before the first read, when the first byte is looked
+    // at).
+    if (!name || (ora_bytes::kBytes.of[static_cast<unsigned char>(c)] & ora_bytes::kStringPrefix) != 0 ||
+        ReadPosition() == 0) {
+      if (StringStartsHere()) return lex_string_literal();
+      if (is_digit(c)) {
+        int token = IntegerLiteral;
+        std::uint32_t kind = read_decimal_literal(false, &token);
+        SetToken(kind);
+        return token;
+      }
+      if (c == '&') return lex_substitution_variable();
+      if (!name && c == '_' && GetPreviousTokenType(1) != 0) {
+        std::uint64_t i = current_index();
+        name = i > 0 && m_input[i - 1] == '.' && IsCharInIdentifier(current_ptr(), '&');
+      }
     }
     if (name) {
       int r = lex_name();
@@ -325,7 +335,7 @@ int OraParser::lex_substitution_variable() {
   return SubstitutionVariable;
 }
 
-int OraParser::lex_name() {
+inline __attribute__((always_inline)) int OraParser::lex_name() {
   const char* start = current_ptr();
   int first = CurrentChar();
   // Most names are one run of plain bytes: read at once and looked up in
@@ -410,7 +420,8 @@ int OraParser::lex_hex_after_x(int quote) {
 // ---------------------------------------------------------------------------
 // Keywords by context
 
-int OraParser::lex_keyword(const ResWord* w, const char* word_start, std::size_t length) {
+inline __attribute__((always_inline)) int OraParser::lex_keyword(const ResWord* w, const char* word_start,
+                                                                std::size_t length) {
   const char* s = next_noncomment_string();
   int sc = s != nullptr && inside_input(s) ? static_cast<unsigned char>(*s) : 0;
   int t = w->token;

@@ -14,6 +14,14 @@ namespace {
 using namespace ora_bytes;
 bool is_ws(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 bool is_eol(int c) { return c == '\n' || c == '\r'; }
+// is_ws as a byte table.
+struct SpaceBytes {
+  bool on[256];
+  constexpr SpaceBytes() : on() {
+    for (int c = 0; c < 256; ++c) on[c] = c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+  }
+};
+constexpr SpaceBytes kSpaceBytes;
 bool is_alpha(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool is_digit(int c) { return c >= '0' && c <= '9'; }
 const unsigned int kMaxWord = 1000;
@@ -121,17 +129,26 @@ int OraSeparatorParser::yylex() {
     SetTokenKind(pending_kind);
     return last_token;
   }
+  // After a semicolon handed over inside a block the grammar stands among
+  // block items or declarations, where a semicolon is one more repeated item
+  // (through catch_all_token, or `declarations ';'`): a run begun there
+  // takes semicolons too. After any other token one may end the words of
+  // an END, a unit head or a subprogram, and stays apart.
+  const bool semicolons_fill = last_token == ';';
   last_token = DeliverSplitterToken(OraSeparatorParser::yylex1());
   if (block_stack.length() == 0 || m_free_text_mode != 0 || !is_block_filler(last_token)) return last_token;
   const AnyParserValue first = m_value;
   const std::uint32_t first_kind = GetTokenKind();
   bool run = false;
+  // The tokens inside the run are never handed over: only the one after it
+  // is made ready for the engine (nothing reads the splitter's token types).
   for (;;) {
-    int t = DeliverSplitterToken(OraSeparatorParser::yylex1());
-    if (block_stack.length() != 0 && m_free_text_mode == 0 && is_block_filler(t)) {
+    int t = OraSeparatorParser::yylex1();
+    if (block_stack.length() != 0 && m_free_text_mode == 0 && (is_block_filler(t) || (semicolons_fill && t == ';'))) {
       run = true;
       continue;
     }
+    t = DeliverSplitterToken(t);
     pending_token = t;
     pending_value = m_value;
     pending_kind = GetTokenKind();
@@ -296,10 +313,13 @@ void OraSeparatorParser::scan_mode1(bool sqlterm) {
     const unsigned char* p = reinterpret_cast<const unsigned char*>(m_input);
     const std::uint64_t size = m_input_size;
     std::uint64_t i = m_pos;
-    for (; i < size; ++i) {
+    for (;;) {
+      // Four bytes a bound test while none of them stops the run.
+      while (size - i >= 4 && (stop[p[i]] | stop[p[i + 1]] | stop[p[i + 2]] | stop[p[i + 3]]) == kRunGoesOn) i += 4;
+      if (i >= size) break;
       unsigned char k = stop[p[i]];
-      if (k == kRunGoesOn) continue;
-      if (k == kRunStops || OracleStringStartsAt(ScanView{m_input, size, i + 1})) break;
+      if (k != kRunGoesOn && (k == kRunStops || OracleStringStartsAt(ScanView{m_input, size, i + 1}))) break;
+      ++i;
     }
     step_plainly_to(i);
     Getc();
@@ -508,14 +528,20 @@ int OraSeparatorParser::process_none_step() {
   if (plsql_block_complete && !middle_of_line_terminator) {
     skip_rest_of_line_after_block();
   } else {
+    // Whether a line end may end the statement here (neither changes while
+    // white space is read).
+    const bool blank_line_ends = GetBlanklineTerm() && !in_plsql_block;
     for (;;) {
-      while (!at_end() && is_ws(CurrentChar())) {
-        if (is_eol(CurrentChar()) && GetBlanklineTerm() && !in_plsql_block) break;
-        // Blanks and tabs after it (line ends are tested one by one).
-        GetcWhileIn(kGLRBlankBytes.on);
+      // at_end() is false for every white-space byte (it holds on NUL).
+      while (!m_at_end && kSpaceBytes.on[static_cast<unsigned char>(CurrentChar())]) {
+        if (blank_line_ends && is_eol(CurrentChar())) break;
+        // Blanks and tabs after it (line ends are tested one by one; most
+        // often none follows).
+        if (m_input != nullptr && m_pos < m_input_size && kGLRBlankBytes.on[static_cast<unsigned char>(m_input[m_pos])])
+          GetcWhileIn(kGLRBlankBytes.on);
         Getc();
       }
-      if (!at_end() && is_eol(CurrentChar()) && GetBlanklineTerm() && !in_plsql_block) {
+      if (blank_line_ends && !at_end() && is_eol(CurrentChar())) {
         if (HaveTerminatingEmptyLine()) return terminator_here();
         Getc();
         continue;
@@ -563,25 +589,32 @@ int OraSeparatorParser::process_none_step() {
       return '-';
     }
   } else {
-    // e. Comment runs are skipped elsewhere.
-    skip_comment_runs();
-    if (at_end()) return kReadAgain;
-    c = CurrentChar();
-    if (is_ws(c)) return kReadAgain;
-    if (c == '-') {
-      BeginToken();
-      Getc();
-      SetToken(0);
-      return '-';
+    // e. Comment runs are skipped elsewhere (skip_comment_runs); where no
+    // comment can open the reader stays, and the tests after it would all
+    // be those made above.
+    if (c != '-' && c != '/') {
+      m_splitter_switch = process_comment_after_create ? 1 : 0;
+      m_splitter_countdown = comment_after_create_state;
+    } else {
+      skip_comment_runs();
+      if (at_end()) return kReadAgain;
+      c = CurrentChar();
+      if (is_ws(c)) return kReadAgain;
+      if (c == '-') {
+        BeginToken();
+        Getc();
+        SetToken(0);
+        return '-';
+      }
+      if (c == '/') {
+        if (HaveTerminatingSlash() || slash_ends_block) return terminator_here();
+        BeginToken();
+        Getc();
+        SetToken(0);
+        return '/';
+      }
+      if (sqlterm_ends && HaveSqlTerminator()) return terminator_here();
     }
-    if (c == '/') {
-      if (HaveTerminatingSlash() || slash_ends_block) return terminator_here();
-      BeginToken();
-      Getc();
-      SetToken(0);
-      return '/';
-    }
-    if (sqlterm_ends && HaveSqlTerminator()) return terminator_here();
   }
   // f. A completed block takes nothing more.
   if (plsql_block_complete && parse_plsql) {
@@ -706,9 +739,30 @@ int OraSeparatorParser::word_token() {
   const char* set = subst_word ? m_SQLPLUS_substitution_set : m_SQLPLUS_normal_set;
   // A define character among the word bytes ends their runs too.
   const bool defc_in_words = defc != 0 && (kBytes.of[defc] & kWordByte) != 0;
-  Getc();
   unsigned int n = 1;
+  // Most words are one run of word bytes ended by a byte that goes on no
+  // word ('&', the define character, NUL and the end of the input go on
+  // or end the word in their own ways below): that run is found in the
+  // buffer and stepped over at once, where the loop below would end.
+  bool whole = false;
+  if (!subst_word && !defc_in_words && m_pos == start + 1) {
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(m_input);
+    const std::uint64_t limit = m_input_size - m_pos > kMaxWord - 2 ? m_pos + (kMaxWord - 2) : m_input_size;
+    std::uint64_t e = m_pos;
+    while (e < limit && (kBytes.of[p[e]] & kWordByte) != 0) ++e;
+    if (e < limit) {
+      int b = p[e];
+      if (b != 0 && b != '&' && b != defc) {
+        step_plainly_to(e);
+        Getc();
+        n = static_cast<unsigned int>(e - start);
+        whole = true;
+      }
+    }
+  }
+  if (!whole) Getc();
   for (;;) {
+    if (whole) break;
     if (at_end() || n >= kMaxWord) break;
     int c = CurrentChar();
     if ((kBytes.of[c] & kWordByte) != 0 && c != defc) {

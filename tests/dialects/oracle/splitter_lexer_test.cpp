@@ -56,6 +56,47 @@ TEST_F(LexerFixture, WordsLongerThanTheLimitAreSplit) {
   EXPECT_EQ(s.size(), 200u);
 }
 
+// Where a word ends and where the token after it starts (line, column),
+// around the bytes that end a word's run: blanks and line ends, '&' and
+// '.', NUL, the end of the input and the longest word kept.
+TEST_F(LexerFixture, WordEndsAndTheTokenAfterThem) {
+  struct Row {
+    std::string text;
+    std::string word;
+    std::string next;  // the following token's text ("" at the end)
+    std::uint32_t next_line;
+    std::uint32_t next_column;
+  };
+  const Row rows[] = {
+      {"abc def", "abc", "def", 1, 5},
+      {"abc\ndef", "abc", "def", 2, 1},
+      {"abc\r\ndef", "abc", "def", 2, 1},
+      {"abc(x", "abc", "(", 1, 4},
+      {"x b", "x", "b", 1, 3},
+      {"abc&x.y z", "abc&x.y", "z", 1, 9},
+      {"ab.cd", "ab", ".", 1, 3},
+      {"abc", "abc", "", 0, 0},
+      {"x", "x", "", 0, 0},
+      {std::string("ab\0cd", 5), "ab", "", 0, 0},
+      {std::string(997, 'w') + " x", std::string(997, 'w'), "x", 1, 999},
+      {std::string(998, 'w') + " x", std::string(998, 'w'), "x", 1, 1000},
+      {std::string(999, 'w') + " x", std::string(999, 'w'), "x", 1, 1001},
+      {std::string(1000, 'w') + " x", std::string(1000, 'w'), "x", 1, 1002},
+      {std::string(1001, 'w') + " x", std::string(1000, 'w'), "w", 1, 1001},
+  };
+  for (const Row& r : rows) {
+    Start(r.text);
+    std::string s;
+    EXPECT_EQ(Next(&s), OraSeparatorParser::Identifier) << r.text.substr(0, 12);
+    EXPECT_EQ(s, r.word) << r.text.substr(0, 12);
+    if (r.next.empty()) continue;
+    Next(&s);
+    EXPECT_EQ(s, r.next) << r.text.substr(0, 12);
+    EXPECT_EQ(p.CurrentValue().line, r.next_line) << r.text.substr(0, 12);
+    EXPECT_EQ(p.CurrentValue().bytecol, r.next_column) << r.text.substr(0, 12);
+  }
+}
+
 TEST_F(LexerFixture, DefineCharacterAmongTheWordBytesSwitchesTheWordSet) {
   std::string s;
   Start("ab#cd.ef x");  // '#' is a word byte; '.' ends the word

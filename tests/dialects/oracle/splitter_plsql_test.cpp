@@ -104,6 +104,41 @@ TEST(SplitterPlsql, TokenRunsInsideBlocksEndAtBlockWords) {
   });
 }
 
+// Runs after a semicolon inside a block take the semicolons that follow
+// as items too; after END, a unit head or a subprogram head they stay apart.
+TEST(SplitterPlsql, SemicolonsInsideTokenRuns) {
+  Check({
+      {"begin a := 1; b := 2; c := 3; end;\nselect 1 from dual;",
+       {{36, "", "begin a := 1; b := 2; c := 3; end;", ""}, {140, "", "select 1 from dual", ";"}}},
+      {"declare a int; b int; c int; procedure p; function f return int; begin a := 1; b; ; c; end;\nselect 1;",
+       {{36, "", "declare a int; b int; c int; procedure p; function f return int; begin a := 1; b; ; c; end;", ""},
+        {140, "", "select 1", ";"}}},
+      {"begin a; b; if x then c; d; end if; e; f; end lbl; g; end;\nselect 1;",
+       {{36, "", "begin a; b; if x then c; d; end if; e; f; end lbl;", ""},
+        {1, "", "g; end;", ""},
+        {140, "", "select 1", ";"}}},
+      {"begin a; b end; c; d; end;\nselect 1 from dual;",
+       {{36, "", "begin a; b end; c; d; end;", ""}, {140, "", "select 1 from dual", ";"}}},
+      {"create package body pk as a int; b int; procedure p is begin x; y; end; c int; d int; end pk;\nselect 1;",
+       {{289, "pk", "create package body pk as a int; b int; procedure p is begin x; y; end; "
+                     "c int; d int; end pk;", ""},
+        {140, "", "select 1", ";"}}},
+      {"begin a;; b;;; end;\nselect 1;",
+       {{36, "", "begin a;; b;;; end;", ""}, {140, "", "select 1", ";"}}},
+      {"begin a; b; end; end;\nselect 1;",
+       {{36, "", "begin a; b; end;", ""}, {1, "", "end;", ""}, {140, "", "select 1", ";"}}},
+      {"begin a; b; end x y; c;\nselect 1;",
+       {{36, "", "begin a; b; end x y;", ""}, {291, "CHANGE", "c", ";"}, {140, "", "select 1", ";"}}},
+      {"create procedure p is a int; b int; procedure q; begin a; b; end p;\nselect 1;",
+       {{57, "p", "create procedure p is a int; b int; procedure q; begin a; b; end p;", ""},
+        {140, "", "select 1", ";"}}},
+      {"begin loop a; b; end loop; c; d; end;\nselect 1;",
+       {{36, "", "begin loop a; b; end loop; c; d; end;", ""}, {140, "", "select 1", ";"}}},
+      {"begin a; case b when 1 then c; d; end case; e; end;\nselect 1;",
+       {{36, "", "begin a; case b when 1 then c; d; end case; e; end;", ""}, {140, "", "select 1", ";"}}},
+  });
+}
+
 TEST(SplitterPlsql, SlashInsideAnOpenBlock) {
   // A slash after an unfinished assignment is a division while the block is open.
   Check({{"begin\n  x := y\n/\n2;\nend;\n", {{36, "", "begin\n  x := y\n/\n2;\nend;", ""}}},

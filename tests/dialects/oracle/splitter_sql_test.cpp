@@ -79,6 +79,24 @@ TEST(SplitterSql, TerminatorsSlashesAndComments) {
       {"select 1 from dual;\n/\n", {{140, "", "select 1 from dual", ";"}, {292, "", "/", ""}}},
       {"values (1)\nselect 1;", {{1, "", "values (1)", ""}, {140, "", "select 1", ";"}}},
       {"select 1 from dual", {{140, "", "select 1 from dual", ""}}},
+      // Quotes, string prefixes and the terminator at each place of a
+      // four-byte step of the free text, and its end inside such a step.
+      {"select a';' from dual;", {{140, "", "select a';' from dual", ";"}}},
+      {"select ab';' from dual;", {{140, "", "select ab';' from dual", ";"}}},
+      {"select abc';' from dual;", {{140, "", "select abc';' from dual", ";"}}},
+      {"select abcd';' from dual;", {{140, "", "select abcd';' from dual", ";"}}},
+      {"select abcde';' from dual;", {{140, "", "select abcde';' from dual", ";"}}},
+      {"select x, abcq'[;]' from dual;", {{140, "", "select x, abcq'[;]' from dual", ";"}}},
+      {"select x, abq'[;]' from dual;", {{140, "", "select x, abq'[;]' from dual", ";"}}},
+      {"select x, abcn'a;' from dual;", {{140, "", "select x, abcn'a;' from dual", ";"}}},
+      {"select x, abcdnq'<;>' from dual;", {{140, "", "select x, abcdnq'<;>' from dual", ";"}}},
+      {"select 1 from dualab;", {{140, "", "select 1 from dualab", ";"}}},
+      {"select 1 from dualabc;", {{140, "", "select 1 from dualabc", ";"}}},
+      {"select 1 from dualabcd;", {{140, "", "select 1 from dualabcd", ";"}}},
+      {"select 1 from dualabcde", {{140, "", "select 1 from dualabcde", ""}}},
+      {"select 1 from dualabcdef", {{140, "", "select 1 from dualabcdef", ""}}},
+      {"select 1 from dualabcdefg", {{140, "", "select 1 from dualabcdefg", ""}}},
+      {"select 1 from dual -- x;\n;", {{140, "", "select 1 from dual -- x;", ";"}}},
       {"   \n  ", {}},
   });
 }
