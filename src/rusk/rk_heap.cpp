@@ -710,8 +710,9 @@ bool RkHeap::new_chunk(unsigned long length, const RkHeapHooks* hooks) {
   char* chunk = nullptr;
   unsigned long word = chunksize;
   if (RkHeapArena* arena = filling_arena()) {
-    if (m_nextchunk < RkHeapArena::kMaxPiece) m_nextchunk *= 2;
-    if (m_nextchunk > RkHeapArena::kMaxPiece) m_nextchunk = static_cast<unsigned int>(RkHeapArena::kMaxPiece);
+    // Doubled and clamped in one store: the field is 15 bits wide.
+    unsigned long doubled = 2UL * m_nextchunk;
+    m_nextchunk = static_cast<unsigned int>(doubled < RkHeapArena::kMaxPiece ? doubled : RkHeapArena::kMaxPiece);
     chunk = take_arena_chunk(arena, chunksize, hooks);
     if (chunk != nullptr) word = chunksize | kArenaPieceBit;
   } else if (m_nextchunk < kLargestChunk) {
@@ -887,7 +888,7 @@ void RkHeap::release_chunks(char* home) {
   while (rest != nullptr) {
     char* chunk = rest;
     memcpy(&rest, chunk, sizeof(rest));
-    // The size word: after the record in the home chunk, else after the link.
+    // The size word: the home chunk's from the heap record, else after the link.
     unsigned long word = homeword;
     if (chunk != home) memcpy(&word, chunk + sizeof(rest), sizeof(word));
     // The trace notes the chunks it saw come, not the home chunk.
