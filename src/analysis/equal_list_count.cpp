@@ -139,8 +139,9 @@ class RunLevel {
 
 // Whether a node below start passes the test. The search below tests no
 // node outside start's subtree, so without one it finds nothing: a walk in
-// pre-order on the parent links, which keeps no levels, tells that first (a
-// select without an INTO clause is searched for one whole). The walk gives
+// pre-order on the parent links, which keeps no levels, tells that once the
+// first level holds no match (a select without an INTO clause is searched
+// for one whole). The walk gives
 // up after kWalkBudget nodes: in document order it may go down the whole
 // chain a set operation's left operand holds, which the level search below
 // does not, and a long chain would make the checks quadratic.

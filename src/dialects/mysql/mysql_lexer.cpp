@@ -226,9 +226,9 @@ int MySqlParser::lex_word() {
     return hex ? HexLiteral : BitFieldLiteral;
   }
   // The word's bytes are found in the buffer and passed in one step (none
-  // is NUL or a line end), then the blanks after it; the word is looked up
-  // where it stands. The reader stays after the blanks: where a statement
-  // ends early, the place of what it lacks is taken from there.
+  // is NUL or a line end), then the blanks after it byte by byte; the word
+  // is looked up where it stands. The reader stays after the blanks: where
+  // a statement ends early, the place of what it lacks is taken from there.
   const ScanView v = View();
   const std::uint64_t start = cur();
   const std::uint64_t n = scan_kit::RunEnd(v, start, scan_kit::kSqlWordStops) - start;
