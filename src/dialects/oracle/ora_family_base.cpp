@@ -8,8 +8,8 @@ namespace ZK7NS {
 const char AnyOracleParser::m_SQLPLUS_normal_set[] = "$_#&";
 const char AnyOracleParser::m_SQLPLUS_substitution_set[] = "$_#&.";
 
-#define ZK7_ORA_CHAR_SETTING(Set, field) \
-  void AnyOracleParser::Set(char c) {      \
+#define ZK7_ORA_CHAR_SETTING(Set, field)                  \
+  void AnyOracleParser::Set(char c) {                     \
     if (Chunk* f = fields()) f->EditSettings().field = c; \
   }
 
