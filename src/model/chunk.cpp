@@ -37,14 +37,6 @@ Chunk::Chunk(ChunkList* list, unsigned long heap_block_size)
       m_token_text_base(kTokenTextBaseUnset),
       m_start_line(0),
       m_terminator_line(0),
-      m_language_extensions(0),
-      m_sqlplus_version(0),
-      m_target_sql_version(0),
-      m_sqlplus_cmdsep(0),
-      m_sqlplus_sqlterminator(0),
-      m_sqlplus_escape(0),
-      m_sqlplus_blockterminator(0),
-      m_sqlplus_define(0),
       m_use_alternate_deep_parser(false),
       m_autocompleted_tree(false),
       m_double_quoted_identifier(false),
@@ -65,17 +57,10 @@ Chunk::Chunk(ChunkList* list, unsigned long heap_block_size)
   if (list != nullptr) {
     Chunk* prev = list->GetLastChunk();
     if (list->HoldsChunks() && prev != nullptr) {
-      m_language_extensions = prev->m_language_extensions;
       m_double_quoted_identifier = prev->m_double_quoted_identifier;
       m_decimal_point_is_comma = prev->m_decimal_point_is_comma;
       m_host_identifiers = prev->m_host_identifiers;
-      m_sqlplus_cmdsep = prev->m_sqlplus_cmdsep;
-      m_sqlplus_sqlterminator = prev->m_sqlplus_sqlterminator;
-      m_sqlplus_escape = prev->m_sqlplus_escape;
       m_sqlplus_blanklines = prev->m_sqlplus_blanklines;
-      m_sqlplus_blockterminator = prev->m_sqlplus_blockterminator;
-      m_sqlplus_version = prev->m_sqlplus_version;
-      m_sqlplus_define = prev->m_sqlplus_define;
       m_embedded_start_as_comment = prev->m_embedded_start_as_comment;
       const ChunkSettingTexts& p = prev->Settings();
       if (p.next_string_delimiter.length() == 0 && p.next_terminator.length() == 0) {
@@ -83,6 +68,13 @@ Chunk::Chunk(ChunkList* list, unsigned long heap_block_size)
         m_settings = prev->m_settings->Hold();
       } else {
         m_settings = new ChunkSettingTexts();
+        m_settings->language_extensions = p.language_extensions;
+        m_settings->sqlplus_version = p.sqlplus_version;
+        m_settings->sqlplus_cmdsep = p.sqlplus_cmdsep;
+        m_settings->sqlplus_sqlterminator = p.sqlplus_sqlterminator;
+        m_settings->sqlplus_escape = p.sqlplus_escape;
+        m_settings->sqlplus_blockterminator = p.sqlplus_blockterminator;
+        m_settings->sqlplus_define = p.sqlplus_define;
         m_settings->string_delimiter =
             p.next_string_delimiter.length() != 0 ? p.next_string_delimiter : p.string_delimiter;
         m_settings->param_marker_prefix = p.param_marker_prefix;
@@ -92,19 +84,19 @@ Chunk::Chunk(ChunkList* list, unsigned long heap_block_size)
             p.next_terminator.length() != 0 ? p.next_terminator : p.terminator_in_effect;
       }
     } else {
-      m_language_extensions = list->m_language_extensions;
       m_double_quoted_identifier = list->m_double_quoted_identifier;
       m_decimal_point_is_comma = list->m_decimal_point_is_comma;
       m_host_identifiers = list->m_host_identifiers;
-      m_sqlplus_cmdsep = list->m_sqlplus_cmdsep;
-      m_sqlplus_sqlterminator = list->m_sqlplus_sqlterminator;
-      m_sqlplus_escape = list->m_sqlplus_escape;
       m_sqlplus_blanklines = list->m_sqlplus_blanklines;
-      m_sqlplus_blockterminator = list->m_sqlplus_blockterminator;
-      m_sqlplus_version = list->m_sqlplus_version;
-      m_sqlplus_define = list->m_sqlplus_define;
       m_embedded_start_as_comment = list->m_embedded_start_as_comment;
       m_settings = new ChunkSettingTexts();
+      m_settings->language_extensions = list->m_language_extensions;
+      m_settings->sqlplus_version = list->m_sqlplus_version;
+      m_settings->sqlplus_cmdsep = list->m_sqlplus_cmdsep;
+      m_settings->sqlplus_sqlterminator = list->m_sqlplus_sqlterminator;
+      m_settings->sqlplus_escape = list->m_sqlplus_escape;
+      m_settings->sqlplus_blockterminator = list->m_sqlplus_blockterminator;
+      m_settings->sqlplus_define = list->m_sqlplus_define;
       m_settings->string_delimiter = list->m_string_delimiter;
       m_settings->param_marker_prefix = list->m_param_marker_prefix;
       m_settings->param_marker_suffix = list->m_param_marker_suffix;
@@ -208,6 +200,13 @@ ChunkSettingTexts::ChunkSettingTexts(const ChunkSettingTexts& o)
       param_marker_prefix(o.param_marker_prefix),
       param_marker_suffix(o.param_marker_suffix),
       param_marker_escape(o.param_marker_escape),
+      language_extensions(o.language_extensions),
+      sqlplus_version(o.sqlplus_version),
+      sqlplus_cmdsep(o.sqlplus_cmdsep),
+      sqlplus_sqlterminator(o.sqlplus_sqlterminator),
+      sqlplus_escape(o.sqlplus_escape),
+      sqlplus_blockterminator(o.sqlplus_blockterminator),
+      sqlplus_define(o.sqlplus_define),
       m_holders(1) {}
 
 ChunkSettingTexts* ChunkSettingTexts::Hold() {
@@ -464,12 +463,13 @@ bool Chunk::SetTargetSqlVersion(String version) {
   if (!app_IsSqlVersionValid(version, GetLanguage())) return false;
   long decoded = app_DecodeVersion(version);
   if (decoded < 0) return false;
-  m_target_sql_version = static_cast<unsigned int>(decoded);
+  SetOwnTargetSqlVersion(static_cast<unsigned int>(decoded));
   return true;
 }
 
 unsigned int Chunk::GetTargetSqlVersion() const {
-  if (m_target_sql_version != 0 || m_chunklist == nullptr) return m_target_sql_version;
+  unsigned int own = OwnTargetSqlVersion();
+  if (own != 0 || m_chunklist == nullptr) return own;
   return m_chunklist->GetTargetSqlVersion();
 }
 

@@ -124,8 +124,8 @@ class ChunkTextResult {
   char* m_converted = nullptr;
 };
 
-// The settings texts a chunk takes over from the chunk before it (or from its
-// list) and those its own text sets for the chunk after it. Nearly every
+// The settings a chunk takes over from the chunk before it (or from its
+// list) and the texts its own text sets for the chunk after it. Nearly every
 // chunk of a script carries the same ones as the chunk before it, so equal
 // records are shared between neighbouring chunks; a record is changed only
 // through Chunk::EditSettings, which first gives the chunk a copy of its own
@@ -138,6 +138,15 @@ struct ChunkSettingTexts {
   String param_marker_prefix;
   String param_marker_suffix;
   String param_marker_escape;
+  // Dialect extension bits and the SQL*Plus settings (0 where unset): like
+  // the texts, taken over from the chunk before and changed by few chunks.
+  unsigned int language_extensions = 0;
+  unsigned int sqlplus_version = 0;
+  char sqlplus_cmdsep = 0;
+  char sqlplus_sqlterminator = 0;
+  char sqlplus_escape = 0;
+  char sqlplus_blockterminator = 0;
+  char sqlplus_define = 0;
 
   ChunkSettingTexts() : m_holders(1) {}
   ChunkSettingTexts(const ChunkSettingTexts& o);
@@ -256,6 +265,8 @@ struct ChunkSide {
   // chunk of a cut, which most records with parse info belong to).
   String* m_own_text = nullptr;
   unsigned int m_overriding_parseinfo_version = 0;
+  // The target version set on the chunk itself (0: the list's).
+  unsigned int m_target_sql_version = 0;
   unsigned int m_search_options = 0;
   int m_formatting_page_count = 0;
 };
@@ -315,8 +326,8 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   // The settings texts to change: the chunk's own copy.
   ChunkSettingTexts& EditSettings();
   unsigned int GetLanguage() const;
-  void SetLanguageExtensions(unsigned int bits) { m_language_extensions = bits; }
-  unsigned int GetLanguageExtensions() const { return m_language_extensions; }
+  void SetLanguageExtensions(unsigned int bits) { EditSettings().language_extensions = bits; }
+  unsigned int GetLanguageExtensions() const { return m_settings->language_extensions; }
   bool GetKeepSpaces() const;
   String GetEncodingName() const;
   String GetEncoding() const;
@@ -325,6 +336,15 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   bool GetBatchChunkTypeIsTopItem() const;
   bool SetTargetSqlVersion(String version);
   unsigned int GetTargetSqlVersion() const;
+  // The target version set on the chunk itself (0 when none is: the
+  // list's holds); setting one makes the side record.
+  unsigned int OwnTargetSqlVersion() const {
+    const ChunkSide* side = SideIfMade();
+    return side != nullptr ? side->m_target_sql_version : 0;
+  }
+  void SetOwnTargetSqlVersion(unsigned int version) {
+    if (version != 0 || SideIfMade() != nullptr) Side().m_target_sql_version = version;
+  }
   bool SetOverridingParseInfoVersion(int version);
   unsigned int GetEffectiveParseInfoVersion() const;
   unsigned int GetEffectiveParseInfoFlags() const;
@@ -545,17 +565,10 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   static constexpr unsigned int kTokenTextBaseNone = ~0u - 1;  // the first token's text lies elsewhere
   unsigned int m_start_line;
   unsigned int m_terminator_line;
-  unsigned int m_language_extensions;
-  unsigned int m_sqlplus_version;
-  unsigned int m_target_sql_version;
-
-  char m_sqlplus_cmdsep;
-  char m_sqlplus_sqlterminator;
-  char m_sqlplus_escape;
-  char m_sqlplus_blockterminator;
-  char m_sqlplus_define;
-  // The flags are bits, so that the record takes 208 bytes (a million
-  // chunks of tiny statements are kept at once).
+  // The flags are bits, so that the record takes 192 bytes (a million
+  // chunks of tiny statements are kept at once; the extension bits and the
+  // SQL*Plus settings are in the shared settings record, the chunk's own
+  // target version in the side record).
   bool m_use_alternate_deep_parser : 1;
   bool m_autocompleted_tree : 1;
   bool m_double_quoted_identifier : 1;

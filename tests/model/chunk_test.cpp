@@ -223,11 +223,11 @@ TEST(ChunkRecords, FlagsKeepTheirValuesBesideEachOther) {
   for (int on = 0; on < kFlags; ++on) {
     for (int i = 0; i < kFlags; ++i) set(i, i == on);
     c->m_formatted_before = true;
-    c->m_sqlplus_define = '&';
+    c->EditSettings().sqlplus_define = '&';
     c->m_state.m_state = 2;
     for (int i = 0; i < kFlags; ++i) EXPECT_EQ(get(i), i == on) << on << " " << i;
     EXPECT_TRUE(c->m_in_list_block) << on;
-    EXPECT_EQ(c->m_sqlplus_define, '&') << on;
+    EXPECT_EQ(c->Settings().sqlplus_define, '&') << on;
     EXPECT_EQ(c->m_state.m_state, 2) << on;
     c->m_state.m_state = 0;
   }
@@ -256,7 +256,79 @@ TEST(ChunkRecords, PositionsPastThirtyTwoBitsStayAtTheLargest) {
   };
   for (const auto& c : cases) EXPECT_EQ(Chunk::Position32(c.value), c.kept) << c.value;
   static_assert(sizeof(void*) != 8 || sizeof(Chunk) <= 240, "the chunk record keeps its positions in 32 bits");
-  static_assert(sizeof(void*) != 8 || sizeof(Chunk) <= 208, "a chunk record of at most 208 bytes");
+  static_assert(sizeof(void*) != 8 || sizeof(Chunk) <= 192, "a chunk record of at most 192 bytes");
+}
+
+// The SQL*Plus settings and the extension bits are in the settings record a
+// chunk shares with the chunk before it: a change on either chunk, made
+// before or after the other took the record over, leaves the other's value.
+TEST(ChunkRecords, SettingsChangedOnOneChunkLeaveTheSharingChunk) {
+  const struct {
+    const char* name;
+    char ChunkSettingTexts::*field;
+  } chars[] = {
+      {"cmdsep", &ChunkSettingTexts::sqlplus_cmdsep},
+      {"sqlterminator", &ChunkSettingTexts::sqlplus_sqlterminator},
+      {"escape", &ChunkSettingTexts::sqlplus_escape},
+      {"blockterminator", &ChunkSettingTexts::sqlplus_blockterminator},
+      {"define", &ChunkSettingTexts::sqlplus_define},
+  };
+  for (const auto& c : chars) {
+    for (bool change_first : {false, true}) {
+      Fixture f(10);
+      Chunk* first = f.list->CreateChunk();
+      const char before = first->Settings().*c.field;
+      Chunk* second = f.list->CreateChunk();
+      ASSERT_EQ(&first->Settings(), &second->Settings()) << c.name;  // shared while equal
+      Chunk* changed = change_first ? first : second;
+      Chunk* other = change_first ? second : first;
+      changed->EditSettings().*c.field = '^';
+      EXPECT_EQ(changed->Settings().*c.field, '^') << c.name << change_first;
+      EXPECT_EQ(other->Settings().*c.field, before) << c.name << change_first;
+      // The chunk after the changed one takes the change over.
+      if (!change_first) {
+        Chunk* third = f.list->CreateChunk();
+        EXPECT_EQ(third->Settings().*c.field, '^') << c.name;
+      }
+    }
+  }
+  Fixture f(10);
+  Chunk* first = f.list->CreateChunk();
+  Chunk* second = f.list->CreateChunk();
+  second->SetLanguageExtensions(first->GetLanguageExtensions() | 8);
+  second->EditSettings().sqlplus_version = 80107;
+  EXPECT_EQ(second->GetLanguageExtensions() & 8, 8u);
+  EXPECT_EQ(first->GetLanguageExtensions() & 8, f.list->GetLanguageExtensions() & 8);
+  EXPECT_EQ(first->Settings().sqlplus_version, f.list->m_sqlplus_version);
+  EXPECT_EQ(f.list->CreateChunk()->Settings().sqlplus_version, 80107u);
+}
+
+// The target version set on a chunk itself is kept in the side record: a
+// chunk without one reads none (its list's holds) and makes no record, and
+// setting none makes none either.
+TEST(ChunkRecords, OwnTargetVersionMakesTheSideRecordOnlyWhenSet) {
+  Fixture f(20);
+  const struct {
+    unsigned int own;
+    bool side_made;
+  } cases[] = {
+      {0, false},
+      {0x0A0000, true},
+      {1, true},
+  };
+  for (const auto& c : cases) {
+    Chunk* chunk = f.list->CreateChunk();
+    EXPECT_EQ(chunk->OwnTargetSqlVersion(), 0u);
+    EXPECT_EQ(chunk->GetTargetSqlVersion(), f.list->GetTargetSqlVersion());
+    EXPECT_EQ(chunk->SideIfMade(), nullptr);
+    chunk->SetOwnTargetSqlVersion(c.own);
+    EXPECT_EQ(chunk->SideIfMade() != nullptr, c.side_made) << c.own;
+    EXPECT_EQ(chunk->OwnTargetSqlVersion(), c.own);
+    EXPECT_EQ(chunk->GetTargetSqlVersion(), c.own != 0 ? c.own : f.list->GetTargetSqlVersion()) << c.own;
+    // Set back to none: the list's version holds again.
+    chunk->SetOwnTargetSqlVersion(0);
+    EXPECT_EQ(chunk->GetTargetSqlVersion(), f.list->GetTargetSqlVersion()) << c.own;
+  }
 }
 
 TEST(ChunkSettings, ChunkWithoutListAnswersEmpty) {

@@ -108,8 +108,8 @@ TEST(ShellFromChunk, ReproducesTheChunksSettings) {
   ChunkList* list = shell.SeparateChunks(0, "select 1 from dual;", 0);
   Chunk* chunk = list->GetFirstChunk();
   ASSERT_NE(chunk, nullptr);
-  chunk->m_sqlplus_define = '^';
-  chunk->m_sqlplus_escape = '\\';
+  chunk->EditSettings().sqlplus_define = '^';
+  chunk->EditSettings().sqlplus_escape = '\\';
   chunk->m_embedded_start_as_comment = true;
   chunk->EditSettings().terminator_in_effect = "/";
   Shell copy(chunk);

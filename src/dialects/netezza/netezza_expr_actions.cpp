@@ -8,7 +8,7 @@
 namespace ZK7NS {
 
 bool NetezzaParser::ForbiddenIdentifier(const char* text, unsigned long len) {
-  if (m_current_chunk == nullptr || m_current_chunk->m_target_sql_version == 0 || text == nullptr) return false;
+  if (m_current_chunk == nullptr || m_current_chunk->OwnTargetSqlVersion() == 0 || text == nullptr) return false;
   // The key is cut to 255 characters, as the lexer cuts it.
   const ResWord* w = LookupResWord(m_res_word_iter, text, len > 255 ? 255 : len);
   return w != nullptr && (w->reserved & 0x20000u) != 0;

@@ -8,22 +8,22 @@ namespace ZK7NS {
 const char AnyOracleParser::m_SQLPLUS_normal_set[] = "$_#&";
 const char AnyOracleParser::m_SQLPLUS_substitution_set[] = "$_#&.";
 
-#define ZK7_ORA_CHAR_SETTING(Set, field) \
-  void AnyOracleParser::Set(char c) {      \
-    if (Chunk* f = fields()) f->field = c; \
+#define ZK7_ORA_CHAR_SETTING(Set, field)                  \
+  void AnyOracleParser::Set(char c) {                     \
+    if (Chunk* f = fields()) f->EditSettings().field = c; \
   }
 
-ZK7_ORA_CHAR_SETTING(SetCmdSep, m_sqlplus_cmdsep)
-ZK7_ORA_CHAR_SETTING(SetSqlTerm, m_sqlplus_sqlterminator)
-ZK7_ORA_CHAR_SETTING(SetBlockTerm, m_sqlplus_blockterminator)
-ZK7_ORA_CHAR_SETTING(SetEscape, m_sqlplus_escape)
-ZK7_ORA_CHAR_SETTING(SetDefineChar, m_sqlplus_define)
+ZK7_ORA_CHAR_SETTING(SetCmdSep, sqlplus_cmdsep)
+ZK7_ORA_CHAR_SETTING(SetSqlTerm, sqlplus_sqlterminator)
+ZK7_ORA_CHAR_SETTING(SetBlockTerm, sqlplus_blockterminator)
+ZK7_ORA_CHAR_SETTING(SetEscape, sqlplus_escape)
+ZK7_ORA_CHAR_SETTING(SetDefineChar, sqlplus_define)
 
 void AnyOracleParser::SetBlanklineTerm(bool sqlblanklines) {
   if (Chunk* f = fields()) f->m_sqlplus_blanklines = !sqlblanklines;
 }
 void AnyOracleParser::SetSqlplusVersion(int version) {
-  if (Chunk* f = fields()) f->m_sqlplus_version = static_cast<unsigned int>(version);
+  if (Chunk* f = fields()) f->EditSettings().sqlplus_version = static_cast<unsigned int>(version);
 }
 
 void AnyOracleParser::SkipContinuation(bool in_literal) {

@@ -51,11 +51,11 @@ class AnyOracleParser : public DialectBase {
   // The settings live on the current chunk; the getters are inline, since
   // the splitter's lexer reads them at every token.
   void SetCmdSep(char c);
-  signed char GetCmdSep() const { return setting(&Chunk::m_sqlplus_cmdsep); }
+  signed char GetCmdSep() const { return setting(&ChunkSettingTexts::sqlplus_cmdsep); }
   void SetSqlTerm(char c);
-  signed char GetSqlTerm() const { return setting(&Chunk::m_sqlplus_sqlterminator); }
+  signed char GetSqlTerm() const { return setting(&ChunkSettingTexts::sqlplus_sqlterminator); }
   void SetBlockTerm(char c);
-  signed char GetBlockTerm() const { return setting(&Chunk::m_sqlplus_blockterminator); }
+  signed char GetBlockTerm() const { return setting(&ChunkSettingTexts::sqlplus_blockterminator); }
   // Takes SQLBLANKLINES (true for ON) and keeps its negation: true means a
   // blank line ends a SQL statement.
   void SetBlanklineTerm(bool sqlblanklines);
@@ -64,13 +64,13 @@ class AnyOracleParser : public DialectBase {
     return f != nullptr && f->m_sqlplus_blanklines;
   }
   void SetEscape(char c);
-  signed char GetEscape() const { return setting(&Chunk::m_sqlplus_escape); }
+  signed char GetEscape() const { return setting(&ChunkSettingTexts::sqlplus_escape); }
   void SetDefineChar(char c);
-  signed char GetDefineChar() const { return setting(&Chunk::m_sqlplus_define); }
+  signed char GetDefineChar() const { return setting(&ChunkSettingTexts::sqlplus_define); }
   void SetSqlplusVersion(int version);
   int GetSqlplusVersion() const {
     Chunk* f = fields();
-    return f != nullptr ? static_cast<int>(f->m_sqlplus_version) : 0;
+    return f != nullptr ? static_cast<int>(f->Settings().sqlplus_version) : 0;
   }
 
   bool HaveTerminatingSlash() const { return TerminatingSlashAt(View()); }
@@ -96,9 +96,9 @@ class AnyOracleParser : public DialectBase {
   }
 
  private:
-  signed char setting(char Chunk::*field) const {
+  signed char setting(char ChunkSettingTexts::*field) const {
     Chunk* f = fields();
-    return f != nullptr ? static_cast<signed char>(f->*field) : 0;
+    return f != nullptr ? static_cast<signed char>(f->Settings().*field) : 0;
   }
 };
 

@@ -75,7 +75,7 @@ void OraParser::SetFoundCCKeywords() {
 }
 
 int OraParser::ForbiddenIdentifier(const char* word) {
-  unsigned int target = m_current_chunk != nullptr ? m_current_chunk->m_target_sql_version : 0;
+  unsigned int target = m_current_chunk != nullptr ? m_current_chunk->OwnTargetSqlVersion() : 0;
   if (target == 0 || word == nullptr) return 0;
   // The lookup lower-cases a copy of at most 255 bytes of the word.
   const ResWord* w = LookupResWord(reserved_word_cursor, word, std::strlen(word));

@@ -182,10 +182,10 @@ TEST_F(ZosFixture, IdentifierRecovery) {
   Parse("SELECT CHAR(A) FROM T");
   EXPECT_EQ(Messages(), "");
   EXPECT_EQ(KindOf("CHAR"), "Identifier_");
-  chunk->m_target_sql_version = 1;
+  chunk->SetOwnTargetSqlVersion(1);
   Parse("SELECT CHAR(A) FROM T");
   EXPECT_EQ(Messages(), "2:Invalid identifier (it's in reserved words list): CHAR");
-  chunk->m_target_sql_version = 0;
+  chunk->SetOwnTargetSqlVersion(0);
   // The completion stop word reports what may stand there and ends the parse.
   EXPECT_FALSE(Parse("SELECT * FROM T WHERE zk7_stop_parsing_here"));
   EXPECT_EQ(Messages().substr(0, 12), "1:Expecting:");

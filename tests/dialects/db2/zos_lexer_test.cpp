@@ -157,15 +157,15 @@ TEST_F(ZosFixture, ParameterMarkers) {
 }
 
 TEST_F(ZosFixture, ReservedWordsForbiddenOnlyWithAChunkVersion) {
-  chunk->m_target_sql_version = 0;
+  chunk->SetOwnTargetSqlVersion(0);
   EXPECT_FALSE(p.ForbiddenIdentifier("Select", 6));
-  chunk->m_target_sql_version = 1;
+  chunk->SetOwnTargetSqlVersion(1);
   p.SetCurrentChunk(chunk);
   EXPECT_TRUE(p.ForbiddenIdentifier("Select", 6));
   EXPECT_TRUE(p.ForbiddenIdentifier("DOUBLE", 6));
   EXPECT_FALSE(p.ForbiddenIdentifier("absolute", 8));
   EXPECT_FALSE(p.ForbiddenIdentifier("nosuchword", 10));
-  chunk->m_target_sql_version = 0;
+  chunk->SetOwnTargetSqlVersion(0);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ struct ReservedWords : OraGrammarFixture {
   bool Parse(const char* pattern, const char* word, unsigned int version) {
     char buf[400];
     std::snprintf(buf, sizeof buf, pattern, word);
-    chunk->m_target_sql_version = version;
+    chunk->SetOwnTargetSqlVersion(version);
     return OraGrammarFixture::Parse(buf);
   }
   bool HasError() {

@@ -334,7 +334,7 @@ TEST_F(OraLexer, ForbiddenIdentifierByTargetVersionAndLanguage) {
                {"current", 1, 5}, {"constraint", 1, 0}, {"foo", 0, 0}, {"sel\xc3\xa9", 0, 0}};
   p.SetCurrentChunk(chunk);
   for (const Case& c : cases) EXPECT_EQ(p.ForbiddenIdentifier(c.word), 0) << c.word;  // no target version
-  chunk->m_target_sql_version = 10 * 65536 + 2 * 256;
+  chunk->SetOwnTargetSqlVersion(10 * 65536 + 2 * 256);
   for (const Case& c : cases) {
     p.ResetLangStack();
     EXPECT_EQ(p.ForbiddenIdentifier(c.word), c.outside) << c.word;

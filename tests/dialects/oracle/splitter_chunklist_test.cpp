@@ -21,7 +21,7 @@ std::vector<Cut> ListCuts(const char* script, std::vector<unsigned int>* version
     cuts.push_back(Cut{static_cast<int>(c->m_type), std::string(c->m_name.data()),
                        std::string(c->m_text.text != nullptr ? c->m_text.text : "", c->m_text.length),
                        std::string(c->m_terminator.data())});
-    if (versions != nullptr) versions->push_back(c->m_sqlplus_version);
+    if (versions != nullptr) versions->push_back(c->Settings().sqlplus_version);
     if (cuts.size() > 100) break;
   }
   list->Delete();

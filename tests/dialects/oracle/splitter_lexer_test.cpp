@@ -147,11 +147,11 @@ TEST_F(LexerFixture, SlashAndDotPlacement) {
   Start("  /");
   for (int i = 0; i < 2; ++i) p.ReadCharacter();
   EXPECT_TRUE(p.HaveTerminatingSlash());
-  chunk->m_sqlplus_version = 80107;
+  chunk->EditSettings().sqlplus_version = 80107;
   EXPECT_FALSE(p.HaveTerminatingSlash());
   Start("/");
   EXPECT_TRUE(p.HaveTerminatingSlash());
-  chunk->m_sqlplus_version = 90000;
+  chunk->EditSettings().sqlplus_version = 90000;
   Start(" .");
   p.ReadCharacter();
   EXPECT_FALSE(p.HaveTerminatingDot());

@@ -86,34 +86,34 @@ TEST(SplitterSqlPlus, SetOptionsGovernTheFollowingStatements) {
 TEST(SplitterSqlPlus, SetValuesAreStoredInTheChunk) {
   SplitterHarness h;
   h.Split("set sqlpluscompatibility 10.2.0");
-  EXPECT_EQ(h.last().m_sqlplus_version, 100200u);
+  EXPECT_EQ(h.last().Settings().sqlplus_version, 100200u);
   h.Split("set sqlpluscompatibility 9");
-  EXPECT_EQ(h.last().m_sqlplus_version, 90000u);
+  EXPECT_EQ(h.last().Settings().sqlplus_version, 90000u);
   h.Split("set sqlpluscompatibility 80107");
-  EXPECT_EQ(h.last().m_sqlplus_version, 80107u);
+  EXPECT_EQ(h.last().Settings().sqlplus_version, 80107u);
   h.Split("set sqlterminator ';'");
-  EXPECT_EQ(h.last().m_sqlplus_sqlterminator, ';');
+  EXPECT_EQ(h.last().Settings().sqlplus_sqlterminator, ';');
   h.Split("set sqlterminator ;");
-  EXPECT_EQ(h.last().m_sqlplus_sqlterminator, ';');
+  EXPECT_EQ(h.last().Settings().sqlplus_sqlterminator, ';');
   h.Split("set sqlterminator off");
-  EXPECT_EQ(h.last().m_sqlplus_sqlterminator, '\n');
+  EXPECT_EQ(h.last().Settings().sqlplus_sqlterminator, '\n');
   h.Split("set define off");
-  EXPECT_EQ(h.last().m_sqlplus_define, 0);
+  EXPECT_EQ(h.last().Settings().sqlplus_define, 0);
   h.Split("set define ^");
-  EXPECT_EQ(h.last().m_sqlplus_define, '^');
+  EXPECT_EQ(h.last().Settings().sqlplus_define, '^');
   h.Split("set escape on");
-  EXPECT_EQ(h.last().m_sqlplus_escape, '\\');
+  EXPECT_EQ(h.last().Settings().sqlplus_escape, '\\');
   h.Split("set escape off");
-  EXPECT_EQ(h.last().m_sqlplus_escape, 0);
+  EXPECT_EQ(h.last().Settings().sqlplus_escape, 0);
   h.Split("set block off");  // "block" is BLOCKTERMINATOR
-  EXPECT_EQ(h.last().m_sqlplus_blockterminator, 0);
+  EXPECT_EQ(h.last().Settings().sqlplus_blockterminator, 0);
   h.Split("set sqlbl on");
   EXPECT_FALSE(h.last().m_sqlplus_blanklines);
   h.Split("set sqlbl off");
   EXPECT_TRUE(h.last().m_sqlplus_blanklines);
   h.Split("set linesize 200");
-  EXPECT_EQ(h.last().m_sqlplus_sqlterminator, ';');
-  EXPECT_EQ(h.last().m_sqlplus_cmdsep, ';');
+  EXPECT_EQ(h.last().Settings().sqlplus_sqlterminator, ';');
+  EXPECT_EQ(h.last().Settings().sqlplus_cmdsep, ';');
 }
 
 TEST(SplitterSqlPlus, LongWordsAreSplit) {

@@ -163,20 +163,20 @@ TEST_F(TSqlControl, IdentifierRecovery) {
 }
 
 TEST_F(TSqlControl, ReservedNameOfTheTargetVersion) {
-  chunk->m_target_sql_version = 0x0A0000;  // 10.0.0
+  chunk->SetOwnTargetSqlVersion(0x0A0000);  // 10.0.0
   Parse("GOTO Select");
   EXPECT_EQ(Messages(), "1:Invalid identifier in this Sql Server version: Select");
   EXPECT_EQ(Inner(Tree()), "GotoStmt(GOTO Select)");
   EXPECT_TRUE(p.ForbiddenIdentifier("SELECT"));
   EXPECT_FALSE(p.ForbiddenIdentifier("nosuchword"));
   // Reserved since 10.0: free in 9.0, refused from 10.0 on.
-  chunk->m_target_sql_version = 0x090000;
+  chunk->SetOwnTargetSqlVersion(0x090000);
   EXPECT_FALSE(p.ForbiddenIdentifier("merge"));
   Parse("GOTO pivot");
   EXPECT_EQ(Messages(), "1:Invalid identifier in this Sql Server version: pivot");
-  chunk->m_target_sql_version = 0x0A0000;
+  chunk->SetOwnTargetSqlVersion(0x0A0000);
   EXPECT_TRUE(p.ForbiddenIdentifier("MERGE"));
-  chunk->m_target_sql_version = 0;
+  chunk->SetOwnTargetSqlVersion(0);
   EXPECT_FALSE(p.ForbiddenIdentifier("select"));
 }
 
