@@ -374,9 +374,8 @@ bool starts_later_line(Token* t, const Chunk* chunk, const Token* prev, const YY
 // A token on a later line than the token before it, that token and the
 // token's chunk as the list append knew them: out of line. When the
 // later-line case does not settle it, UpdateLineColSizeOffset takes it,
-// which runs its own quick tests again before the general steps (a rare
-// case: sharing one helper with it cost the common case more, see
-// AppendAndPlace).
+// which runs its own quick tests again before the general steps (sharing
+// one helper with it cost the common case more, see AppendAndPlace).
 __attribute__((noinline)) void place_on_later_line(Token* t, const Chunk* chunk, const Token* prev,
                                                    const YYToken& value) {
   if (!starts_later_line(t, chunk, prev, value)) t->UpdateLineColSizeOffset(value);
