@@ -255,17 +255,12 @@ void Node::MoveChildrenToParentAndDisappear(bool prepend) {
 
 // ---- Categories ----
 
-void Node::AddCat(NodeCat* cat) {
+void Node::add_cat(NodeCat* cat) {
   if (cat == nullptr) return;
-  if (NodeCat* mine = GetCat()) {
+  if (NodeCat* mine = GetCat())
     mine->Add(*cat);
-  } else if (m_ext == 0 || ((m_ext & kExtTagMask) == kExtChunk && m_first != nullptr &&
-                            m_first->GetChunk() == GetChunk())) {
-    // The chunk, if held, is the first token's: the category takes the word.
-    m_ext = reinterpret_cast<std::uintptr_t>(cat);
-  } else if (NodeSide* s = side(nullptr)) {
+  else if (NodeSide* s = side(nullptr))
     s->cat = cat;
-  }
 }
 
 void Node::DeleteCat() {

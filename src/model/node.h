@@ -205,7 +205,7 @@ class Node : public ChunkHeapFixed {
   void SetChunk(Chunk* chunk);
 
   // ---- Categories ----
-  void AddCat(NodeCat* cat);
+  inline void AddCat(NodeCat* cat);
   void AbsorbCat(Node& other);
   void DeleteCat();
   NodeCat* GetCat() const {
@@ -388,6 +388,9 @@ class Node : public ChunkHeapFixed {
   // Add's general steps; an emptied temporary list's record is recycled on
   // its chunk's heap unless `recycle` is false.
   void add_general(Node* child, bool prepend, bool recycle = true);
+  // AddCat's steps for a node with a category or one whose word holds the
+  // side record or a chunk of its own.
+  void add_cat(NodeCat* cat);
   void add_dependency(VersionDependency* dep);
   NodeSide* side(Chunk* fallback);
   NodeSide* ext_side() const { return reinterpret_cast<NodeSide*>(m_ext & ~kExtTagMask); }
@@ -447,6 +450,10 @@ Node* Node::MakeWithPlainChild(void* mem, unsigned int kind, Chunk* chunk, Node*
   return ::new (mem) Node(kind, chunk, child);
 }
 
+// What init and AddNode give, written out (a field added to the node is
+// set here too): through them the stores do not fold into these (AddNode
+// reads back the child list's first link, an offset), and this is the
+// grammar actions' most frequent node.
 Node::Node(unsigned int kind, Chunk* chunk, Node* child) {
   m_prevsibling = nullptr;
   m_nextsibling = nullptr;
@@ -461,6 +468,19 @@ Node::Node(unsigned int kind, Chunk* chunk, Node* child) {
   child->m_prevsibling = child;
   child->m_nextsibling = nullptr;
   child->m_parent = this;
+}
+
+// The grammar actions' case inline: a node without category whose word is
+// empty or holds the chunk its first token gives, which the category then
+// takes.
+void Node::AddCat(NodeCat* cat) {
+  if (cat != nullptr && (m_ext == 0 || ((m_ext & kExtTagMask) == kExtChunk && m_first != nullptr &&
+                                        reinterpret_cast<std::uintptr_t>(m_first->GetChunk()) ==
+                                            (m_ext & ~kExtTagMask)))) {
+    m_ext = reinterpret_cast<std::uintptr_t>(cat);
+    return;
+  }
+  add_cat(cat);
 }
 
 void Node::Add(Node* n, bool prepend) {

@@ -372,8 +372,10 @@ bool starts_later_line(Token* t, const Chunk* chunk, const Token* prev, const YY
 }
 
 // A token on a later line than the token before it, that token and the
-// token's chunk as the list append knew them: out of line, the general
-// steps when the later-line case does not settle it.
+// token's chunk as the list append knew them: out of line. When the
+// later-line case does not settle it, UpdateLineColSizeOffset takes it,
+// which runs its own quick tests again before the general steps (sharing
+// one helper with it cost the common case more, see AppendAndPlace).
 __attribute__((noinline)) void place_on_later_line(Token* t, const Chunk* chunk, const Token* prev,
                                                    const YYToken& value) {
   if (!starts_later_line(t, chunk, prev, value)) t->UpdateLineColSizeOffset(value);
@@ -495,7 +497,10 @@ void Token::AppendAndPlace(Chunk* chunk, const YYToken& value) {
   // A token made for the chunk (the lexer's) holds it and keeps no side
   // record, and the token before it is the list's last: UpdateLineColSizeOffset's
   // case on the previous token's line settled with what is known here
-  // (every other case is left to it).
+  // (every other case is left to it). A second copy of its quick tests on
+  // purpose: one inline helper shared by both, the general steps called
+  // from here directly, made the split and deep parse of a script dearer
+  // (0.1% of its instructions).
   if (prev != nullptr && value.line != 0 && m_text != nullptr && prev->SideIfMade() == nullptr &&
       prev->m_text != nullptr) {
     const ChunkList* list = chunk->m_chunklist;

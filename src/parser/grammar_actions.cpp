@@ -74,7 +74,9 @@ __attribute__((noinline)) bool build_rest(Node* n, AnyParserValue& target, AnyPa
   return true;
 }
 
-// The same for a fresh node whose first value's node AddPlain refused.
+// The same for a fresh node whose first value's node AddPlain refused: its
+// general steps at once, without Add's second plain test. Not build_rest
+// with the value: that path costs the actions more than this copy does.
 __attribute__((noinline)) bool build_general(Node* n, AnyParserValue& target, AnyParserValue& a, AnyParserValue* b,
                                              AnyParserValue* c) {
   n->AddGeneral(a.node);
@@ -243,28 +245,16 @@ namespace {
 // Gives the node a category of kind K with the value.
 template <class K>
 inline void add_cat_of(Chunk* chunk, Node* node, unsigned int cat_value) {
-  const std::uintptr_t ext = node->m_ext;
-  const std::uintptr_t tag = ext & Node::kExtTagMask;
-  if (ext != 0 && tag != Node::kExtChunk) {
-    if (NodeCat* mine = node->GetCat()) {
-      // The node has its category: the value merges into it, no record needed.
-      mine->Add(cat_value);
-      return;
-    }
+  if (NodeCat* mine = node->GetCat()) {
+    // The node has its category: the value merges into it, no record needed.
+    mine->Add(cat_value);
+    return;
   }
   // A category lives as long as the chunk's heap and is never freed on its
   // own: a block without header.
   void* mem = chunk_heap_allocate_fixed(chunk, sizeof(K));
   if (mem == nullptr) return;
-  K* cat = ::new (mem) K(cat_value);
-  // The common case of Node::AddCat inline: a node without category whose
-  // word is empty or holds the chunk its first token gives.
-  if (ext == 0 || (tag == Node::kExtChunk && node->m_first != nullptr &&
-                   reinterpret_cast<std::uintptr_t>(node->m_first->GetChunk()) == (ext & ~Node::kExtTagMask))) {
-    node->m_ext = reinterpret_cast<std::uintptr_t>(cat);
-    return;
-  }
-  node->AddCat(cat);
+  node->AddCat(::new (mem) K(cat_value));
 }
 
 // The category record of each kind.

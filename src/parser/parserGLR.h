@@ -830,20 +830,15 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     else return GLRStateEntry{m_yysindex[s], m_yyrindex[s], m_yycindex[s], 0, 0};
   }
 
-  template <bool P>
-  inline __attribute__((always_inline)) int goto_state_t(int uncovered, int lhs) const {
+  // The goto on the plain tables, whose goto entries the generator leaves
+  // as they are (see goto_chain_t).
+  inline __attribute__((always_inline)) int goto_plain(int uncovered, int lhs) const {
     int target;
-    if constexpr (P) {
-      const GLRGotoEntry& g = m_gotos[static_cast<unsigned int>(lhs)];
-      return action_t<true>(g.gindex, uncovered, target) ? target : (g.dgoto < 0 ? ~g.dgoto : g.dgoto);
-    } else {
-      if (action_t<false>(m_yygindex[lhs], uncovered, target)) return target;
-      return m_yydgoto[lhs];
-    }
+    if (action_t<false>(m_yygindex[lhs], uncovered, target)) return target;
+    return m_yydgoto[lhs];
   }
-  // The plain goto, for the expected-token simulation: on the plain tables,
-  // whose goto entries the generator leaves as they are (see goto_chain_t).
-  int goto_state(int uncovered, int lhs) const { return goto_state_t<false>(uncovered, lhs); }
+  // The plain goto, for the expected-token simulation.
+  int goto_state(int uncovered, int lhs) const { return goto_plain(uncovered, lhs); }
   // The state a reduction leaves on top: the goto, and on the packed tables
   // the gotos of the states' chain rules after it (a default reduction by a
   // rule of one symbol without action only replaces the top state with the
@@ -868,7 +863,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
         g = &m_gotos[static_cast<unsigned int>(m_states[static_cast<unsigned int>(~st)].chain)];
       }
     } else {
-      return goto_state_t<false>(uncovered, lhs);
+      return goto_plain(uncovered, lhs);
     }
   }
 
