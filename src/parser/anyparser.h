@@ -318,8 +318,9 @@ class AnyParser : public GLRParser<AnyParserValue> {
   }
   // A statement's head word at the current character (HeadWordEnd): its
   // bytes found in the buffer and read at once, its token set as an
-  // identifier. Returns the keyword that its first kMaxHeadKey bytes spell
-  // in words, or nullptr.
+  // identifier of the word's length (word bytes are never blanks or line
+  // ends). Returns the keyword that its first kMaxHeadKey bytes spell in
+  // words, looked up where they stand, or nullptr.
   template <class TermAt>
   const ResWord* ReadHeadWord(const ResWordTable::Iter& words, const scan_kit::ByteSet& word_stops,
                               std::uint64_t max_word, const bool* term_starts, TermAt term_at) {
@@ -329,8 +330,8 @@ class AnyParser : public GLRParser<AnyParserValue> {
     std::uint64_t end = scan_kit::HeadWordEnd(v, start, word_stops, max_word, term_starts, term_at, &n);
     const char* key = v.input + start;
     GetcToAfterPlainRun(end);
-    SetToken(kIdentifierKind);
-    return LookupResWord(words, key, n < kMaxHeadKey ? n : kMaxHeadKey);
+    SetTokenOfLength(kIdentifierKind, end - start);
+    return LookupResWordInline(words, key, n < kMaxHeadKey ? n : kMaxHeadKey);
   }
   static const std::uint64_t kMaxHeadKey = 255;
   // The token of a head word read: its keyword's, with the keyword's kind,

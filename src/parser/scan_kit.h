@@ -16,6 +16,8 @@
 #define ZK7_PARSER_SCAN_KIT_H
 
 #include <cstdint>
+#include <type_traits>
+#include <utility>
 
 #include "parser/anyparser_scan.h"
 
@@ -530,18 +532,36 @@ struct FreeTextRules {
   bool nested;              // block comments nest
 };
 
+// Whether a reader R passes runs of plain bytes in one step (RunReader).
+template <class R, class = void>
+struct ReadsPlainRuns : std::false_type {};
+template <class R>
+struct ReadsPlainRuns<R, std::void_t<decltype(std::declval<R&>().GetcToAfterPlainRun(std::uint64_t{0}))>>
+    : std::true_type {};
+
 // Reads free text from the current character until at_terminator() holds
 // there or the input ends; quoted texts and comments are passed over whole,
 // and the bytes between are read up to the next of stops (see
-// FreeTextStops) at once.
+// FreeTextStops) at once. With run (FreeTextStops::RunFor, for a reader
+// that passes plain runs) the same bytes are read to the same places, but
+// the quoted texts' bodies and the bytes between are found in the buffer
+// (ReadQuotedRun, ReadUntil); null keeps the single steps.
 template <class R, class AtTerminator>
-void SkipFreeText(R& r, const FreeTextRules& rules, const bool* stops, AtTerminator at_terminator) {
+void SkipFreeText(R& r, const FreeTextRules& rules, const bool* stops, AtTerminator at_terminator,
+                  const ByteSet* run = nullptr) {
   for (;;) {
     int c = r.Cur();
     if (c == 0 || r.AtEnd() || at_terminator()) return;
     ScanView v = r.View();
     unsigned char next = v.At(v.CurIndex() + 1);
     if (rules.quotes->on[static_cast<unsigned char>(c)] && c != 0) {
+      if constexpr (ReadsPlainRuns<R>::value) {
+        if (run != nullptr) {
+          if (rules.backslash) ReadQuotedRun<true>(r, c, nullptr);
+          else ReadQuotedRun<false>(r, c, nullptr);
+          continue;
+        }
+      }
       if (rules.backslash) SkipQuoted<true>(r, c);
       else SkipQuoted<false>(r, c);
     } else if ((rules.dash_comment && c == '-' && next == '-') || (rules.hash_comment && c == '#')) {
@@ -550,6 +570,12 @@ void SkipFreeText(R& r, const FreeTextRules& rules, const bool* stops, AtTermina
       SkipBlockComment(r, rules.nested);
       if (r.Cur() != 0 && !r.AtEnd()) r.Getc();
     } else {
+      if constexpr (ReadsPlainRuns<R>::value) {
+        if (run != nullptr) {
+          ReadUntil(r, stops, *run);
+          continue;
+        }
+      }
       r.GetcUntil(stops);
     }
   }

@@ -65,6 +65,10 @@ constexpr KeywordRuleSet kKeywordRules = MakeKeywordRuleSet();
 
 }  // namespace
 
+bool UdbParser::has_keyword_rule(int token) {
+  return static_cast<unsigned int>(token) <= yymaxtoken && kKeywordRules.on[token];
+}
+
 bool UdbParser::not_sign(int c) const {
   return c == '!' || c == '^' || (!EightBitIsUTF8() && (c == 0xAA || c == 0xAC));
 }
@@ -151,8 +155,9 @@ int UdbParser::lex_number() {
 }
 
 // The token of a word read (its key: keylen bytes at key): a label before a
-// colon, an identifier, or a keyword by its context rules. Inline in
-// lex_word, its one caller, which every word goes through.
+// colon, an identifier, or a keyword by its context rules. Inline in its
+// two callers: lex_word, which every word goes through, and
+// lex_extended_word, the rare extended-word mode, which gets its own copy.
 inline __attribute__((always_inline)) int UdbParser::word_token(const char* key, unsigned int keylen) {
   // The text after the word, looked at once for the label and the keyword.
   const ScanView v = View();
@@ -180,7 +185,7 @@ inline __attribute__((always_inline)) int UdbParser::word_token(const char* key,
     m_keyword_context = CTX_NONE;
     return Identifier;
   }
-  if (static_cast<unsigned int>(t) <= yymaxtoken && kKeywordRules.on[t]) {
+  if (has_keyword_rule(t)) {
     t = keyword_rules(t, in_input ? v.input + si : "", sc, in_input);
     if (t == Identifier) return Identifier;
   } else {

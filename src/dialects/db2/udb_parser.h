@@ -75,6 +75,11 @@ class UdbParser : public AnyUdbParser {
   int lex_quoted_identifier(int quote);
   int lex_punctuation();
   int keyword_rules(int token, const char* next, unsigned char next_char, bool next_in_input);
+  // Whether token is one keyword_rules has a case for (the others keep
+  // their terminal and leave no context without the call).
+  static bool has_keyword_rule(int token);
+  // The test that keyword_rules' cases and has_keyword_rule's list agree.
+  friend struct UdbKeywordRulesProbe;
   bool not_sign(int c) const;
   unsigned char at(std::uint64_t i) const { return View().At(i); }
   std::uint64_t cur() const { return View().CurIndex(); }

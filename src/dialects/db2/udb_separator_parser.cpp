@@ -7,6 +7,7 @@
 #include "base/diag.h"
 #include "dialects/db2/db2_block_end.h"
 #include "dialects/db2/db2_next_text.h"
+#include "dialects/db2/db2_string_delimiter.h"
 #include "dialects/db2/udb_separator_keywords.h"
 #include "model/kind_names_enum.h"
 #include "parser/directive_actions.h"
@@ -27,6 +28,8 @@ const unsigned int kDb2PlSql = 8;
 // and the comment starts ("--" to either line end, block comments that do
 // not nest).
 constexpr scan_kit::ByteSet kFreeTextBase = scan_kit::StopsAt("'\"-/");
+constexpr scan_kit::ByteSet kQuotes = scan_kit::StopsAt("'\"");
+constexpr scan_kit::FreeTextRules kFreeText = {&kQuotes, false, true, false, &scan_kit::kLineEnds, false};
 constexpr scan_kit::ByteSet kWordStopsUtf8 = scan_kit::Not(scan_kit::kDb2WordBytesUtf8);
 constexpr scan_kit::ByteSet kWordStops8Bit = scan_kit::Not(scan_kit::kDb2WordBytes8Bit);
 
@@ -85,6 +88,10 @@ constexpr KeywordRuleSet kKeywordRules = MakeKeywordRuleSet();
 
 }  // namespace
 
+bool UdbSeparatorParser::has_keyword_rule(int token) {
+  return static_cast<unsigned int>(token) <= yymaxtoken && kKeywordRules.on[token];
+}
+
 const char* const UdbSeparatorParser::m_free_text_mode_description[6] = {
     "NONE", "TERMINATOR", "UDB COMMAND TEXT", "DELIMITER COMMAND TEXT", "DELIMITER COMMAND TEXT",
     "ZK7PRAGMA TEMPLATES TEXT"};
@@ -124,8 +131,7 @@ void UdbSeparatorParser::Init() {
   m_run_from = m_run_to = 0;
   // The chunk's string delimiter, which its directives change only for the
   // chunks after it; an empty setting reads as the single quote.
-  const signed char configured = GetStringDelimiterChar();
-  m_delim = configured != 0 ? static_cast<unsigned char>(configured) : '\'';
+  m_delim = db2_split::StringDelimiterOrQuote(GetStringDelimiterChar());
   // The terminator's first byte and whether it is ";" alone, which every
   // head token tests: the chunk's terminator too changes only for the chunks
   // after it.
@@ -206,7 +212,7 @@ bool UdbSeparatorParser::line_feed_ahead(std::uint64_t i) const {
 }
 
 bool UdbSeparatorParser::have_terminator() const {
-  if (m_semicolon_suspended && TerminatorIsSemicolon()) return false;
+  if (m_semicolon_suspended && m_term_semicolon) return false;
   return get_pos_after_terminator() != 0;
 }
 
@@ -281,28 +287,15 @@ int UdbSeparatorParser::closed_block_token() {
 // In free text: up to the terminator, over quoted texts and comments. The
 // bytes between them are found in the buffer up to the next stop or line end
 // and passed at once, the quoted texts' bodies too; the terminator's first
-// byte is read once (the text's settings do not change while it is read).
+// byte is the one Init keeps (the text's settings do not change while it is
+// read).
 void UdbSeparatorParser::skip_free_text() {
   const char* terminator = GetTerminator();
-  const bool* stops = m_free_text_stops.For(terminator);
-  const scan_kit::ByteSet& run = m_free_text_stops.RunFor(terminator);
-  const int first = terminator != nullptr ? static_cast<unsigned char>(terminator[0]) : 0;
   scan_kit::RunReader<UdbSeparatorParser> r(*this);
-  for (;;) {
-    const int c = CurrentChar();
-    if (c == 0 || AtEnd() || (first != 0 && c == first && have_terminator())) return;
-    const unsigned char next = at(cur() + 1);
-    if (c == '\'' || c == '"') {
-      scan_kit::ReadQuotedRun<false>(r, c, nullptr);
-    } else if (c == '-' && next == '-') {
-      scan_kit::SkipToLineEnd(r, scan_kit::kLineEnds);
-    } else if (c == '/' && next == '*') {
-      scan_kit::SkipBlockComment(r, false);
-      if (CurrentChar() != 0 && !AtEnd()) Getc();
-    } else {
-      scan_kit::ReadUntil(r, stops, run);
-    }
-  }
+  scan_kit::SkipFreeText(
+      r, kFreeText, m_free_text_stops.For(terminator),
+      [this] { return m_term_first != 0 && CurrentChar() == m_term_first && have_terminator(); },
+      &m_free_text_stops.RunFor(terminator));
 }
 
 // Mode 1: the rest of the statement as one token, then its terminator.
@@ -380,18 +373,12 @@ inline __attribute__((always_inline)) int UdbSeparatorParser::word_token() {
   // Inside a word only a terminator that starts with a word byte can start;
   // for any other the word's bytes are not tested one by one.
   const bool* term_starts = is_word_char(m_term_first) ? m_free_text_stops.For(GetTerminator()) : nullptr;
-  // The word's bytes found in the buffer and read at once; none of them is a
-  // blank, so the token's length is the word's. It is looked up where it
-  // stands.
-  const ScanView v = View();
-  const std::uint64_t start = v.CurIndex();
-  std::uint64_t n = 0;
-  const std::uint64_t end = scan_kit::HeadWordEnd(
-      v, start, EightBitIsUTF8() ? kWordStopsUtf8 : kWordStops8Bit, ~std::uint64_t{0} >> 1, term_starts,
-      [this, semicolon_suspended](std::uint64_t k) { return !semicolon_suspended && terminator_at(k) != 0; }, &n);
-  GetcToAfterPlainRun(end);
-  SetTokenOfLength(RPT_Identifier_, end - start);
-  return word_kind(LookupResWordInline(m_res_word_iter, v.input + start, n < kMaxKey ? n : kMaxKey));
+  // The word's bytes found in the buffer and read at once, looked up where
+  // they stand (ReadHeadWord's key of kMaxHeadKey bytes is kMaxKey's).
+  static_assert(kMaxKey == kMaxHeadKey, "the head word's key");
+  return word_kind(ReadHeadWord(
+      m_res_word_iter, EightBitIsUTF8() ? kWordStopsUtf8 : kWordStops8Bit, ~std::uint64_t{0} >> 1, term_starts,
+      [this, semicolon_suspended](std::uint64_t k) { return !semicolon_suspended && terminator_at(k) != 0; }));
 }
 
 // A word in extended-word mode, its key copied as it is read (the copy is
@@ -462,7 +449,7 @@ inline __attribute__((always_inline)) int UdbSeparatorParser::word_kind(const Re
   }
   SetTokenKind(static_cast<std::uint32_t>(w->kind));
   const int token = w->token;
-  if (static_cast<unsigned int>(token) > yymaxtoken || !kKeywordRules.on[token]) {
+  if (!has_keyword_rule(token)) {
     m_keyword_context = 0;
     return token;
   }

@@ -81,6 +81,11 @@ class UdbSeparatorParser : public AnyUdbParser {
   unsigned int extended_word(char* key);
   int word_kind(const ResWord* w);
   int keyword_token(int token, const char* next);
+  // Whether token is one keyword_token has a case for (the others keep
+  // their terminal and leave no context without the call).
+  static bool has_keyword_rule(int token);
+  // The test that keyword_token's cases and has_keyword_rule's list agree.
+  friend struct UdbSeparatorKeywordProbe;
   int end_token(const char* next);
   // In free text: up to the terminator, over quoted texts and comments.
   void skip_free_text();

@@ -539,9 +539,10 @@ int zOSSeparatorParser::free_text_token() {
   if (m_terminator_reached) return terminator_token();
   const char* t = GetTerminator();
   const int t0 = t != nullptr ? static_cast<unsigned char>(t[0]) : 0;
-  Reader r(*this);
-  scan_kit::SkipFreeText(r, kFreeText, m_free_text_stops.For(t),
-                         [this, t0] { return t0 != 0 && CurrentChar() == t0 && have_terminator(); });
+  scan_kit::RunReader<zOSSeparatorParser> r(*this);
+  scan_kit::SkipFreeText(
+      r, kFreeText, m_free_text_stops.For(t), [this, t0] { return t0 != 0 && CurrentChar() == t0 && have_terminator(); },
+      &m_free_text_stops.RunFor(t));
   SetToken(RPT_FreeText_);
   m_terminator_reached = true;
   return FreeTextToken;

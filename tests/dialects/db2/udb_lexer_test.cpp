@@ -4,11 +4,53 @@
 #include "udb_fixture.h"
 
 #include <cctype>
+#include <string>
+#include <vector>
+
+namespace ZK7NS {
+
+// keyword_rules run directly: its terminal for token after context, with
+// next the text after the keyword (null for the end of the input), and the
+// context it leaves in *left.
+struct UdbKeywordRulesProbe {
+  static bool HasRule(int token) { return UdbParser::has_keyword_rule(token); }
+  static int Run(UdbParser& p, int context, int token, const char* next, int* left) {
+    p.m_keyword_context = context;
+    const int out = p.keyword_rules(token, next != nullptr ? next : "",
+                                    next != nullptr ? static_cast<unsigned char>(next[0]) : 0, next != nullptr);
+    *left = p.m_keyword_context;
+    return out;
+  }
+};
+
+}  // namespace ZK7NS
 
 namespace {
 
 using zk7test::RunUdbLex;
 using zk7test::UdbFixture;
+
+// A keyword outside has_keyword_rule's list never reaches keyword_rules: a
+// case for it there would never run. Every such token, after every context
+// and before the texts the cases look at, keeps its terminal and leaves no
+// context there.
+TEST_F(UdbFixture, KeywordRulesHaveNoCaseOutsideTheirList) {
+  using Probe = ZK7NS::UdbKeywordRulesProbe;
+  const std::vector<const char*> nexts = {nullptr, "",    ",",      ";",         ")",     "(",    "= 1",
+                                          "=> 1",  ". x", ".5",     "x",         "from",  "join", "temporary",
+                                          "table", "sets", "longvar", "select x", "1"};
+  for (int token = 0; token <= static_cast<int>(ZK7NS::UdbParser::yymaxtoken); ++token) {
+    if (Probe::HasRule(token)) continue;
+    for (int context = ZK7NS::UdbParser::CTX_NONE; context <= ZK7NS::UdbParser::CTX_FUNCTION; ++context) {
+      for (const char* next : nexts) {
+        int left = -1;
+        EXPECT_EQ(Probe::Run(p, context, token, next, &left), token)
+            << "token " << token << " context " << context << " next " << (next != nullptr ? next : "(end)");
+        EXPECT_EQ(left, ZK7NS::UdbParser::CTX_NONE) << "token " << token << " context " << context;
+      }
+    }
+  }
+}
 
 TEST_F(UdbFixture, LiteralsByPrefix) {
   RunUdbLex(*this, {

@@ -9,10 +9,54 @@
 #include "dialects/db2/udb_separator_parser.h"
 #include "dialects/dialect_fixture.h"
 
+namespace ZK7NS {
+
+// keyword_token run directly on the fixture's text: its terminal for token
+// after context, the text after the keyword at next, and the context it
+// leaves in *left.
+struct UdbSeparatorKeywordProbe {
+  static bool HasRule(int token) { return UdbSeparatorParser::has_keyword_rule(token); }
+  static int Run(UdbSeparatorParser& p, int context, int token, const char* next, int* left) {
+    p.m_keyword_context = context;
+    const int out = p.keyword_token(token, next);
+    *left = p.m_keyword_context;
+    return out;
+  }
+};
+
+}  // namespace ZK7NS
+
 namespace zk7test {
 namespace {
 
 using UdbSepFixture = DialectFixture<ZK7NS::UdbSeparatorParser, 40>;
+
+// A keyword outside has_keyword_rule's list never reaches keyword_token: a
+// case for it there would never run. Every such token, after every context
+// (the contexts are tokens) and before the texts the cases look at, keeps
+// its terminal and leaves no context.
+TEST_F(UdbSepFixture, KeywordRulesHaveNoCaseOutsideTheirList) {
+  using Probe = ZK7NS::UdbSeparatorKeywordProbe;
+  const std::vector<std::string> nexts = {"", ";", "(", ",", "x", "\"x\"", "c", "LOCATOR", "JAVA", "NAME",
+                                          "LIBRARY", "EACH", "REPEAT"};
+  for (const std::string& next : nexts) {
+    Reset("x " + next, 1);
+    p.Init();
+    p.Getc();
+    const char* at = text.c_str() + 2;
+    for (int token = 0; token <= static_cast<int>(ZK7NS::UdbSeparatorParser::yymaxtoken); ++token) {
+      if (Probe::HasRule(token)) continue;
+      for (int context = 0; context <= static_cast<int>(ZK7NS::UdbSeparatorParser::yymaxtoken); ++context) {
+        int left = -1;
+        const int out = Probe::Run(p, context, token, at, &left);
+        if (out != token || left != 0) {
+          ADD_FAILURE() << "token " << token << " context " << context << " next \"" << next << "\": " << out
+                        << ", context " << left;
+        }
+      }
+    }
+  }
+}
 
 struct LexCase {
   std::string input, tokens;
