@@ -73,8 +73,6 @@ class Thread {
     m_conflict_reduce_pending = m_error_tried = m_shift_on_conflict = m_doomed = false;
     m_ticket = 0;
     m_death_state = -1;
-    m_death_line = 0;
-    m_death_column = 0;
     ClearConflictInfo();
     m_ps.Reset();
     m_ps.m_exploring = false;
@@ -302,8 +300,13 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     OnParseInit();
     // The recycled threads' death records belong to the parse that took
     // them: a later parse would take them for its own where the line and
-    // column meet (the same chunk parsed again, in another mode).
-    for (Thread<T>* t = m_recycled; t != nullptr; t = t->m_next) t->m_death_state = -1;
+    // column meet (the same chunk parsed again, in another mode). The
+    // position goes too: an accepting thread records its state alone.
+    for (Thread<T>* t = m_recycled; t != nullptr; t = t->m_next) {
+      t->m_death_state = -1;
+      t->m_death_line = 0;
+      t->m_death_column = 0;
+    }
     bool r = parse2(result, start_token);
     clear_threadlist();
     return r;
