@@ -72,6 +72,7 @@ class Thread {
     m_number = number;
     m_conflict_reduce_pending = m_error_tried = m_shift_on_conflict = m_doomed = false;
     m_ticket = 0;
+    m_death_state = -1;
     ClearConflictInfo();
     m_ps.Reset();
     m_ps.m_exploring = false;
@@ -300,6 +301,15 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     m_parse_start_ticks = 0;
     if (m_final < 0) m_final = yyfinal();  // a grammar's constant: read at its first parse
     OnParseInit();
+    // The recycled threads' death records belong to the parse that took
+    // them: a later parse would take them for its own where the line and
+    // column meet (the same chunk parsed again, in another mode). The
+    // position goes too: an accepting thread records its state alone.
+    for (Thread<T>* t = m_recycled; t != nullptr; t = t->m_next) {
+      t->m_death_state = -1;
+      t->m_death_line = 0;
+      t->m_death_column = 0;
+    }
     bool r = parse2(result, start_token);
     clear_threadlist();
     return r;
@@ -1505,7 +1515,6 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     t->m_shift_on_conflict = false;
     t->m_doomed = false;
     t->m_ticket = parent->m_ticket;
-    t->m_death_state = -1;
     return t;
   }
 

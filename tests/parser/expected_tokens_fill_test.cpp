@@ -3,6 +3,8 @@
 // where a parse thread dies: every statement of the Oracle, MySQL and
 // PostgreSQL test and bench scripts, deep-parsed with autocompletion (so
 // that each refused statement dies several times, after ghost tokens too).
+// Also: a chunk parsed again by the same parser gives the messages of its
+// first parse (no death record of one parse reaches the next).
 // The plain definition: for every token number in rising order, the
 // conflict row (a shift alternative: kind 4; else kind 3 when is_expected
 // takes it), then the shift row (kind 1), then the reduce row (kind 2 when
@@ -22,6 +24,7 @@
 #include "dialects/pgsql/pg_parser.h"
 #include "model/chunk.h"
 #include "model/chunklist.h"
+#include "model/message.h"
 #include "model/shell.h"
 #include "parser/anyparser_chunk_fixture.h"
 
@@ -184,5 +187,63 @@ TEST(ExpectedTokenFill, OracleEqualsTheDefinitionAtEveryDeath) { check_language<
 TEST(ExpectedTokenFill, MySqlEqualsTheDefinitionAtEveryDeath) { check_language<MySqlParser>(30, "mysql", 100); }
 
 TEST(ExpectedTokenFill, PgSqlEqualsTheDefinitionAtEveryDeath) { check_language<PgSqlParser>(60, "pgsql", 200); }
+
+// Every message of the chunk: text and expected tokens (text and XML).
+std::string messages_of(Chunk* c) {
+  std::string out;
+  auto text = [](const ZK7NSRK::String* s) { return s != nullptr ? std::string(s->data()) : std::string("<null>"); };
+  for (Message* m = c->AllMessages().GetFirst(); m != nullptr; m = m->GetNext(1))
+    out += text(m->GetMsg(0)) + "|" + text(m->GetExpectedTokenListText(0)) + "|" +
+           text(m->GetExpectedTokenListXML(0)) + "\n";
+  return out;
+}
+
+// The autocompleting parse explores past the error and its threads die at
+// the error's position too; a parse of the same chunk after it (alternate
+// mode, then the standard mode again) must not take their records.
+TEST(ExpectedTokenLists, ChunkParsedAgainGivesTheMessagesOfItsFirstParse) {
+  struct Case {
+    unsigned int language;
+    const char* text;
+  } cases[] = {
+      {40, "create table t(;\n"},
+      {41, "create table t(;\n"},
+      {40, "select * from;\ncreate table t(;\n"},
+      {10, "create table t(;\n"},
+      {20, "create table t(\n"},
+      {30, "create table t(;\n"},
+      {60, "create table t(;\n"},
+      {60, "select * from t where;\n"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> first, alt_after, again, alt_first;
+    {
+      Shell shell(c.language, true);
+      ChunkList* list = shell.SeparateChunks(0, c.text, 0);
+      for (Chunk* k = list->GetFirstChunk(); k != nullptr; k = k->GetNextChunk()) {
+        k->ParseChunk(true);
+        first.push_back(messages_of(k));
+        k->GetAltInfo();
+        alt_after.push_back(messages_of(k));
+        k->ParseChunk(true);
+        again.push_back(messages_of(k));
+      }
+      list->Delete();
+    }
+    {
+      Shell shell(c.language, true);
+      ChunkList* list = shell.SeparateChunks(0, c.text, 0);
+      for (Chunk* k = list->GetFirstChunk(); k != nullptr; k = k->GetNextChunk()) {
+        k->GetAltInfo();
+        alt_first.push_back(messages_of(k));
+      }
+      list->Delete();
+    }
+    ASSERT_FALSE(first.empty()) << c.language << " " << c.text;
+    EXPECT_NE(first.back(), "") << c.language << " " << c.text;
+    EXPECT_EQ(again, first) << c.language << " " << c.text;
+    EXPECT_EQ(alt_after, alt_first) << c.language << " " << c.text;
+  }
+}
 
 }  // namespace
