@@ -119,7 +119,11 @@ class AnyParser : public GLRParser<AnyParserValue> {
   virtual bool SeparatorParse(Chunk* chunk);
   virtual bool DeepParse(bool autocompletion, Chunk* chunk, int canned_token);
   bool CollectDanglingTokensToRootNode();
-  const char* GetTerminator() const;
+  // The terminator in effect for the current chunk ("" without one). Inline:
+  // the splitters read it per token.
+  const char* GetTerminator() const {
+    return m_current_chunk != nullptr ? m_current_chunk->Settings().terminator_in_effect.data() : "";
+  }
   AnyParser* GetSeparatorParser() const;
   void AddMessageToCurrentChunk(Message* message);
 
