@@ -705,10 +705,6 @@ bool AnyParser::CollectDanglingTokensToRootNode() {
   return true;
 }
 
-const char* AnyParser::GetTerminator() const {
-  return m_current_chunk != nullptr ? m_current_chunk->Settings().terminator_in_effect.data() : "";
-}
-
 AnyParser* AnyParser::GetSeparatorParser() const {
   return m_owning_chunklist != nullptr ? m_owning_chunklist->GetSeparatorParser() : nullptr;
 }

@@ -119,7 +119,11 @@ class AnyParser : public GLRParser<AnyParserValue> {
   virtual bool SeparatorParse(Chunk* chunk);
   virtual bool DeepParse(bool autocompletion, Chunk* chunk, int canned_token);
   bool CollectDanglingTokensToRootNode();
-  const char* GetTerminator() const;
+  // The terminator in effect for the current chunk ("" without one). Inline:
+  // the splitters read it per token.
+  const char* GetTerminator() const {
+    return m_current_chunk != nullptr ? m_current_chunk->Settings().terminator_in_effect.data() : "";
+  }
   AnyParser* GetSeparatorParser() const;
   void AddMessageToCurrentChunk(Message* message);
 
@@ -149,8 +153,11 @@ class AnyParser : public GLRParser<AnyParserValue> {
   // operator): that length is what SetToken would count, taken without the
   // count; any other reader position goes through SetToken.
   void SetTokenOfLength(std::uint32_t kind, std::uint64_t n) {
-    const char* text = m_value.text;
-    if (text != nullptr && m_input != nullptr && text >= m_input && text + n == m_input + current_index()) {
+    // As addresses, a text at or after a non-null input is not null: one
+    // test less than comparing the pointers.
+    const std::uintptr_t text = reinterpret_cast<std::uintptr_t>(m_value.text);
+    const std::uintptr_t input = reinterpret_cast<std::uintptr_t>(m_input);
+    if (input != 0 && text >= input && text + n == input + current_index()) {
       m_value.len = static_cast<std::uint32_t>(n);
       SetTokenKind(kind);
       return;

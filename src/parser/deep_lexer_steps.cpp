@@ -43,6 +43,14 @@ void TokenTooLong(AnyParser& p, const char* text, std::size_t n) {
   p.LexerError(message);
 }
 
+void ReadWordRunTooLong(AnyParser& p, std::uint64_t start, std::uint64_t max_word, const char* quote,
+                        std::size_t quote_len) {
+  const char* input = p.View().input;
+  p.GetcToAfterPlainRun(start + max_word);
+  if (quote == nullptr) TokenTooLong(p, input + start, static_cast<std::size_t>(max_word + 1));
+  else TokenTooLong(p, quote, quote_len);
+}
+
 int LexMarker(AnyParser& p, const MarkerTokens& t) {
   int r = p.ReadBindIdentifier();
   if (r == 1) {

@@ -193,21 +193,24 @@ inline bool AtComment(const AnyParser& p) {
 
 // The "Token too long" message, quoting the n bytes of text.
 void TokenTooLong(AnyParser& p, const char* text, std::size_t n);
+// ReadWordRun's step for a word longer than max_word: read to its
+// (max_word + 1)th byte and the message given.
+void ReadWordRunTooLong(AnyParser& p, std::uint64_t start, std::uint64_t max_word, const char* quote,
+                        std::size_t quote_len);
 
 // Reads a word's bytes at once: from the current character (index start)
 // to the first byte in stops (word bytes are never NUL or line ends). A
 // word longer than max_word gets the "Token too long" message at its
 // (max_word + 1)th byte, quoting quote_len bytes from quote (by default
 // those max_word + 1 bytes of the word). Answers the word's length.
-inline std::uint64_t ReadWordRun(AnyParser& p, std::uint64_t start, const scan_kit::ByteSet& stops,
-                                 std::uint64_t max_word, const char* quote = nullptr, std::size_t quote_len = 0) {
-  const ScanView v = p.View();
-  const std::uint64_t end = scan_kit::RunEnd(v, start, stops);
-  if (end - start > max_word) {
-    p.GetcToAfterPlainRun(start + max_word);
-    if (quote == nullptr) TokenTooLong(p, v.input + start, static_cast<std::size_t>(max_word + 1));
-    else TokenTooLong(p, quote, quote_len);
-  }
+// Always inline, with its rare too-long step out of line: a call per word
+// would cost more than the run read.
+__attribute__((always_inline)) inline std::uint64_t ReadWordRun(AnyParser& p, std::uint64_t start,
+                                                                const scan_kit::ByteSet& stops, std::uint64_t max_word,
+                                                                const char* quote = nullptr,
+                                                                std::size_t quote_len = 0) {
+  const std::uint64_t end = scan_kit::RunEnd(p.View(), start, stops);
+  if (__builtin_expect(end - start > max_word, 0)) ReadWordRunTooLong(p, start, max_word, quote, quote_len);
   if (end > start) p.GetcToAfterPlainRun(end);
   return end - start;
 }

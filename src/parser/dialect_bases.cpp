@@ -21,10 +21,6 @@ bool DialectBase::get_decimal_point_is_comma() const {
   Chunk* f = fields();
   return f != nullptr && f->m_decimal_point_is_comma;
 }
-signed char DialectBase::get_string_delimiter_char() const {
-  Chunk* f = fields();
-  return f != nullptr ? static_cast<signed char>(f->Settings().string_delimiter.data()[0]) : 0;
-}
 void DialectBase::set_next_string_delimiter(const char* text) {
   Chunk* f = fields();
   if (f == nullptr || text == nullptr) return;

@@ -70,7 +70,12 @@ class DialectBase : public AnyParser {
   bool get_double_quoted_identifier() const;
   void set_decimal_point_is_comma(bool on);
   bool get_decimal_point_is_comma() const;
-  signed char get_string_delimiter_char() const;
+  // The first byte of the chunk's string delimiter (0 without a chunk).
+  // Inline: the lexers read it per quoted text or per chunk.
+  signed char get_string_delimiter_char() const {
+    Chunk* f = fields();
+    return f != nullptr ? static_cast<signed char>(f->Settings().string_delimiter.data()[0]) : 0;
+  }
   void set_next_string_delimiter(const char* text);
   bool host_identifiers_enabled() const;
   void enable_host_identifiers(bool on);

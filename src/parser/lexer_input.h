@@ -203,7 +203,9 @@ class GLRLexerInput {
   // character up to index: they are counted, not read, and the byte at
   // index is read by one Getc.
   void GetcToAfterPlainRun(std::uint64_t index) {
-    if (m_at_end || m_input == nullptr || m_pos == 0 || index < m_pos || index > m_input_size) {
+    // m_pos - 1 wraps while nothing is read: one test for that and for an
+    // index before the current character.
+    if (m_at_end || m_input == nullptr || m_pos - 1 >= index || index > m_input_size) {
       GetcTo(index);
       return;
     }

@@ -39,15 +39,15 @@ using reswords::WordEnds;
 using reswords::ends_hash;
 using reswords::word_ends;
 
-// The bits a text's bytes must share with a lower-cased key's: all but bit 5
-// of the key's bytes "a".."z", where either case matches.
-inline std::uint64_t match_mask(std::uint64_t key) {
-  std::uint64_t mask = ~std::uint64_t(0);
+// Bit 5 of each of a lower-cased key's bytes "a".."z", where either case
+// matches: a text's bytes with these bits set equal the key's just then.
+inline std::uint64_t case_bits(std::uint64_t key) {
+  std::uint64_t bits = 0;
   for (int i = 0; i < 64; i += 8) {
     unsigned int c = static_cast<unsigned int>(key >> i) & 0xFFu;
-    if (c >= 'a' && c <= 'z') mask &= ~(std::uint64_t(0x20) << i);
+    if (c >= 'a' && c <= 'z') bits |= std::uint64_t(0x20) << i;
   }
-  return mask;
+  return bits;
 }
 
 }  // namespace
@@ -124,8 +124,8 @@ void ResWordTable::rebuild_index() {
       Slot& slot = m_slots[s];
       slot.head = ends.head;
       slot.tail = ends.tail;
-      slot.head_mask = match_mask(ends.head);
-      slot.tail_mask = match_mask(ends.tail);
+      slot.head_case = case_bits(ends.head);
+      slot.tail_case = case_bits(ends.tail);
       slot.key = key;
       slot.entry = e;
       slot.len = static_cast<std::uint32_t>(n);

@@ -106,9 +106,9 @@ inline std::uint64_t ends_hash(std::uint64_t head, std::uint64_t tail, std::size
 // of either case: an open-addressed index over the words lower-cased once.
 // A lookup reads the word looked up as at most two 64-bit words (its first
 // and last bytes), hashes those with bit 5 of each byte set (the same for
-// either case) and the length, and compares length and both words under a
-// mask that lets only a key's letters differ in case, before the middle of a
-// longer word.
+// either case) and the length, and compares length and both words with bit
+// 5 set on the key's letters (so that only those may differ in case), before
+// the middle of a longer word.
 class ResWordTable {
  public:
   ResWordTable();
@@ -128,7 +128,8 @@ class ResWordTable {
   ResWord* FindInline(char const* word, std::size_t len) const {
     // Table words are shorter than an entry's buffer and hold no NUL byte
     // (a NUL byte in the word looked up never equals a key's byte).
-    if (word == nullptr || len == 0 || len > m_max_len) return nullptr;
+    // len - 1 wraps for len 0, so one test rejects both 0 and too long.
+    if (word == nullptr || len - 1 >= m_max_len) return nullptr;
     if (len > 16) return find_long(word, len);
     return probe<false>(word, len);
   }
@@ -150,8 +151,10 @@ class ResWordTable {
   struct Slot {
     std::uint64_t head;       // the lower-cased word's first bytes (see Find)
     std::uint64_t tail;       // its last bytes
-    std::uint64_t head_mask;  // the bits a text's first bytes must share with head
-    std::uint64_t tail_mask;  // the same for tail
+    // Bit 5 of each of head's bytes "a".."z": a text's first bytes with these
+    // bits set equal head when they are the key's in either case.
+    std::uint64_t head_case;
+    std::uint64_t tail_case;  // the same for tail
     const char* key;          // the word lower-cased (in m_keys)
     ResWord* entry;
     std::uint32_t len;        // 0 when free
@@ -173,10 +176,10 @@ class ResWordTable {
     for (std::uint32_t s = static_cast<std::uint32_t>(reswords::ends_hash(ends.head, ends.tail, len) >> m_shift);;
          s = (s + 1) & m_mask) {
       const Slot& slot = m_slots[s];
-      if (slot.len == 0) return nullptr;
-      if (slot.len == len && ((ends.head ^ slot.head) & slot.head_mask) == 0 &&
-          ((ends.tail ^ slot.tail) & slot.tail_mask) == 0 && (!kMiddle || middle_equal(word, slot.key, len)))
+      if (slot.len == len && (ends.head | slot.head_case) == slot.head &&
+          (ends.tail | slot.tail_case) == slot.tail && (!kMiddle || middle_equal(word, slot.key, len)))
         return slot.entry;
+      if (slot.len == 0) return nullptr;
     }
   }
   void rebuild_index();

@@ -232,4 +232,16 @@ TEST(ResWordTest, UnattachedCursorFindsNothing) {
   EXPECT_EQ(LookupResWord(it, "select", 6), nullptr);
 }
 
+// A table without rows has no slots: every length, 0 and 1 among them, must
+// be turned away before a slot is read.
+TEST(ResWordTest, TableWithoutRowsFindsNothing) {
+  const GLRNAMES rows[] = {{"", 0, 0, 0, 0}};
+  ResWordTable table;
+  table.init_list(rows);
+  for (const char* w : {"", "a", "select", "a_word_longer_than_sixteen"}) {
+    EXPECT_EQ(table.Find(w, std::strlen(w)), nullptr) << w;
+    EXPECT_EQ(table.FindInline(w, std::strlen(w)), nullptr) << w;
+  }
+}
+
 }  // namespace
