@@ -67,21 +67,13 @@ Chunk::Chunk(ChunkList* list, unsigned long heap_block_size)
         // Nothing changes for this chunk: the record is the same.
         m_settings = prev->m_settings->Hold();
       } else {
-        m_settings = new ChunkSettingTexts();
-        m_settings->language_extensions = p.language_extensions;
-        m_settings->sqlplus_version = p.sqlplus_version;
-        m_settings->sqlplus_cmdsep = p.sqlplus_cmdsep;
-        m_settings->sqlplus_sqlterminator = p.sqlplus_sqlterminator;
-        m_settings->sqlplus_escape = p.sqlplus_escape;
-        m_settings->sqlplus_blockterminator = p.sqlplus_blockterminator;
-        m_settings->sqlplus_define = p.sqlplus_define;
-        m_settings->string_delimiter =
-            p.next_string_delimiter.length() != 0 ? p.next_string_delimiter : p.string_delimiter;
-        m_settings->param_marker_prefix = p.param_marker_prefix;
-        m_settings->param_marker_suffix = p.param_marker_suffix;
-        m_settings->param_marker_escape = p.param_marker_escape;
-        m_settings->terminator_in_effect =
-            p.next_terminator.length() != 0 ? p.next_terminator : p.terminator_in_effect;
+        // The record of the chunk before, its texts for the next chunk now
+        // in effect.
+        m_settings = new ChunkSettingTexts(p);
+        if (p.next_string_delimiter.length() != 0) m_settings->string_delimiter = p.next_string_delimiter;
+        if (p.next_terminator.length() != 0) m_settings->terminator_in_effect = p.next_terminator;
+        m_settings->next_string_delimiter = String();
+        m_settings->next_terminator = String();
       }
     } else {
       m_double_quoted_identifier = list->m_double_quoted_identifier;

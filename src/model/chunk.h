@@ -326,7 +326,9 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   // The settings texts to change: the chunk's own copy.
   ChunkSettingTexts& EditSettings();
   unsigned int GetLanguage() const;
-  void SetLanguageExtensions(unsigned int bits) { EditSettings().language_extensions = bits; }
+  void SetLanguageExtensions(unsigned int bits) {
+    if (Settings().language_extensions != bits) EditSettings().language_extensions = bits;
+  }
   unsigned int GetLanguageExtensions() const { return m_settings->language_extensions; }
   bool GetKeepSpaces() const;
   String GetEncodingName() const;

@@ -174,6 +174,13 @@ class AnyUdbParser : public DialectBase {
   ZK7_DIALECT_HOST_IDENTIFIERS
   ZK7_DIALECT_KEYWORD("#$@")
   bool PrecededByDigitOrSpace() const { return PrecededByDigitOrSpaceAt(View()); }
+  // The delimiter byte of the setting, or the single quote when the setting
+  // is empty, so that the end of the input never compares equal to it (the
+  // lexer and the splitter read it once a chunk).
+  int StringDelimiterOrQuote() const {
+    const signed char configured = GetStringDelimiterChar();
+    return configured != 0 ? static_cast<unsigned char>(configured) : '\'';
+  }
 };
 
 class AnyzOSParser : public DialectBase {

@@ -841,14 +841,12 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   }
 
   // The goto on the plain tables, whose goto entries the generator leaves
-  // as they are (see goto_chain_t).
-  inline __attribute__((always_inline)) int goto_plain(int uncovered, int lhs) const {
+  // as they are (see goto_chain_t); the expected-token simulation's too.
+  inline __attribute__((always_inline)) int goto_state(int uncovered, int lhs) const {
     int target;
     if (action_t<false>(m_yygindex[lhs], uncovered, target)) return target;
     return m_yydgoto[lhs];
   }
-  // The plain goto, for the expected-token simulation.
-  int goto_state(int uncovered, int lhs) const { return goto_plain(uncovered, lhs); }
   // The state a reduction leaves on top: the goto, and on the packed tables
   // the gotos of the states' chain rules after it (a default reduction by a
   // rule of one symbol without action only replaces the top state with the
@@ -873,7 +871,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
         g = &m_gotos[static_cast<unsigned int>(m_states[static_cast<unsigned int>(~st)].chain)];
       }
     } else {
-      return goto_plain(uncovered, lhs);
+      return goto_state(uncovered, lhs);
     }
   }
 
@@ -1363,7 +1361,11 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     }
     ps.Push(t->m_state, ps.m_rule_result);
     if (t->m_lookahead < 0) {
+      // The record has no position of its own: none of an earlier death
+      // may stay with it.
       t->m_death_state = t->m_state;
+      t->m_death_line = 0;
+      t->m_death_column = 0;
       t->m_death_stack.RefreshStateStackOf(t->m_ps);
       // Only a thread alone reads ahead from the lexer: while others live
       // the token belongs to every thread, and while replaying the next

@@ -206,6 +206,8 @@ void SkipBlockComment(R& r, bool nested) {
 
 inline constexpr ByteSet kApostrophe = StopsAt("'");
 inline constexpr ByteSet kDoubleQuote = StopsAt("\"");
+// Either quote: the free-text quotes of the splitters that know both.
+inline constexpr ByteSet kQuotes = StopsAt("'\"");
 inline constexpr ByteSet kBackquote = StopsAt("`");
 inline constexpr ByteSet kApostropheEscaped = StopsAt("'\\");
 inline constexpr ByteSet kDoubleQuoteEscaped = StopsAt("\"\\");

@@ -2,7 +2,6 @@
 // the directive effects.
 #include "dialects/db2/udb_parser.h"
 
-#include "dialects/db2/db2_string_delimiter.h"
 #include "dialects/db2/udb_keywords.h"
 #include "model/chunk.h"
 #include "parser/deep_parser_steps.h"
@@ -39,7 +38,7 @@ void UdbParser::Init() {
   // The chunk's string delimiter, which its directives change only for the
   // chunks after it; an empty setting acts as the single quote, so that the
   // end of the input never compares equal to it.
-  m_delim = db2_split::StringDelimiterOrQuote(GetStringDelimiterChar());
+  m_delim = StringDelimiterOrQuote();
 }
 
 bool UdbParser::DirectiveEndsChunk() const { return deep_parse::DirectiveEndsChunk(*this); }

@@ -7,7 +7,6 @@
 #include "base/diag.h"
 #include "dialects/db2/db2_block_end.h"
 #include "dialects/db2/db2_next_text.h"
-#include "dialects/db2/db2_string_delimiter.h"
 #include "dialects/db2/udb_separator_keywords.h"
 #include "model/kind_names_enum.h"
 #include "parser/directive_actions.h"
@@ -28,8 +27,7 @@ const unsigned int kDb2PlSql = 8;
 // and the comment starts ("--" to either line end, block comments that do
 // not nest).
 constexpr scan_kit::ByteSet kFreeTextBase = scan_kit::StopsAt("'\"-/");
-constexpr scan_kit::ByteSet kQuotes = scan_kit::StopsAt("'\"");
-constexpr scan_kit::FreeTextRules kFreeText = {&kQuotes, false, true, false, &scan_kit::kLineEnds, false};
+constexpr scan_kit::FreeTextRules kFreeText = {&scan_kit::kQuotes, false, true, false, &scan_kit::kLineEnds, false};
 constexpr scan_kit::ByteSet kWordStopsUtf8 = scan_kit::Not(scan_kit::kDb2WordBytesUtf8);
 constexpr scan_kit::ByteSet kWordStops8Bit = scan_kit::Not(scan_kit::kDb2WordBytes8Bit);
 
@@ -131,7 +129,7 @@ void UdbSeparatorParser::Init() {
   m_run_from = m_run_to = 0;
   // The chunk's string delimiter, which its directives change only for the
   // chunks after it; an empty setting reads as the single quote.
-  m_delim = db2_split::StringDelimiterOrQuote(GetStringDelimiterChar());
+  m_delim = StringDelimiterOrQuote();
   // The terminator's first byte and whether it is ";" alone, which every
   // head token tests: the chunk's terminator too changes only for the chunks
   // after it.

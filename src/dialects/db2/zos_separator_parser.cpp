@@ -24,8 +24,7 @@ const std::size_t kMaxRecognition = 8;
 // The free text's quoted texts and comments: quotes ' and " with doubled
 // quotes, no escapes; "--" to a line feed (a lone carriage return does not
 // end it); block comments do not nest.
-constexpr scan_kit::ByteSet kQuotes = scan_kit::StopsAt("'\"");
-constexpr scan_kit::FreeTextRules kFreeText = {&kQuotes, false, true, false, &scan_kit::kLineFeed, false};
+constexpr scan_kit::FreeTextRules kFreeText = {&scan_kit::kQuotes, false, true, false, &scan_kit::kLineFeed, false};
 constexpr scan_kit::ByteSet kFreeTextBase = scan_kit::StopsAt("'\"-/");
 constexpr scan_kit::ByteSet kWordStopsUtf8 = scan_kit::Not(scan_kit::kDb2WordBytesUtf8);
 constexpr scan_kit::ByteSet kWordStops8Bit = scan_kit::Not(scan_kit::kDb2WordBytes8Bit);

@@ -18,8 +18,7 @@ const unsigned int kMaxWord = 999;
 
 // The free text's quoted texts and comments: quotes ' and " with doubled
 // quotes, no escapes; "--" to either line end; block comments do not nest.
-constexpr scan_kit::ByteSet kQuotes = scan_kit::StopsAt("'\"");
-constexpr scan_kit::FreeTextRules kFreeText = {&kQuotes, false, true, false, &scan_kit::kLineEnds, false};
+constexpr scan_kit::FreeTextRules kFreeText = {&scan_kit::kQuotes, false, true, false, &scan_kit::kLineEnds, false};
 constexpr scan_kit::ByteSet kFreeTextBase = scan_kit::StopsAt("'\"-/");
 
 // The reader of the free text: the steps of AnyParser::Reader, but a read

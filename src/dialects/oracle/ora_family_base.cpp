@@ -8,9 +8,12 @@ namespace ZK7NS {
 const char AnyOracleParser::m_SQLPLUS_normal_set[] = "$_#&";
 const char AnyOracleParser::m_SQLPLUS_substitution_set[] = "$_#&.";
 
-#define ZK7_ORA_CHAR_SETTING(Set, field)                  \
-  void AnyOracleParser::Set(char c) {                     \
-    if (Chunk* f = fields()) f->EditSettings().field = c; \
+// A setting copies the record the chunk shares with its neighbours only
+// when its value changes.
+#define ZK7_ORA_CHAR_SETTING(Set, field)                                         \
+  void AnyOracleParser::Set(char c) {                                            \
+    Chunk* f = fields();                                                         \
+    if (f != nullptr && f->Settings().field != c) f->EditSettings().field = c;   \
   }
 
 ZK7_ORA_CHAR_SETTING(SetCmdSep, sqlplus_cmdsep)
@@ -23,7 +26,9 @@ void AnyOracleParser::SetBlanklineTerm(bool sqlblanklines) {
   if (Chunk* f = fields()) f->m_sqlplus_blanklines = !sqlblanklines;
 }
 void AnyOracleParser::SetSqlplusVersion(int version) {
-  if (Chunk* f = fields()) f->EditSettings().sqlplus_version = static_cast<unsigned int>(version);
+  Chunk* f = fields();
+  const unsigned int v = static_cast<unsigned int>(version);
+  if (f != nullptr && f->Settings().sqlplus_version != v) f->EditSettings().sqlplus_version = v;
 }
 
 void AnyOracleParser::SkipContinuation(bool in_literal) {

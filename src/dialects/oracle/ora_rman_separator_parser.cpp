@@ -28,8 +28,7 @@ constexpr scan_kit::TerminatorRules kTerminatorUtf8 = {false, false, false, &kWo
 constexpr scan_kit::TerminatorRules kTerminator8Bit = {false, false, false, &kWord8Bit, true, false};
 // The free text's quoted texts and comments: quotes ' and " with doubled
 // quotes, no escapes; "#" to either line end; block comments do not nest.
-constexpr scan_kit::ByteSet kQuotes = scan_kit::StopsAt("'\"");
-constexpr scan_kit::FreeTextRules kFreeText = {&kQuotes, false, false, true, &scan_kit::kLineEnds, false};
+constexpr scan_kit::FreeTextRules kFreeText = {&scan_kit::kQuotes, false, false, true, &scan_kit::kLineEnds, false};
 constexpr scan_kit::ByteSet kFreeTextBase = scan_kit::StopsAt("'\"#/");
 
 bool is_line_end(int c) { return c == '\n' || c == '\r'; }
