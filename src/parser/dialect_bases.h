@@ -71,7 +71,7 @@ class DialectBase : public AnyParser {
   void set_decimal_point_is_comma(bool on);
   bool get_decimal_point_is_comma() const;
   // The first byte of the chunk's string delimiter (0 without a chunk).
-  // Inline: the lexers read it per quoted text or per chunk.
+  // Inline: most lexers read it per token.
   signed char get_string_delimiter_char() const {
     Chunk* f = fields();
     return f != nullptr ? static_cast<signed char>(f->Settings().string_delimiter.data()[0]) : 0;

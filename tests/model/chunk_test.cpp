@@ -301,6 +301,12 @@ TEST(ChunkRecords, SettingsChangedOnOneChunkLeaveTheSharingChunk) {
   EXPECT_EQ(first->GetLanguageExtensions() & 8, f.list->GetLanguageExtensions() & 8);
   EXPECT_EQ(first->Settings().sqlplus_version, f.list->m_sqlplus_version);
   EXPECT_EQ(f.list->CreateChunk()->Settings().sqlplus_version, 80107u);
+  // Setting the bits a chunk already has keeps the record it shares.
+  Chunk* fourth = f.list->CreateChunk();
+  Chunk* fifth = f.list->CreateChunk();
+  ASSERT_EQ(&fourth->Settings(), &fifth->Settings());
+  fifth->SetLanguageExtensions(fifth->GetLanguageExtensions());
+  EXPECT_EQ(&fourth->Settings(), &fifth->Settings());
 }
 
 // The target version set on a chunk itself is kept in the side record: a
