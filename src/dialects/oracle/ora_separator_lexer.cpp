@@ -563,6 +563,13 @@ int OraSeparatorParser::process_none_step() {
   if (HaveTerminatingDot()) return terminator_here();
   int c = CurrentChar();
   bool slash_ends_block = plsql_block_complete && parse_plsql && middle_of_line_terminator;
+  // A lone '-' or '/' (a slash that ends nothing) is a token of its own.
+  auto lone_byte = [this](int c) {
+    BeginToken();
+    Getc();
+    SetToken(0);
+    return c;
+  };
   if (statement_start) {
     // d. Comments at the start of a statement are tokens of their own.
     if (c == '/' && at(cur() + 1) == '*') {
@@ -577,17 +584,9 @@ int OraSeparatorParser::process_none_step() {
     }
     if (c == '/') {
       if (HaveTerminatingSlash() || slash_ends_block) return terminator_here();
-      BeginToken();
-      Getc();
-      SetToken(0);
-      return '/';
+      return lone_byte('/');
     }
-    if (c == '-') {
-      BeginToken();
-      Getc();
-      SetToken(0);
-      return '-';
-    }
+    if (c == '-') return lone_byte('-');
   } else {
     // e. Comment runs are skipped elsewhere (skip_comment_runs); where no
     // comment can open the reader stays, and the tests after it would all
@@ -600,18 +599,10 @@ int OraSeparatorParser::process_none_step() {
       if (at_end()) return kReadAgain;
       c = CurrentChar();
       if (is_ws(c)) return kReadAgain;
-      if (c == '-') {
-        BeginToken();
-        Getc();
-        SetToken(0);
-        return '-';
-      }
+      if (c == '-') return lone_byte('-');
       if (c == '/') {
         if (HaveTerminatingSlash() || slash_ends_block) return terminator_here();
-        BeginToken();
-        Getc();
-        SetToken(0);
-        return '/';
+        return lone_byte('/');
       }
       if (sqlterm_ends && HaveSqlTerminator()) return terminator_here();
     }
