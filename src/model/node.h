@@ -494,8 +494,9 @@ void Node::Add(Node* n, bool prepend) {
   add_general(n, prepend);
 }
 
-// A node without tokens takes the child's chunk when it has none (out of
-// line: the actions' nodes mostly span tokens already).
+// A node without tokens takes the child's chunk when it has none (that
+// case, add_first, out of line: the actions' nodes mostly span tokens
+// already).
 void Node::Add(YYToken& value, bool prepend) {
   Node* n = value.node;
   if (n == nullptr) return;

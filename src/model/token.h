@@ -106,7 +106,7 @@ class Token : public ZK7NSRK::DerivedDLLinks<Token, 1, CGuardLead<ChunkHeapFixed
   ~Token();
   // Tokens are never given back one by one: header-less blocks of the
   // chunk's heap (null without chunk or memory).
-  static void* operator new(std::size_t size, Chunk* chunk) { return chunk_heap_allocate_fixed(chunk, size); }
+  static void* operator new(std::size_t size, Chunk* chunk) noexcept { return chunk_heap_allocate_fixed(chunk, size); }
   static void operator delete(void* p, Chunk* chunk) {}
   static void operator delete(void* p) {}
 

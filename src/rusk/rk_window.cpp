@@ -10,6 +10,7 @@
 #include <pthread.h>
 #if defined(__unix__)
 #include <sys/mman.h>
+#include <sys/resource.h>
 #endif
 
 #include "rusk/rk_asan.h"
@@ -53,6 +54,14 @@ RkWindow::RkWindow(unsigned long long bytes, bool low) {
   // What one mapping of this process can hold (a 32-bit build's size_t).
   const unsigned long long most = static_cast<unsigned long long>(static_cast<size_t>(-1) / 2 + 1);
   if (bytes > most) bytes = most;
+#if defined(__unix__)
+  // A reservation counts against the process's address-space limit: take at
+  // most a quarter of it, so that the rest of the process keeps its room.
+  struct rlimit limit;
+  if (getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+      bytes > static_cast<unsigned long long>(limit.rlim_cur) / 4)
+    bytes = static_cast<unsigned long long>(limit.rlim_cur) / 4;
+#endif
   bytes = (bytes + kPage - 1) & ~static_cast<unsigned long long>(kPage - 1);
   pthread_mutex_t* mutex = static_cast<pthread_mutex_t*>(std::malloc(sizeof(pthread_mutex_t)));
   if (mutex == nullptr) return;
