@@ -171,6 +171,20 @@ class Node : public ChunkHeapFixed {
   // constructor and AddPlain give, written once. Null, with nothing done,
   // for any other child.
   static inline Node* MakeWithPlainChild(void* mem, unsigned int kind, Chunk* chunk, Node* child);
+  // Plain child (see AddPlain) of a fresh node.
+  static bool IsPlainChild(const Node* child) { return plain_child_of(nullptr, child); }
+  // MakeWithPlainChild for a child that IsPlainChild accepted.
+  static Node* MakeWithChild(void* mem, unsigned int kind, Chunk* chunk, Node* child) {
+    return ::new (mem) Node(kind, chunk, child);
+  }
+  // A temporary list that is the first value of a new node of `kind` for
+  // the chunk becomes that node in its own record: what a fresh node that
+  // takes the list apart gives (the list's record would be recycled then),
+  // without the walk over its children, the new record and the recycling.
+  // Only a list whose record would be recycled (no side record, not a
+  // token's leaf, not linked anywhere, no category, the deep parser not
+  // exploring) and that has children; null, with nothing done, otherwise.
+  static Node* TakeOverList(Node* list, unsigned int kind, Chunk* chunk);
   void AdoptNode(Node* child);
   void AdoptChildren(Node* other);
   void MoveChildrenToParentAndDisappear(bool prepend);

@@ -51,17 +51,6 @@ inline Node* quick_node(Chunk* chunk, unsigned int kind) {
   return mem != nullptr ? ::new (mem) Node(kind, chunk) : nullptr;
 }
 
-// A node from the bump pointer whose first child is the value's node, when
-// that is a plain child (written at once), or that holds nothing when the
-// value has no node; null otherwise, with `*mem` the block when there is
-// one (the caller then makes the node and takes the general way).
-inline Node* quick_node_with(Chunk* chunk, unsigned int kind, const AnyParserValue& a, void** mem) {
-  *mem = quick_block(chunk);
-  if (*mem == nullptr) return nullptr;
-  if (a.node == nullptr) return ::new (*mem) Node(kind, chunk);
-  return Node::MakeWithPlainChild(*mem, kind, chunk, a.node);
-}
-
 // The general ways of Build1 to Build3, out of line: a node made without
 // the bump pointer, or a child that needs Add's general steps. Values
 // given as null were added already.
@@ -91,6 +80,29 @@ __attribute__((noinline)) bool build_new(Chunk* chunk, AnyParserValue& target, u
   return build_rest(n, target, a, b, c);
 }
 
+// Build1 to Build3 for a first value whose node is no plain child, out of
+// line: a temporary list's record taken over as the new node (see
+// Node::TakeOverList), else a fresh node given the child by the general
+// steps; the other values added after it.
+__attribute__((noinline)) bool build_first_general(Chunk* chunk, AnyParserValue& target, unsigned int kind,
+                                                   AnyParserValue& a, AnyParserValue* b, AnyParserValue* c) {
+  if (chunk != nullptr)
+    if (Node* n = Node::TakeOverList(a.node, kind, chunk)) return build_rest(n, target, nullptr, b, c);
+  void* mem = quick_block(chunk);
+  if (mem == nullptr) return build_new(chunk, target, kind, &a, b, c);
+  return build_general(::new (mem) Node(kind, chunk), target, a, b, c);
+}
+
+// A node from the bump pointer whose first child is the value's node, a
+// plain child (written at once), or that holds nothing when the value has
+// no node; null when the bump pointer has no room.
+inline Node* quick_node_with(Chunk* chunk, unsigned int kind, Node* child) {
+  void* mem = quick_block(chunk);
+  if (mem == nullptr) return nullptr;
+  if (child == nullptr) return ::new (mem) Node(kind, chunk);
+  return Node::MakeWithChild(mem, kind, chunk, child);
+}
+
 // Adds the value's node when it is a plain child (or there is none); false
 // when it needs the general way.
 inline bool add_plain(Node* n, const AnyParserValue& v) { return v.node == nullptr || n->AddPlain(v.node); }
@@ -111,23 +123,20 @@ bool Build(Chunk* chunk, AnyParserValue& target, unsigned int kind, std::initial
 }
 
 bool Build1(Chunk* chunk, AnyParserValue& target, unsigned int kind, AnyParserValue& a) {
-  void* mem;
-  Node* n = quick_node_with(chunk, kind, a, &mem);
-  if (n == nullptr) {
-    if (mem == nullptr) return build_new(chunk, target, kind, &a, nullptr, nullptr);
-    return build_general(::new (mem) Node(kind, chunk), target, a, nullptr, nullptr);
-  }
+  Node* child = a.node;
+  if (child != nullptr && !Node::IsPlainChild(child))
+    return build_first_general(chunk, target, kind, a, nullptr, nullptr);
+  Node* n = quick_node_with(chunk, kind, child);
+  if (n == nullptr) return build_new(chunk, target, kind, &a, nullptr, nullptr);
   set_target(target, n);
   return true;
 }
 
 bool Build2(Chunk* chunk, AnyParserValue& target, unsigned int kind, AnyParserValue& a, AnyParserValue& b) {
-  void* mem;
-  Node* n = quick_node_with(chunk, kind, a, &mem);
-  if (n == nullptr) {
-    if (mem == nullptr) return build_new(chunk, target, kind, &a, &b, nullptr);
-    return build_general(::new (mem) Node(kind, chunk), target, a, &b, nullptr);
-  }
+  Node* child = a.node;
+  if (child != nullptr && !Node::IsPlainChild(child)) return build_first_general(chunk, target, kind, a, &b, nullptr);
+  Node* n = quick_node_with(chunk, kind, child);
+  if (n == nullptr) return build_new(chunk, target, kind, &a, &b, nullptr);
   if (!add_plain(n, b)) return build_rest(n, target, nullptr, &b, nullptr);
   set_target(target, n);
   return true;
@@ -135,12 +144,10 @@ bool Build2(Chunk* chunk, AnyParserValue& target, unsigned int kind, AnyParserVa
 
 bool Build3(Chunk* chunk, AnyParserValue& target, unsigned int kind, AnyParserValue& a, AnyParserValue& b,
             AnyParserValue& c) {
-  void* mem;
-  Node* n = quick_node_with(chunk, kind, a, &mem);
-  if (n == nullptr) {
-    if (mem == nullptr) return build_new(chunk, target, kind, &a, &b, &c);
-    return build_general(::new (mem) Node(kind, chunk), target, a, &b, &c);
-  }
+  Node* child = a.node;
+  if (child != nullptr && !Node::IsPlainChild(child)) return build_first_general(chunk, target, kind, a, &b, &c);
+  Node* n = quick_node_with(chunk, kind, child);
+  if (n == nullptr) return build_new(chunk, target, kind, &a, &b, &c);
   if (!add_plain(n, b)) return build_rest(n, target, nullptr, &b, &c);
   if (!add_plain(n, c)) return build_rest(n, target, nullptr, nullptr, &c);
   set_target(target, n);

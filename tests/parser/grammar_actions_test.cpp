@@ -294,6 +294,38 @@ TEST_F(ActionKit, FixedBuildFormsLeaveTheTreeAsTheListFormDoes) {
          v[1] = k.Tok(2);
        },
        2, "L(i,i,i)"},
+      {"a temporary list alone",
+       [](ActionKit& k, AnyParserValue* v) {
+         AnyParserValue a = k.Tok(0), b = k.Tok(1);
+         ora_act::Build2(k.chunk, v[0], ora_act::LIST_KIND, a, b);
+       },
+       1, "L(i,i)"},
+      {"a temporary list of a temporary list and a node, then a token",
+       [](ActionKit& k, AnyParserValue* v) {
+         AnyParserValue a = k.Tok(0), b = k.Tok(1), inner{};
+         ora_act::Build1(k.chunk, inner, ora_act::LIST2_KIND, a);
+         ora_act::Build1(k.chunk, b, RPN_Alias, b);
+         ora_act::Build2(k.chunk, v[0], ora_act::LIST_KIND, inner, b);
+         v[1] = k.Tok(2);
+       },
+       2, "L(i,A(i),i)"},
+      {"a temporary list with a category first",
+       [](ActionKit& k, AnyParserValue* v) {
+         AnyParserValue a = k.Tok(0), b = k.Tok(1);
+         ora_act::Build2(k.chunk, v[0], ora_act::LIST_KIND, a, b);
+         ora_act::AddCat(k.chunk, v[0], ora_act::CAT_EXPR, 232);
+         v[1] = k.Tok(2);
+       },
+       2, "L(i,i,i)"},
+      {"a temporary list with a note first",
+       [](ActionKit& k, AnyParserValue* v) {
+         AnyParserValue a = k.Tok(0), b = k.Tok(1);
+         ora_act::Build2(k.chunk, v[0], ora_act::LIST_KIND, a, b);
+         ora_act::AddVersion(k.chunk, v[0], "", "11.1.0", "", "", "PIVOT clause");
+         v[1] = k.Tok(2);
+         v[2] = k.Tok(3);
+       },
+       3, "L(i,i,i,i)"},
       {"a token with a category first",
        [](ActionKit& k, AnyParserValue* v) {
          v[0] = k.Tok(0);
@@ -356,6 +388,53 @@ TEST_F(ActionKit, FixedBuildFormsLeaveTheTreeAsTheListFormDoes) {
   ASSERT_NE(v.node, leaf);
   EXPECT_EQ(v.node->GetFirstChildNode(), leaf);
   EXPECT_EQ(leaf->GetParent(), v.node);
+}
+
+// A temporary list that is the first value of a new node becomes that node
+// in its own record (its children keep their parent link); a list whose
+// record holds more than a fresh node's would (a category, a note) is taken
+// apart into a fresh node as before, which takes what it holds.
+TEST_F(ActionKit, ATemporaryListFirstBecomesTheNewNodeInItsRecord) {
+  struct Row {
+    const char* name;
+    void (*mark)(Chunk* chunk, AnyParserValue& list);
+    bool taken_over;
+  };
+  const Row rows[] = {
+      {"a plain list", [](Chunk*, AnyParserValue&) {}, true},
+      {"a list with a category",
+       [](Chunk* c, AnyParserValue& l) { ora_act::AddCat(c, l, ora_act::CAT_EXPR, 232); }, false},
+      {"a list with a note",
+       [](Chunk* c, AnyParserValue& l) { ora_act::AddVersion(c, l, "", "11.1.0", "", "", "PIVOT clause"); }, false},
+  };
+  for (const Row& row : rows) {
+    AnyParserValue a = Tok(0), b = Tok(1), c = Tok(2), list{};
+    ora_act::Build2(chunk, list, ora_act::LIST_KIND, a, b);
+    row.mark(chunk, list);
+    Node* record = list.node;
+    AnyParserValue out{};
+    ASSERT_TRUE(ora_act::Build2(chunk, out, RPN_Where, list, c)) << row.name;
+    EXPECT_EQ(out.node == record, row.taken_over) << row.name;
+    EXPECT_EQ(out.node->GetID(), static_cast<unsigned int>(RPN_Where)) << row.name;
+    EXPECT_EQ(out.node->GetChildCount(), 3u) << row.name;
+    EXPECT_EQ(out.node->GetFirstToken(), a.token) << row.name;
+    EXPECT_EQ(out.node->GetLastToken(), c.token) << row.name;
+    EXPECT_EQ(out.node->GetChunk(), chunk) << row.name;
+    EXPECT_EQ(out.node->GetParent(), nullptr) << row.name;
+    for (Node* n = out.node->GetFirstChildNode(); n != nullptr; n = n->GetNextSibling())
+      EXPECT_EQ(n->GetParent(), out.node) << row.name;
+    EXPECT_EQ(a.node->GetPrevSibling(), nullptr) << row.name;
+    EXPECT_EQ(out.node->GetLastChildNode(), c.node) << row.name;
+  }
+  // A list taken apart into a fresh node gives it its category.
+  AnyParserValue a = Tok(0), b = Tok(1), list{}, out{};
+  ora_act::Build2(chunk, list, ora_act::LIST_KIND, a, b);
+  ora_act::AddCat(chunk, list, ora_act::CAT_EXPR, 232);
+  Node* record = list.node;
+  ora_act::Build1(chunk, out, RPN_Where, list);
+  ASSERT_NE(out.node, record);
+  ASSERT_NE(out.node->GetCat(), nullptr);
+  EXPECT_EQ(out.node->GetCat()->GetValue(), 232u);
 }
 
 // A category kind's own macro (AddCatOf) gives what the kind passed as a
