@@ -380,6 +380,28 @@ __attribute__((noinline)) void place_on_later_line(Token* t, const Chunk* chunk,
                                                    const YYToken& value) {
   if (!starts_later_line(t, chunk, prev, value)) t->UpdateLineColSizeOffset(value);
 }
+// The first token of a chunk in 8-bit text, keeping no positions of its
+// own, its text where the lexer's byte offset says (once the chunk's text
+// base is fixed): the general computation gives the byte column as the
+// character column, the text length as the size and the byte offset
+// plus the chunk's start in the script as the character offset. When
+// that offset is the one the token's line and byte column give, only
+// those two are set (what SetPosition keeps for them) and true.
+bool starts_chunk(Token* t, const Chunk* chunk, const YYToken& value) {
+  const ChunkList* list = chunk->m_chunklist;
+  const unsigned int base = chunk->m_token_text_base;
+  const unsigned int bytecol = static_cast<unsigned int>(value.bytecol);
+  const unsigned int byteoffset = static_cast<unsigned int>(value.byteoffset);
+  if (value.line == 0 || list == nullptr || list->m_utf8 || t->SideIfMade() != nullptr || t->m_text == nullptr ||
+      base >= Chunk::kTokenTextBaseNone || text_byteoffset(t->m_text, list, base) != byteoffset)
+    return false;
+  if (static_cast<unsigned int>(byteoffset + chunk->GetSourceCharOffset()) !=
+      static_cast<unsigned int>(line_start(list, value.line - 1) + bytecol - 1))
+    return false;
+  t->m_line = value.line;
+  t->m_bytecol = bytecol;
+  return true;
+}
 }  // namespace
 
 void Token::UpdateLineColSizeOffset(const YYToken& value) {
@@ -389,28 +411,6 @@ void Token::UpdateLineColSizeOffset(const YYToken& value) {
   // base is fixed by then), and give what the general steps give for them;
   // those stay out of line so that the common case needs no frame.
   struct General {
-    // The first token of a chunk in 8-bit text, keeping no positions of its
-    // own, its text where the lexer's byte offset says (once the chunk's text
-    // base is fixed): the general computation gives the byte column as the
-    // character column, the text length as the size and the byte offset
-    // plus the chunk's start in the script as the character offset. When
-    // that offset is the one the token's line and byte column give, only
-    // those two are set (what SetPosition keeps for them) and true.
-    static bool starts_chunk(Token* t, const Chunk* chunk, const YYToken& value) {
-      const ChunkList* list = chunk->m_chunklist;
-      const unsigned int base = chunk->m_token_text_base;
-      const unsigned int bytecol = static_cast<unsigned int>(value.bytecol);
-      const unsigned int byteoffset = static_cast<unsigned int>(value.byteoffset);
-      if (value.line == 0 || list == nullptr || list->m_utf8 || t->SideIfMade() != nullptr || t->m_text == nullptr ||
-          base >= Chunk::kTokenTextBaseNone || text_byteoffset(t->m_text, list, base) != byteoffset)
-        return false;
-      if (static_cast<unsigned int>(byteoffset + chunk->GetSourceCharOffset()) !=
-          static_cast<unsigned int>(line_start(list, value.line - 1) + bytecol - 1))
-        return false;
-      t->m_line = value.line;
-      t->m_bytecol = bytecol;
-      return true;
-    }
     __attribute__((noinline)) static void Place(Token* t, const YYToken& value) {
       const unsigned int bytecol = static_cast<unsigned int>(value.bytecol);
       const unsigned int byteoffset = static_cast<unsigned int>(value.byteoffset);
@@ -501,8 +501,20 @@ void Token::AppendAndPlace(Chunk* chunk, const YYToken& value) {
   // purpose: one inline helper shared by both, the general steps called
   // from here directly, made the split and deep parse of a script dearer
   // (0.1% of its instructions).
-  if (prev != nullptr && value.line != 0 && m_text != nullptr && prev->SideIfMade() == nullptr &&
-      prev->m_text != nullptr) {
+  if (prev == nullptr) {
+    // The chunk's first token: the text base fixed and the token placed by
+    // the first-token case at once (what UpdateLineColSizeOffset comes to
+    // for it, without its frames and tests of the token before it), every
+    // other case left to it (fixing the base again does nothing then).
+    struct First {
+      __attribute__((noinline)) static void Place(Token* t, const Chunk* chunk, const YYToken& value) {
+        t->fix_text_base(value.line, static_cast<unsigned int>(value.byteoffset));
+        if (!starts_chunk(t, chunk, value)) t->UpdateLineColSizeOffset(value);
+      }
+    };
+    return First::Place(this, chunk, value);
+  }
+  if (value.line != 0 && m_text != nullptr && prev->SideIfMade() == nullptr && prev->m_text != nullptr) {
     const ChunkList* list = chunk->m_chunklist;
     const unsigned int base = chunk->m_token_text_base;
     if (list != nullptr && !list->m_utf8 && base < Chunk::kTokenTextBaseNone &&

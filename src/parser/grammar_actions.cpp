@@ -86,8 +86,15 @@ __attribute__((noinline)) bool build_new(Chunk* chunk, AnyParserValue& target, u
 // steps; the other values added after it.
 __attribute__((noinline)) bool build_first_general(Chunk* chunk, AnyParserValue& target, unsigned int kind,
                                                    AnyParserValue& a, AnyParserValue* b, AnyParserValue* c) {
-  if (chunk != nullptr)
-    if (Node* n = Node::TakeOverList(a.node, kind, chunk)) return build_rest(n, target, nullptr, b, c);
+  if (chunk != nullptr) {
+    if (Node* n = Node::TakeOverList(a.node, kind, chunk)) {
+      if (b == nullptr) {
+        set_target(target, n);
+        return true;
+      }
+      return build_rest(n, target, nullptr, b, c);
+    }
+  }
   void* mem = quick_block(chunk);
   if (mem == nullptr) return build_new(chunk, target, kind, &a, b, c);
   return build_general(::new (mem) Node(kind, chunk), target, a, b, c);
