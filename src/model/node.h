@@ -166,14 +166,11 @@ class Node : public ChunkHeapFixed {
   void AddGeneral(Node* child) { add_general(child, false); }
   inline void PrependNode(Node* child);
   inline void AddNode(Node* child);
-  // Makes the fresh record at `mem` a node of `kind` for the chunk whose one
-  // child is `child`, when that is a plain child (see AddPlain): what the
-  // constructor and AddPlain give, written once. Null, with nothing done,
-  // for any other child.
-  static inline Node* MakeWithPlainChild(void* mem, unsigned int kind, Chunk* chunk, Node* child);
   // Plain child (see AddPlain) of a fresh node.
   static bool IsPlainChild(const Node* child) { return plain_child_of(nullptr, child); }
-  // MakeWithPlainChild for a child that IsPlainChild accepted.
+  // Makes the fresh record at `mem` a node of `kind` for the chunk whose one
+  // child is `child`, a child IsPlainChild accepted: what the constructor
+  // and AddPlain give, written once.
   static Node* MakeWithChild(void* mem, unsigned int kind, Chunk* chunk, Node* child) {
     return ::new (mem) Node(kind, chunk, child);
   }
@@ -387,7 +384,7 @@ class Node : public ChunkHeapFixed {
   Node(const Node&) = delete;
   Node& operator=(const Node&) = delete;
   inline void init(unsigned int kind, Chunk* chunk);
-  // MakeWithPlainChild's record.
+  // MakeWithChild's record.
   inline Node(unsigned int kind, Chunk* chunk, Node* child);
   void AddValues() {}
   template <class... Rest>
@@ -457,11 +454,6 @@ bool Node::plain_child_of(const void* parent, const Node* n) {
   if (n == nullptr || n == parent || (n->m_ext & kExtTagMask) == kExtSide) return false;
   return IsTokenKind(n->m_id) ? (n->m_ext == 0 || (n->m_ext & kExtTagMask) != kExtCat)
                               : !n->m_children.IsEmpty() && !IsTempListKind(n->m_id);
-}
-
-Node* Node::MakeWithPlainChild(void* mem, unsigned int kind, Chunk* chunk, Node* child) {
-  if (!plain_child_of(mem, child)) return nullptr;
-  return ::new (mem) Node(kind, chunk, child);
 }
 
 // What init and AddNode give, written out (a field added to the node is
