@@ -577,10 +577,9 @@ Pit::Pit(Chunk* chunk, unsigned int version, unsigned long flags, char* room, un
       m_cached(false),
       m_in_chunk_heap(false),
       m_hollow(false),
+      m_ws_held(false),
       m_version(version),
       m_flags(flags),
-      m_ws_held(false),
-      m_ws_usual_token(false),
       m_ws_flags(0),
       m_ws_version(0),
       m_ws_token_mode(0),
@@ -596,25 +595,26 @@ Pit::Pit(Chunk* chunk, unsigned int version, unsigned long flags, char* room, un
       m_first_table(nullptr),
       m_first_size(0),
       m_first_count(0),
+      m_noted_count(0),
       m_noted_head(nullptr),
       m_noted_tail(nullptr),
       m_noted_at(nullptr),
       m_noted_end(nullptr),
-      m_noted_count(0),
       m_noted_entered(0),
+      m_storage_step(0),
       m_noted_entering(nullptr),
-      m_noted_lost(false),
       m_dbg_history(nullptr),
       m_dbg_prefix(nullptr),
       m_storage_next(nullptr),
       m_storage_left(0),
-      m_storage_step(0),
       m_slot_next(nullptr),
       m_slots_left(0),
       m_slot_step(0),
+      m_ws_usual_token(false),
+      m_noted_lost(false),
       m_checked(runtimechecker_Active()),
-      m_scratch(scratch),
       m_owns_scratch(owns_scratch),
+      m_scratch(scratch),
       m_tracked_at(0) {
   if (chunk == nullptr) return;
   if (const ChunkSide* side = chunk->SideIfMade()) m_tracked_at = side->m_pi_tracked_count;
@@ -718,6 +718,9 @@ struct RecordCache {
 };
 
 static_assert(sizeof(Pit) >= sizeof(void*), "a kept record holds the next one's address");
+// A hollow tree keeps its record for the life of its chunk: 304 bytes, a
+// 320-byte block of the C library (the record without holes).
+static_assert(sizeof(Pit) <= 304, "the tree's record stays without holes");
 
 thread_local RecordCache t_records;
 

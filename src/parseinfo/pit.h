@@ -336,7 +336,7 @@ inline bool copy_pair(char* to, const char* text, unsigned long length) {
 class Pit final {
  public:
   Pit(Chunk* chunk, unsigned int version, unsigned long flags);
-  virtual ~Pit();
+  ~Pit();
   // A chunk's tree, its record on the chunk's heap: a tree large enough to
   // take a pooled first block has it carved from the start of that block
   // (one heap block instead of a record of the C library and a block), a
@@ -720,12 +720,12 @@ class Pit final {
   int replace_text_attr(unsigned int id, const char* text);
   int store_text_attr(PiAttrSlot* slot, PiAttr* object, const char* text);
 
+  // The record's fields are ordered so that it has no holes (a hollow tree
+  // keeps it for the life of its chunk): the flags and small counts share
+  // words.
+  bool m_ws_held;
   unsigned int m_version;
   unsigned long m_flags;
-  bool m_ws_held;
-  // While the values are held: whether the token mode is the usual token's
-  // without a category (AddUsualWalkToken's way); false otherwise.
-  bool m_ws_usual_token;
   unsigned long m_ws_flags;
   unsigned int m_ws_version;
   unsigned int m_ws_token_mode;
@@ -756,6 +756,7 @@ class Pit final {
   mutable size_t m_first_size;
   mutable std::vector<PiElem*> m_first;
   mutable unsigned int m_first_count;
+  unsigned int m_noted_count;
   // The noted first elements, in the order opened: groups carved from the
   // tree's storage as the ids come (a tree holds a few dozen ids at most
   // usually), so that the record keeps two pointers instead of room for
@@ -770,10 +771,10 @@ class Pit final {
   // The next free place of the last group and its end.
   PiElem** m_noted_at;
   PiElem** m_noted_end;
-  unsigned int m_noted_count;
   // How many noted elements the table holds (the table is made on the
   // first lookup), and the group where the next one to enter lies.
   mutable unsigned int m_noted_entered;
+  int m_storage_step;  // the size of the next storage block (see pit.cpp)
   mutable NotedGroup* m_noted_entering;
   // Notes the first element of an id whose bit was just set. Without memory
   // for the note the bit still tells the truth (an element of the id is
@@ -786,8 +787,6 @@ class Pit final {
     *m_noted_at++ = elem;
     ++m_noted_count;
   }
-  // A note could not be made (see note_first).
-  bool m_noted_lost;
   // A new last group of notes; false without memory.
   bool new_noted_group();
   // Enters the noted elements not yet in the table.
@@ -799,18 +798,22 @@ class Pit final {
   String* m_dbg_prefix;
   char* m_storage_next;
   unsigned long m_storage_left;
-  int m_storage_step;  // the size of the next storage block (see pit.cpp)
   PiAttrSlot* m_slot_next;
   unsigned long m_slots_left;
-  int m_slot_step;     // and of the next slot block
+  int m_slot_step;  // and of the next slot block
+  // While the values are held: whether the token mode is the usual token's
+  // without a category (AddUsualWalkToken's way); false otherwise.
+  bool m_ws_usual_token;
+  // A note could not be made (see note_first).
+  bool m_noted_lost;
   // The runtime checker watched when the tree was begun.
   bool m_checked;
   // A tree made by MakeForXml: the heap its storage comes from, whether the
   // tree owns that heap (else it is the thread's, lent until drop_scratch),
   // and how many elements the chunk had ever tracked when the tree was
   // begun (ChunkSide::m_pi_tracked_count).
-  ZK7NSRK::RkHeap* m_scratch;
   bool m_owns_scratch;
+  ZK7NSRK::RkHeap* m_scratch;
   size_t m_tracked_at;
 };
 
