@@ -160,8 +160,8 @@ void Message::AddPIT(Pit& pit) const {
   if (!m_errortoken.IsEmpty()) add_text_element(pit, PIE_ERROR_TOKEN, m_errortoken, m_errortoken.length());
   if (ordered.HasList()) {
     pit.NewElement(PIE_EXPECTED_TOKENS, nullptr);
-    pit.AddLeafElements(PIE_EXPECTED_TOKEN, PIA_value, PIE_SEPARATOR, ordered.Entries(), ordered.Lengths(),
-                        ordered.Count());
+    pit.AddLeafList(PIE_EXPECTED_TOKEN, PIA_value, PIE_SEPARATOR, ordered.Entries(), ordered.Lengths(),
+                    ordered.Count());
     pit.EndElement();
   }
   pit.EndElement();

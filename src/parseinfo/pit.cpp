@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <cstddef>
 #include <cstring>
 
 #include "base/language_names.h"
@@ -1317,6 +1318,44 @@ int Pit::AddLeafElements(unsigned int id, unsigned int attr, unsigned int empty_
     }
     m_current = parent;
   }
+  return 1;
+}
+
+int Pit::AddLeafList(unsigned int id, unsigned int attr, unsigned int empty_id, const char* const* texts,
+                     const unsigned int* lengths, unsigned int n) {
+  PiElem* e = m_current;
+  // Hollow's test, made here: nothing after the messages (the last elements
+  // of a tree) tracks an element, so such a tree is emptied once written.
+  const ChunkSide* side = m_chunk != nullptr ? m_chunk->SideIfMade() : nullptr;
+  if (n == 0 || m_scratch == nullptr || m_checked || m_chunk == nullptr || e == nullptr || !m_pending.empty() ||
+      (side != nullptr && (side->m_pi_tracked_count != m_tracked_at || !side->m_pi_registered_attrs.empty())) ||
+      e->m_extra != nullptr || e->m_slot_count != 0 || e->m_text != nullptr || e->GetFirstChildElement() != nullptr ||
+      !PiLeafListWritable(e->m_id, id, empty_id))
+    return AddLeafElements(id, attr, empty_id, texts, lengths, n);
+  unsigned long text_bytes = 0;
+  for (unsigned int i = 0; i < n; ++i)
+    if (lengths[i] != 0) text_bytes += lengths[i] + 1;
+  const unsigned long head = (offsetof(PiLeafList, texts) + n * sizeof(const char*) + 7) & ~7ul;
+  char* room = static_cast<char*>(new_object_storage(head + text_bytes));
+  if (room == nullptr) return 0;
+  PiLeafList* list = reinterpret_cast<PiLeafList*>(room);
+  list->count = n;
+  list->id = id;
+  list->attr = attr;
+  list->empty_id = empty_id;
+  char* text = room + head;
+  for (unsigned int i = 0; i < n; ++i) {
+    const unsigned long length = lengths[i];
+    if (length == 0) {
+      list->texts[i] = nullptr;
+      continue;
+    }
+    copy_text_to(text, texts[i], length);
+    list->texts[i] = text;
+    text += length + 1;
+  }
+  e->m_slots = reinterpret_cast<PiAttrSlot*>(list);
+  e->m_slot_count = PiElem::kLeafListSlots;
   return 1;
 }
 

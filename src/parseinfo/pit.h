@@ -85,6 +85,19 @@ struct PiTokenValue {
   unsigned int count() const { return cat != nullptr ? 6 : 5; }
 };
 
+// The leaf children of an element of a tree made to be written once, kept
+// as one list in the element instead of elements of their own (see
+// Pit::AddLeafList): `count` leaves, each an element of `id` with the text
+// attribute `attr`, or of `empty_id` with nothing in it where its text is
+// null. The texts are copies in the tree's storage.
+struct PiLeafList {
+  unsigned int count;
+  unsigned int id;
+  unsigned int attr;
+  unsigned int empty_id;
+  const char* texts[1];  // `count` of them
+};
+
 // What few elements have: messages, context, validation records and, once
 // made, the attribute objects. Made on first need.
 struct PiElemExtra {
@@ -250,6 +263,10 @@ class PiElem : public ZK7NSRK::DerivedDLLinks<PiElem, 1, CGuard<ChunkHeap>> {
   PiTokenValue* KeptToken() const {
     return m_slot_count == kKeptSlots ? reinterpret_cast<PiTokenValue*>(m_slots) : nullptr;
   }
+  // An element whose leaf children are kept as one list (Pit::AddLeafList)
+  // has this slot count and its PiLeafList where the slots go; only the XML
+  // writer meets it.
+  static constexpr unsigned int kLeafListSlots = 0x80000001u;
   // Makes the slots of a token element that keeps its token's values.
   void ReadySlots() const {
     if (m_slot_count == kKeptSlots) const_cast<PiElem*>(this)->make_token_slots();
@@ -332,6 +349,11 @@ inline bool copy_pair(char* to, const char* text, unsigned long length) {
 }
 
 }  // namespace pit_words
+
+// Whether the XML writer writes an element of `parent` with leaf children of
+// `id` and `empty_id` from a PiLeafList (their names have the writer's
+// usual start tags).
+bool PiLeafListWritable(unsigned int parent, unsigned int id, unsigned int empty_id);
 
 class Pit final {
  public:
@@ -568,6 +590,13 @@ class Pit final {
   // `empty_id` with nothing in it (what NewElement and EndElement make).
   int AddLeafElements(unsigned int id, unsigned int attr, unsigned int empty_id, const char* const* texts,
                       const unsigned int* lengths, unsigned int n);
+  // The same leaves as the first children of the current element, which has
+  // none yet. In a tree made to be written once whose elements nothing
+  // outside it holds (the tree is emptied once written, so that no reader
+  // ever meets it), they are kept as one list in the element and written
+  // from it; anywhere else they are AddLeafElements' elements.
+  int AddLeafList(unsigned int id, unsigned int attr, unsigned int empty_id, const char* const* texts,
+                  const unsigned int* lengths, unsigned int n);
   void SetDbgPrefix(const String& prefix);
   const String& GetDbgPrefix() const;
   void AddDebugHistory(String* entry);
