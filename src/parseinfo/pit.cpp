@@ -1321,15 +1321,16 @@ int Pit::AddLeafElements(unsigned int id, unsigned int attr, unsigned int empty_
   return 1;
 }
 
+bool Pit::WrittenOnce() const {
+  if (m_scratch == nullptr || m_checked || m_chunk == nullptr) return false;
+  const ChunkSide* side = m_chunk->SideIfMade();
+  return side == nullptr || (side->m_pi_tracked_count == m_tracked_at && side->m_pi_registered_attrs.empty());
+}
+
 int Pit::AddLeafList(unsigned int id, unsigned int attr, unsigned int empty_id, const char* const* texts,
                      const unsigned int* lengths, unsigned int n) {
   PiElem* e = m_current;
-  // Hollow's test, made here: nothing after the messages (the last elements
-  // of a tree) tracks an element, so such a tree is emptied once written.
-  const ChunkSide* side = m_chunk != nullptr ? m_chunk->SideIfMade() : nullptr;
-  if (n == 0 || m_scratch == nullptr || m_checked || m_chunk == nullptr || e == nullptr || !m_pending.empty() ||
-      (side != nullptr && (side->m_pi_tracked_count != m_tracked_at || !side->m_pi_registered_attrs.empty())) ||
-      e->m_extra != nullptr || e->m_slot_count != 0 || e->m_text != nullptr || e->GetFirstChildElement() != nullptr ||
+  if (n == 0 || e == nullptr || !m_pending.empty() || !WrittenOnce() || e->m_extra != nullptr || e->m_slot_count != 0 || e->m_text != nullptr || e->GetFirstChildElement() != nullptr ||
       !PiLeafListWritable(e->m_id, id, empty_id))
     return AddLeafElements(id, attr, empty_id, texts, lengths, n);
   unsigned long text_bytes = 0;

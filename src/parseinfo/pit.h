@@ -380,6 +380,12 @@ class Pit final {
   // storage until it is released.
   bool Hollow();
   bool IsHollow() const { return m_hollow; }
+  // Whether no reader ever meets the tree's elements: it is made to be
+  // written as XML once and nothing outside it holds an element (Hollow's
+  // test, which nothing after the tree's last elements changes), so that it
+  // is emptied once written. Such a tree may keep elements in the writer's
+  // forms (AddLeafList; a location number as an integer attribute).
+  bool WrittenOnce() const;
   // Whether the tree's storage is on a scratch heap (MakeForXml, Renew).
   bool OnScratch() const { return m_scratch != nullptr; }
   // A hollow tree made new, ready to be filled again: its storage from the
