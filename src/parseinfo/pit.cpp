@@ -1138,7 +1138,9 @@ __attribute__((noinline)) int Pit::add_built_token_element(const Node* node, con
 __attribute__((always_inline)) inline bool Pit::value_in_list_text(const Token* t) const {
   const uintptr_t at = reinterpret_cast<uintptr_t>(t->m_text) - reinterpret_cast<uintptr_t>(m_ws_list_text);
   const unsigned long list_length = m_ws_list_length;
-  return t->GetChunk() == m_chunk && t->SideIfMade() == nullptr && t->m_line != 0 && at < list_length &&
+  // Without a side record the token's chunk is its lead word less its tags:
+  // the side test first, so that the chunk is read without a second test.
+  return t->SideIfMade() == nullptr && t->GetChunk() == m_chunk && t->m_line != 0 && at < list_length &&
          t->m_textlen <= list_length - at;
 }
 
