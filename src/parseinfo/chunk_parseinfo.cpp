@@ -64,6 +64,13 @@ const char* encoding_text(const Chunk& chunk) {
   return chunk.m_chunklist != nullptr ? chunk.m_chunklist->EncodingText() : "";
 }
 
+// The encoding name of the chunk's list as the XML declaration takes it
+// (Chunk::GetEncodingName's text, read in place instead of copied); null
+// without a list.
+const char* declared_encoding(const Chunk& chunk) {
+  return chunk.m_chunklist != nullptr ? static_cast<const char*>(chunk.m_chunklist->m_encoding_name) : nullptr;
+}
+
 // The tree's elements: the root and chunk elements, the node walk, the
 // tokens after it and the messages.
 void write_tree(Chunk& chunk, Pit* pit) {
@@ -303,7 +310,7 @@ void Chunk::StoreParseInfoXML(unsigned long flags, String& out) {
   ZK7NSRK::CXmlDoc doc;
   doc.is_utf8 = EightBitIsUTF8();
   doc.Reserve(estimated_xml_size(flags));
-  doc.AddDeclaration(GetEncodingName());
+  doc.AddDeclaration(declared_encoding(*this));
   pit->GenerateXML(doc);
   out = doc.GetText();
   // Only the text is kept of a tree made for it.
@@ -329,7 +336,7 @@ bool Chunk::WriteParseInfoXmlIntoHandle(int flags, int fd) {
   long long start = timing_Ticks();
   ZK7NSRK::CFileXmlDoc doc(fd);
   doc.is_utf8 = EightBitIsUTF8();
-  doc.AddDeclaration(GetEncodingName());
+  doc.AddDeclaration(declared_encoding(*this));
   pit->GenerateXML(doc);
   bool ok = doc.Close();
   if (pit->OnScratch()) pit->Hollow();

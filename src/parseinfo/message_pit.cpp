@@ -1,5 +1,6 @@
 // A message as a MESSAGE element of a parse-info tree.
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <vector>
 
@@ -18,8 +19,14 @@ const char* const kExpectedTokensPlaceHolder = "{etl}";
 const unsigned long kPlaceHolderLength = 5;
 
 // A location number as a text attribute, in decimal from a buffer on the
-// stack (the attribute's text is copied into the tree).
-void add_number(Pit& pit, unsigned int id, unsigned long long value) {
+// stack (the attribute's text is copied into the tree). In a tree that no
+// reader meets (`once`) a number that an int holds is an integer attribute,
+// which the writer writes in the same digits.
+void add_number(Pit& pit, unsigned int id, unsigned long long value, bool once) {
+  if (once && value <= static_cast<unsigned long long>(INT_MAX)) {
+    pit.AddAttribute(id, static_cast<int>(value));
+    return;
+  }
   char digits[24];
   char* p = digits + sizeof digits;
   *--p = '\0';
@@ -123,13 +130,14 @@ void Message::AddPIT(Pit& pit) const {
       pit.AddAttribute(PIA_severity, static_cast<const char*>(severity.InLowercase()));
     }
   }
-  add_number(pit, PIA_line, m_start.line);
-  add_number(pit, PIA_col, m_start.column);
-  add_number(pit, PIA_offset, m_start.offset);
+  const bool once = pit.WrittenOnce();
+  add_number(pit, PIA_line, m_start.line, once);
+  add_number(pit, PIA_col, m_start.column, once);
+  add_number(pit, PIA_offset, m_start.offset, once);
   if (m_hasending) {
-    add_number(pit, PIA_ending_line, m_ending.line);
-    add_number(pit, PIA_ending_col, m_ending.column);
-    add_number(pit, PIA_ending_offset, m_ending.offset);
+    add_number(pit, PIA_ending_line, m_ending.line, once);
+    add_number(pit, PIA_ending_col, m_ending.column, once);
+    add_number(pit, PIA_ending_offset, m_ending.offset, once);
   }
   ExpectedTokenOrder ordered(m_expected);
   const char* one_line = m_onelinetext;
@@ -160,8 +168,8 @@ void Message::AddPIT(Pit& pit) const {
   if (!m_errortoken.IsEmpty()) add_text_element(pit, PIE_ERROR_TOKEN, m_errortoken, m_errortoken.length());
   if (ordered.HasList()) {
     pit.NewElement(PIE_EXPECTED_TOKENS, nullptr);
-    pit.AddLeafElements(PIE_EXPECTED_TOKEN, PIA_value, PIE_SEPARATOR, ordered.Entries(), ordered.Lengths(),
-                        ordered.Count());
+    pit.AddLeafList(PIE_EXPECTED_TOKEN, PIA_value, PIE_SEPARATOR, ordered.Entries(), ordered.Lengths(),
+                    ordered.Count());
     pit.EndElement();
   }
   pit.EndElement();

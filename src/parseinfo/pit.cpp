@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <cstddef>
 #include <cstring>
 
 #include "base/language_names.h"
@@ -577,10 +578,9 @@ Pit::Pit(Chunk* chunk, unsigned int version, unsigned long flags, char* room, un
       m_cached(false),
       m_in_chunk_heap(false),
       m_hollow(false),
+      m_ws_held(false),
       m_version(version),
       m_flags(flags),
-      m_ws_held(false),
-      m_ws_usual_token(false),
       m_ws_flags(0),
       m_ws_version(0),
       m_ws_token_mode(0),
@@ -596,25 +596,26 @@ Pit::Pit(Chunk* chunk, unsigned int version, unsigned long flags, char* room, un
       m_first_table(nullptr),
       m_first_size(0),
       m_first_count(0),
+      m_noted_count(0),
       m_noted_head(nullptr),
       m_noted_tail(nullptr),
       m_noted_at(nullptr),
       m_noted_end(nullptr),
-      m_noted_count(0),
       m_noted_entered(0),
+      m_storage_step(0),
       m_noted_entering(nullptr),
-      m_noted_lost(false),
       m_dbg_history(nullptr),
       m_dbg_prefix(nullptr),
       m_storage_next(nullptr),
       m_storage_left(0),
-      m_storage_step(0),
       m_slot_next(nullptr),
       m_slots_left(0),
       m_slot_step(0),
+      m_ws_usual_token(false),
+      m_noted_lost(false),
       m_checked(runtimechecker_Active()),
-      m_scratch(scratch),
       m_owns_scratch(owns_scratch),
+      m_scratch(scratch),
       m_tracked_at(0) {
   if (chunk == nullptr) return;
   if (const ChunkSide* side = chunk->SideIfMade()) m_tracked_at = side->m_pi_tracked_count;
@@ -718,6 +719,9 @@ struct RecordCache {
 };
 
 static_assert(sizeof(Pit) >= sizeof(void*), "a kept record holds the next one's address");
+// A hollow tree keeps its record for the life of its chunk: 304 bytes, a
+// 320-byte block of the C library (the record without holes).
+static_assert(sizeof(Pit) <= 304, "the tree's record stays without holes");
 
 thread_local RecordCache t_records;
 
@@ -1134,7 +1138,9 @@ __attribute__((noinline)) int Pit::add_built_token_element(const Node* node, con
 __attribute__((always_inline)) inline bool Pit::value_in_list_text(const Token* t) const {
   const uintptr_t at = reinterpret_cast<uintptr_t>(t->m_text) - reinterpret_cast<uintptr_t>(m_ws_list_text);
   const unsigned long list_length = m_ws_list_length;
-  return t->GetChunk() == m_chunk && t->SideIfMade() == nullptr && t->m_line != 0 && at < list_length &&
+  // Without a side record the token's chunk is its lead word less its tags:
+  // the side test first, so that the chunk is read without a second test.
+  return t->SideIfMade() == nullptr && t->GetChunk() == m_chunk && t->m_line != 0 && at < list_length &&
          t->m_textlen <= list_length - at;
 }
 
@@ -1314,6 +1320,45 @@ int Pit::AddLeafElements(unsigned int id, unsigned int attr, unsigned int empty_
     }
     m_current = parent;
   }
+  return 1;
+}
+
+bool Pit::WrittenOnce() const {
+  if (m_scratch == nullptr || m_checked || m_chunk == nullptr) return false;
+  const ChunkSide* side = m_chunk->SideIfMade();
+  return side == nullptr || (side->m_pi_tracked_count == m_tracked_at && side->m_pi_registered_attrs.empty());
+}
+
+int Pit::AddLeafList(unsigned int id, unsigned int attr, unsigned int empty_id, const char* const* texts,
+                     const unsigned int* lengths, unsigned int n) {
+  PiElem* e = m_current;
+  if (n == 0 || e == nullptr || !m_pending.empty() || !WrittenOnce() || e->m_extra != nullptr || e->m_slot_count != 0 || e->m_text != nullptr || e->GetFirstChildElement() != nullptr ||
+      !PiLeafListWritable(e->m_id, id, empty_id))
+    return AddLeafElements(id, attr, empty_id, texts, lengths, n);
+  unsigned long text_bytes = 0;
+  for (unsigned int i = 0; i < n; ++i)
+    if (lengths[i] != 0) text_bytes += lengths[i] + 1;
+  const unsigned long head = (offsetof(PiLeafList, texts) + n * sizeof(const char*) + 7) & ~7ul;
+  char* room = static_cast<char*>(new_object_storage(head + text_bytes));
+  if (room == nullptr) return 0;
+  PiLeafList* list = reinterpret_cast<PiLeafList*>(room);
+  list->count = n;
+  list->id = id;
+  list->attr = attr;
+  list->empty_id = empty_id;
+  char* text = room + head;
+  for (unsigned int i = 0; i < n; ++i) {
+    const unsigned long length = lengths[i];
+    if (length == 0) {
+      list->texts[i] = nullptr;
+      continue;
+    }
+    copy_text_to(text, texts[i], length);
+    list->texts[i] = text;
+    text += length + 1;
+  }
+  e->m_slots = reinterpret_cast<PiAttrSlot*>(list);
+  e->m_slot_count = PiElem::kLeafListSlots;
   return 1;
 }
 

@@ -85,6 +85,19 @@ struct PiTokenValue {
   unsigned int count() const { return cat != nullptr ? 6 : 5; }
 };
 
+// The leaf children of an element of a tree made to be written once, kept
+// as one list in the element instead of elements of their own (see
+// Pit::AddLeafList): `count` leaves, each an element of `id` with the text
+// attribute `attr`, or of `empty_id` with nothing in it where its text is
+// null. The texts are copies in the tree's storage.
+struct PiLeafList {
+  unsigned int count;
+  unsigned int id;
+  unsigned int attr;
+  unsigned int empty_id;
+  const char* texts[1];  // `count` of them
+};
+
 // What few elements have: messages, context, validation records and, once
 // made, the attribute objects. Made on first need.
 struct PiElemExtra {
@@ -250,6 +263,10 @@ class PiElem : public ZK7NSRK::DerivedDLLinks<PiElem, 1, CGuard<ChunkHeap>> {
   PiTokenValue* KeptToken() const {
     return m_slot_count == kKeptSlots ? reinterpret_cast<PiTokenValue*>(m_slots) : nullptr;
   }
+  // An element whose leaf children are kept as one list (Pit::AddLeafList)
+  // has this slot count and its PiLeafList where the slots go; only the XML
+  // writer meets it.
+  static constexpr unsigned int kLeafListSlots = 0x80000001u;
   // Makes the slots of a token element that keeps its token's values.
   void ReadySlots() const {
     if (m_slot_count == kKeptSlots) const_cast<PiElem*>(this)->make_token_slots();
@@ -333,10 +350,15 @@ inline bool copy_pair(char* to, const char* text, unsigned long length) {
 
 }  // namespace pit_words
 
+// Whether the XML writer writes an element of `parent` with leaf children of
+// `id` and `empty_id` from a PiLeafList (their names have the writer's
+// usual start tags).
+bool PiLeafListWritable(unsigned int parent, unsigned int id, unsigned int empty_id);
+
 class Pit final {
  public:
   Pit(Chunk* chunk, unsigned int version, unsigned long flags);
-  virtual ~Pit();
+  ~Pit();
   // A chunk's tree, its record on the chunk's heap: a tree large enough to
   // take a pooled first block has it carved from the start of that block
   // (one heap block instead of a record of the C library and a block), a
@@ -358,6 +380,12 @@ class Pit final {
   // storage until it is released.
   bool Hollow();
   bool IsHollow() const { return m_hollow; }
+  // Whether no reader ever meets the tree's elements: it is made to be
+  // written as XML once and nothing outside it holds an element (Hollow's
+  // test, which nothing after the tree's last elements changes), so that it
+  // is emptied once written. Such a tree may keep elements in the writer's
+  // forms (AddLeafList; a location number as an integer attribute).
+  bool WrittenOnce() const;
   // Whether the tree's storage is on a scratch heap (MakeForXml, Renew).
   bool OnScratch() const { return m_scratch != nullptr; }
   // A hollow tree made new, ready to be filled again: its storage from the
@@ -568,6 +596,13 @@ class Pit final {
   // `empty_id` with nothing in it (what NewElement and EndElement make).
   int AddLeafElements(unsigned int id, unsigned int attr, unsigned int empty_id, const char* const* texts,
                       const unsigned int* lengths, unsigned int n);
+  // The same leaves as the first children of the current element, which has
+  // none yet. In a tree made to be written once whose elements nothing
+  // outside it holds (the tree is emptied once written, so that no reader
+  // ever meets it), they are kept as one list in the element and written
+  // from it; anywhere else they are AddLeafElements' elements.
+  int AddLeafList(unsigned int id, unsigned int attr, unsigned int empty_id, const char* const* texts,
+                  const unsigned int* lengths, unsigned int n);
   void SetDbgPrefix(const String& prefix);
   const String& GetDbgPrefix() const;
   void AddDebugHistory(String* entry);
@@ -720,12 +755,12 @@ class Pit final {
   int replace_text_attr(unsigned int id, const char* text);
   int store_text_attr(PiAttrSlot* slot, PiAttr* object, const char* text);
 
+  // The record's fields are ordered so that it has no holes (a hollow tree
+  // keeps it for the life of its chunk): the flags and small counts share
+  // words.
+  bool m_ws_held;
   unsigned int m_version;
   unsigned long m_flags;
-  bool m_ws_held;
-  // While the values are held: whether the token mode is the usual token's
-  // without a category (AddUsualWalkToken's way); false otherwise.
-  bool m_ws_usual_token;
   unsigned long m_ws_flags;
   unsigned int m_ws_version;
   unsigned int m_ws_token_mode;
@@ -756,6 +791,7 @@ class Pit final {
   mutable size_t m_first_size;
   mutable std::vector<PiElem*> m_first;
   mutable unsigned int m_first_count;
+  unsigned int m_noted_count;
   // The noted first elements, in the order opened: groups carved from the
   // tree's storage as the ids come (a tree holds a few dozen ids at most
   // usually), so that the record keeps two pointers instead of room for
@@ -770,10 +806,10 @@ class Pit final {
   // The next free place of the last group and its end.
   PiElem** m_noted_at;
   PiElem** m_noted_end;
-  unsigned int m_noted_count;
   // How many noted elements the table holds (the table is made on the
   // first lookup), and the group where the next one to enter lies.
   mutable unsigned int m_noted_entered;
+  int m_storage_step;  // the size of the next storage block (see pit.cpp)
   mutable NotedGroup* m_noted_entering;
   // Notes the first element of an id whose bit was just set. Without memory
   // for the note the bit still tells the truth (an element of the id is
@@ -786,8 +822,6 @@ class Pit final {
     *m_noted_at++ = elem;
     ++m_noted_count;
   }
-  // A note could not be made (see note_first).
-  bool m_noted_lost;
   // A new last group of notes; false without memory.
   bool new_noted_group();
   // Enters the noted elements not yet in the table.
@@ -799,18 +833,22 @@ class Pit final {
   String* m_dbg_prefix;
   char* m_storage_next;
   unsigned long m_storage_left;
-  int m_storage_step;  // the size of the next storage block (see pit.cpp)
   PiAttrSlot* m_slot_next;
   unsigned long m_slots_left;
-  int m_slot_step;     // and of the next slot block
+  int m_slot_step;  // and of the next slot block
+  // While the values are held: whether the token mode is the usual token's
+  // without a category (AddUsualWalkToken's way); false otherwise.
+  bool m_ws_usual_token;
+  // A note could not be made (see note_first).
+  bool m_noted_lost;
   // The runtime checker watched when the tree was begun.
   bool m_checked;
   // A tree made by MakeForXml: the heap its storage comes from, whether the
   // tree owns that heap (else it is the thread's, lent until drop_scratch),
   // and how many elements the chunk had ever tracked when the tree was
   // begun (ChunkSide::m_pi_tracked_count).
-  ZK7NSRK::RkHeap* m_scratch;
   bool m_owns_scratch;
+  ZK7NSRK::RkHeap* m_scratch;
   size_t m_tracked_at;
 };
 

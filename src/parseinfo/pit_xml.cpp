@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <type_traits>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -1160,7 +1161,47 @@ __attribute__((always_inline)) inline void write_close(MarkupWriter& w, const Na
     w.End(element_name(t, e->m_id));
 }
 
+// An element whose leaf children are kept as one list, and the leaves:
+// written as the element walk below writes such an element with its leaves
+// (the usual element's way for each), without the leaves' records.
+__attribute__((noinline)) void write_leaf_list(MarkupWriter& w, const NameTable& t, const PiElem* e) {
+  const PiLeafList& list = *reinterpret_cast<const PiLeafList*>(e->m_slots);
+  const unsigned int k = e->m_id - PIE_BASE;
+  // A list has a leaf at least (AddLeafList).
+  w.PutClose(w.PutStartTag(w.Reserve(kQuickRoom), t.starts[k], t.start_lengths[k]));
+  const unsigned int leaf = list.id - PIE_BASE;
+  const unsigned int empty = list.empty_id - PIE_BASE;
+  for (unsigned int i = 0; i < list.count; ++i) {
+    const char* const text = list.texts[i];
+    if (text == nullptr) {
+      w.PutEmptyEnd(w.PutStartTag(w.Reserve(kQuickRoom), t.starts[empty], t.start_lengths[empty]));
+      continue;
+    }
+    PiAttrSlot slot;
+    slot.m_id = list.attr;
+    slot.m_type = PiAttr::VT_TEXT;
+    slot.m_value.text = text;
+    char* p = w.PutStartTag(w.Reserve(kQuickRoom), t.starts[leaf], t.start_lengths[leaf]);
+    SlotWritten how = put_slot(p, t, slot, w.Scan());
+    if (how != kSlotDone) {
+      finish_slot(w, t, slot, p, how);
+      p = w.Reserve(4);
+    }
+    w.PutEmptyEnd(p);
+  }
+  write_close(w, t, e);
+}
+
 }  // namespace
+
+bool PiLeafListWritable(unsigned int parent, unsigned int id, unsigned int empty_id) {
+  const NameTable& t = name_table();
+  for (unsigned int x : {parent, id, empty_id}) {
+    const unsigned int k = x - PIE_BASE;
+    if (k >= kElementIds || t.start_lengths[k] == 0) return false;
+  }
+  return true;
+}
 
 void Pit::_msg(ZK7NSRK::CXmlDoc& doc, const String& text) {
   doc.NewElement("M");
@@ -1262,6 +1303,9 @@ void PiElem::GenerateXML(ZK7NSRK::CXmlDoc& doc) {
           continue;
         }
       }
+    } else if (count == PiElem::kLeafListSlots && e->m_extra == nullptr) {
+      write_leaf_list(w, t, e);
+      closed = true;
     } else {
       write_start(w, t, e);
       if (PiElem* child = e->m_children.GetFirst()) {

@@ -2,7 +2,10 @@
 // elements and the messages element.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+
+#include <unistd.h>
 
 #include "fake_parsers.h"
 #include "model/chunk.h"
@@ -84,6 +87,43 @@ TEST(ChunkParseInfo, XmlOfEachWidthStaysWithTheChunk) {
 // elements has it filled again, and a tree whose elements were handed out
 // is never emptied under the reader. Filling a tree again makes no new tree:
 // the chunk's latest flags stay those of the tree made last.
+// The XML starts with a declaration of the list's encoding name when it has
+// one, both when the text is kept by the chunk and when it goes to a handle.
+TEST(ChunkParseInfo, XmlDeclaresTheEncodingNameOfTheList) {
+  struct Row {
+    const char* name;
+    const char* start;
+  };
+  const Row rows[] = {
+      {"", "<PARSEINFO "},
+      {"ISO-8859-1", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<PARSEINFO "},
+      {"UTF-8", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PARSEINFO "},
+  };
+  for (const Row& row : rows) {
+    zk7test::FakeParserScope parsers;
+    Shell shell(20, false);
+    shell.m_encoding_name = row.name;
+    ChunkList* list = shell.SeparateChunks(0, "select 1;", 0);
+    list->SetDefaultParseInfoVersion(31);
+    Chunk* chunk = list->GetFirstChunk();
+    std::string kept = static_cast<const char*>(chunk->GetParseInfoXml(0, 0));
+    EXPECT_EQ(kept.compare(0, std::strlen(row.start), row.start), 0) << row.name << ": " << kept;
+    char path[] = "/tmp/zk7_pi_declXXXXXX";
+    int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    EXPECT_TRUE(chunk->WriteParseInfoXmlIntoHandle(0, fd));
+    std::string written;
+    char buffer[4096];
+    ssize_t n;
+    lseek(fd, 0, SEEK_SET);
+    while ((n = read(fd, buffer, sizeof buffer)) > 0) written.append(buffer, static_cast<size_t>(n));
+    close(fd);
+    unlink(path);
+    EXPECT_EQ(written, kept) << row.name;
+    list->Delete();
+  }
+}
+
 TEST(ChunkParseInfo, TreesWrittenAsXmlAreEmptiedAndFilledAgainOnNeed) {
   struct Case {
     const char* name;

@@ -83,4 +83,59 @@ TEST(MessageParseInfo, TextsAndExpectedTokensAsTheAccessorsGiveThem) {
   }
 }
 
+// A tree that no reader meets (made to be written once) writes a message as
+// an ordinary tree does: the expected tokens from their list, the location
+// numbers (up to the largest an int holds and past it) from integer
+// attributes; an ordinary tree keeps the numbers as text attributes.
+TEST(MessageParseInfo, TreeWrittenOnceWritesTheMessageAsAnOrdinaryTree) {
+  struct Row {
+    unsigned int line;
+    unsigned long column;
+    unsigned long offset;
+    bool ending;
+    bool with_list;
+  };
+  const Row rows[] = {
+      {1, 1, 0, false, true},
+      {26, 15, 981, true, true},
+      {2147483647u, 2147483647ul, 2147483648ul, true, false},
+      {4294967295u, 99999999999ul, 18446744073709551615ul, true, true},
+  };
+  for (const Row& row : rows) {
+    Message m;
+    m.m_severity = Message::SEV_ERROR;
+    m.m_onelinetext = "Expecting: {etl}";
+    m.m_text = "Found 'x'\nExpecting: {etl}";
+    m.m_start = Location(row.line, row.column, row.offset);
+    m.m_hasending = row.ending;
+    m.m_ending = Location(row.line, row.column + 1, row.offset + 1);
+    if (row.with_list) {
+      GLRExpectedTokenList* list = new GLRExpectedTokenList;
+      list->AddToken("FROM", 1, 0, 1);
+      list->AddToken("a<b", 2, 1, 2);
+      list->AddToken("WHERE", 3, 1, 2);
+      m.SetExpectedTokens(list);
+    }
+    const std::string ordinary = ParseInfoOf(m);
+    Chunk chunk(nullptr, 8192);
+    Pit* once = Pit::MakeForXml(&chunk, 32, 0);
+    ASSERT_NE(once, nullptr);
+    ASSERT_TRUE(once->WrittenOnce());
+    m.AddPIT(*once);
+    ZK7NSRK::CXmlDoc doc;
+    once->GenerateXML(doc);
+    EXPECT_EQ(std::string(static_cast<const char*>(doc)), ordinary) << row.line;
+    EXPECT_TRUE(once->Hollow());
+    Pit::Release(once);
+    Chunk other(nullptr, 8192);
+    Pit pit(&other, 32, 0);
+    EXPECT_FALSE(pit.WrittenOnce());
+    m.AddPIT(pit);
+    const PiAttr* line = pit.GetRoot()->GetAttributeByID(PIA_line);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->GetValueType(), static_cast<unsigned int>(PiAttr::VT_TEXT)) << row.line;
+    EXPECT_EQ(std::string(line->GetTextValue(8)), std::to_string(row.line));
+  }
+}
+
 }  // namespace

@@ -534,6 +534,77 @@ TEST(PitTree, LeafElementsAtOnceAreThoseMadeOneByOne) {
   }
 }
 
+// Leaves kept as one list in a tree made to be written once are written as
+// the leaf elements of an ordinary tree: texts with entities, one cut by a
+// NUL byte, empty entries, a run past a storage block, the element first and
+// not first among its siblings and deeper in the tree, with and without
+// indentation. In an ordinary tree the leaves are elements.
+TEST(PitTree, LeafListOfATreeWrittenOnceIsWrittenAsItsElements) {
+  const std::string text = std::string("ab<c&d\"e'f>ghijklmnopqrstuvwxyz0123456789") + '\0' + "tail";
+  const std::vector<std::vector<std::pair<unsigned long, unsigned int>>> runs = {
+      {{0, 1}},
+      {{0, 3}, {0, 0}, {1, 8}, {0, 0}, {0, 17}},
+      {{0, 0}, {2, 5}, {0, 0}},
+      {{0, 42}, {39, 6}, {42, 1}, {0, 0}},
+      std::vector<std::pair<unsigned long, unsigned int>>(300, {2, 12}),
+  };
+  const bool suppressed = ZK7NSRK::CXmlDoc::IndentationSuppressed();
+  for (bool indent : {false, true}) {
+    ZK7NSRK::CXmlDoc::SuppressIndentation(!indent);
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+      std::vector<const char*> texts;
+      std::vector<unsigned int> lengths;
+      for (const auto& e : runs[r]) {
+        texts.push_back(e.second == 0 ? "" : text.data() + e.first);
+        lengths.push_back(e.second);
+      }
+      for (bool first : {true, false}) {
+        TreeFixture plain;
+        Chunk chunk(nullptr, 8192);
+        Pit* once = Pit::MakeForXml(&chunk, 32, 0);
+        ASSERT_NE(once, nullptr);
+        ASSERT_TRUE(once->OnScratch());
+        for (Pit* pit : {&plain.pit, once}) {
+          pit->NewElement(PIE_MESSAGES, nullptr);
+          pit->NewElement(PIE_MESSAGE, nullptr);
+          if (!first) {
+            pit->NewElement(PIE_TEXT, nullptr);
+            pit->AddText("a < b");
+            pit->EndElement();
+          }
+          pit->NewElement(PIE_EXPECTED_TOKENS, nullptr);
+        }
+        plain.pit.AddLeafElements(PIE_EXPECTED_TOKEN, PIA_value, PIE_SEPARATOR, texts.data(), lengths.data(),
+                                  static_cast<unsigned int>(texts.size()));
+        once->AddLeafList(PIE_EXPECTED_TOKEN, PIA_value, PIE_SEPARATOR, texts.data(), lengths.data(),
+                          static_cast<unsigned int>(texts.size()));
+        // Kept as a list: the element has no child elements.
+        EXPECT_EQ(once->GetCurrent()->GetChildElementCount(), 0u) << "run " << r;
+        for (Pit* pit : {&plain.pit, once}) {
+          pit->EndElement();
+          pit->NewElement(PIE_ERROR_TOKEN, nullptr);
+          pit->EndElement();
+          pit->EndElement();
+          pit->EndElement();
+        }
+        ZK7NSRK::CXmlDoc doc;
+        once->GenerateXML(doc);
+        EXPECT_EQ(std::string(static_cast<const char*>(doc)), plain.xml())
+            << "run " << r << " indent " << indent << " first " << first;
+        EXPECT_TRUE(once->Hollow());
+        Pit::Release(once);
+      }
+      // An ordinary tree keeps its leaves as elements.
+      TreeFixture f;
+      f.pit.NewElement(PIE_EXPECTED_TOKENS, nullptr);
+      f.pit.AddLeafList(PIE_EXPECTED_TOKEN, PIA_value, PIE_SEPARATOR, texts.data(), lengths.data(),
+                        static_cast<unsigned int>(texts.size()));
+      EXPECT_EQ(f.pit.GetRoot()->GetChildElementCount(), texts.size()) << "run " << r;
+    }
+  }
+  ZK7NSRK::CXmlDoc::SuppressIndentation(suppressed);
+}
+
 // Many elements and attributes (they share storage blocks): every one keeps
 // its own values.
 TEST(PitTree, ManyElementsKeepTheirAttributes) {
