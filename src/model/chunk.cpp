@@ -111,6 +111,8 @@ Chunk::~Chunk() {
   if (ChunkSide* side = SideIfMade()) {
     delete side->m_texts;
     delete side->m_own_text;
+    delete side->m_converted_parseinfo_xml;
+    delete side->m_registered_tokens;
     ChunkTextResult::Release(side->m_text_result);
     side->~ChunkSide();
     if (m_in_list_block)
@@ -156,6 +158,18 @@ void Chunk::make_name(const char* text, unsigned long length) {
 
 void Chunk::AppendName(const char* text) {
   if (text != nullptr) AppendName(text, std::strlen(text));
+}
+
+void Chunk::NoteRegisteredToken(Token* token) {
+  ChunkSide& side = Side();
+  if (side.m_registered_tokens == nullptr) side.m_registered_tokens = new std::vector<Token*>();
+  side.m_registered_tokens->push_back(token);
+}
+
+String& Chunk::ConvertedParseInfoXml() {
+  ChunkSide& side = Side();
+  if (side.m_converted_parseinfo_xml == nullptr) side.m_converted_parseinfo_xml = new String();
+  return *side.m_converted_parseinfo_xml;
 }
 
 ChunkSide& Chunk::make_side() const {
@@ -344,8 +358,11 @@ void Chunk::cleanup_side() {
   if (!side.m_formatting_messages.IsEmpty()) remove_messages(side.m_formatting_messages);
   // Tokens a new parse or the tokenizer dropped from the list live in the
   // heap as well.
-  for (Token* t : side.m_registered_tokens) runtimechecker_ReleaseChunkHeapObject(t);
-  std::vector<Token*>().swap(side.m_registered_tokens);
+  if (side.m_registered_tokens != nullptr) {
+    for (Token* t : *side.m_registered_tokens) runtimechecker_ReleaseChunkHeapObject(t);
+    delete side.m_registered_tokens;
+    side.m_registered_tokens = nullptr;
+  }
   while (Piece* piece = side.m_pieces.GetFirst()) {
     side.m_pieces.Remove(piece);
     piece->Delete();

@@ -224,8 +224,9 @@ struct ChunkOffsetCache {
 struct ChunkSide {
   // XPath iterators made on this chunk (owned).
   std::vector<XPathIter*> m_xpath_iters;
-  // Tokens of the chunk's heap that the runtime checker registered.
-  std::vector<Token*> m_registered_tokens;
+  // Tokens of the chunk's heap that the runtime checker registered (owned,
+  // made by the first; null while the checker is off).
+  std::vector<Token*>* m_registered_tokens = nullptr;
   ZK7NSRK::DLLHeader<Piece, 0> m_pieces;
   ZK7NSRK::LazyDLLHeader<Message, 0> m_formatting_messages;
   // Deferred checks of the last deep parse, in the order registered; made
@@ -255,11 +256,13 @@ struct ChunkSide {
   CodeAnalysisState* m_code_analysis = nullptr;
   // The result texts (null until one is asked for).
   ChunkTexts* m_texts = nullptr;
-  // The parse-info XML as last handed out and its 16- or 32-bit copy: kept
-  // here, not among the result texts, since every chunk whose parse info is
-  // read needs them and the result texts are a large record.
+  // The parse-info XML as last handed out: kept here, not among the result
+  // texts, since every chunk whose parse info is read needs it and the
+  // result texts are a large record. Its 16- or 32-bit copy, which only a
+  // host reading in those widths asks for, is made on use
+  // (Chunk::ConvertedParseInfoXml; owned).
   String m_parseinfo_xml;
-  String m_converted_parseinfo_xml;
+  String* m_converted_parseinfo_xml = nullptr;
   // The chunk's text as last read (null until read).
   ChunkTextResult* m_text_result = nullptr;
   // The text of a chunk made outside a cut (SetOwnText; owned, null for a
@@ -294,7 +297,7 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   void DeleteHeap();
   // A token of this chunk's heap that the runtime checker registered: its
   // registration goes with the heap, even once the token left the list.
-  void NoteRegisteredToken(Token* token) { Side().m_registered_tokens.push_back(token); }
+  void NoteRegisteredToken(Token* token);
   void cleanup();
 
   // The chunk's heap; created on first use when `create` is set.
@@ -466,6 +469,8 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   // Gives every piece its own tree cut out of the current tree.
   void ReparentToPieces();
   String& GetParseInfoXml(unsigned long flags, int width);
+  // The 16- or 32-bit copy of the parse-info XML handed out, made on use.
+  String& ConvertedParseInfoXml();
   void StoreParseInfoXML(unsigned long flags, String& out);
   bool WriteParseInfoXmlIntoHandle(int flags, int fd);
   Pit* GetCurrentPIT() const { return SideIfMade() != nullptr ? SideIfMade()->m_current_pit : nullptr; }
