@@ -204,7 +204,7 @@ void details_of(std::string& out, unsigned int type, const void* object, std::st
     case HT_CHK: {
       const Chunk* c = static_cast<const Chunk*>(object);
       out += StrPrintf("\n\t\t\t- chunk_type %u  %s", c->m_type, CApp::LookupChunktypeByID(c->m_type, 0));
-      out += "\n\t\t\t- name " + str(c->m_name.Str());
+      out += "\n\t\t\t- name " + str(c->Name().Str());
       out += "\n\t\t\t- actual terminator '" + quoted(str(c->m_terminator.Str())) + "'";
       out += "\n\t\t\t- terminator_string '" + quoted(str(c->Settings().terminator_in_effect)) + "'";
       out += StrPrintf("\n\t\t\t- double_quoted_identifier '%s'", flag(c->m_double_quoted_identifier));

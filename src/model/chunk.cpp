@@ -23,20 +23,17 @@ static_assert(CHUNKTYPE_SLOTS <= 0x10000, "chunk types and subtypes fit the reco
 Chunk::Chunk(ChunkList* list, unsigned long heap_block_size)
     : DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>>(HT_CHK),
       m_chunklist(list),
-      m_heap_block_size(heap_block_size < 0x80000000UL ? static_cast<unsigned int>(heap_block_size) : 0x80000000U),
-      m_root(nullptr),
-      m_heap(nullptr),
-      m_side(0),
       m_type(CHUNKTYPE_UNKNOWN),
       m_subtype(CHUNKTYPE_UNDEFINED),
+      m_root(nullptr),
+      m_name(nullptr),
+      m_heap(nullptr),
+      m_side(0),
       m_start_byte_col(0),
       m_start_byte_offset(0),
       m_start_col(0),
-      m_terminator_byte_col(0),
-      m_terminator_byte_offset(0),
       m_token_text_base(kTokenTextBaseUnset),
       m_start_line(0),
-      m_terminator_line(0),
       m_use_alternate_deep_parser(false),
       m_autocompleted_tree(false),
       m_double_quoted_identifier(false),
@@ -98,6 +95,12 @@ Chunk::Chunk(ChunkList* list, unsigned long heap_block_size)
     list->AddChunk(this);
   }
   if (m_settings == nullptr) m_settings = new ChunkSettingTexts();
+  // A size hint (tests and tools give one; the lists' chunks none) is kept
+  // in the side record: the chunk is not yet in a block of its list, so the
+  // record is a block of its own, as its release expects.
+  if (heap_block_size != 0)
+    Side().m_heap_block_size =
+        heap_block_size < 0x80000000UL ? static_cast<unsigned int>(heap_block_size) : 0x80000000U;
   ZkfInit();
   if (runtimechecker_Active()) runtimechecker_Add(this, HT_CHK);
 }
@@ -108,6 +111,8 @@ Chunk::~Chunk() {
   if (ChunkSide* side = SideIfMade()) {
     delete side->m_texts;
     delete side->m_own_text;
+    delete side->m_converted_parseinfo_xml;
+    delete side->m_registered_tokens;
     ChunkTextResult::Release(side->m_text_result);
     side->~ChunkSide();
     if (m_in_list_block)
@@ -119,6 +124,13 @@ Chunk::~Chunk() {
   }
   m_settings->Drop();
   delete m_message_heads;
+  if (ZK7NSRK::ShortString* name = m_name) {
+    name->~ShortString();
+    if (m_in_list_block)
+      m_chunklist->release_name_slot(name);
+    else
+      ZK7NSRK::RkWindowGive(name, sizeof(ZK7NSRK::ShortString));
+  }
 }
 
 void Chunk::SetOwnText(const String& text) {
@@ -128,6 +140,36 @@ void Chunk::SetOwnText(const String& text) {
   else
     *side.m_own_text = text;
   m_text = TextRef(side.m_own_text->length(), side.m_own_text->data());
+}
+
+const ZK7NSRK::ShortString& Chunk::EmptyName() {
+  static const ZK7NSRK::ShortString empty;
+  return empty;
+}
+
+void Chunk::make_name(const char* text, unsigned long length) {
+  if (text == nullptr || length == 0) return;
+  void* block = m_in_list_block ? m_chunklist->take_name_slot() : ZK7NSRK::RkWindowTake(sizeof(ZK7NSRK::ShortString));
+  if (block == nullptr) return;
+  ZK7NSRK::ShortString* name = new (block) ZK7NSRK::ShortString();
+  m_name = name;
+  name->add_string(text, length);
+}
+
+void Chunk::AppendName(const char* text) {
+  if (text != nullptr) AppendName(text, std::strlen(text));
+}
+
+void Chunk::NoteRegisteredToken(Token* token) {
+  ChunkSide& side = Side();
+  if (side.m_registered_tokens == nullptr) side.m_registered_tokens = new std::vector<Token*>();
+  side.m_registered_tokens->push_back(token);
+}
+
+String& Chunk::ConvertedParseInfoXml() {
+  ChunkSide& side = Side();
+  if (side.m_converted_parseinfo_xml == nullptr) side.m_converted_parseinfo_xml = new String();
+  return *side.m_converted_parseinfo_xml;
 }
 
 ChunkSide& Chunk::make_side() const {
@@ -250,7 +292,7 @@ void Chunk::Delete() {
 ZK7NSRK::RkHeap* Chunk::GetHeap(bool create) {
   // The heap lives in its own first block: made when something is first
   // allocated on it (the parse), one block of the C library for a short chunk.
-  if (m_heap == nullptr && create) m_heap = ZK7NSRK::RkHeap::Create(m_heap_block_size);
+  if (m_heap == nullptr && create) m_heap = ZK7NSRK::RkHeap::Create(HeapBlockSize());
   return m_heap;
 }
 
@@ -272,7 +314,7 @@ bool Chunk::MakeHeapFromList() {
   // seal gives back what it does not use): one piece, one header.
   unsigned long text = m_text.length < kTextBytesForLargestPiece ? m_text.length : kTextBytesForLargestPiece;
   unsigned long hint = text * kHeapBytesPerTextByte;
-  if (hint < m_heap_block_size) hint = m_heap_block_size;
+  if (hint < HeapBlockSize()) hint = HeapBlockSize();
   m_heap = ZK7NSRK::RkHeap::Create(hint, &m_chunklist->m_heap_arena);
   return m_heap != nullptr;
 }
@@ -316,8 +358,11 @@ void Chunk::cleanup_side() {
   if (!side.m_formatting_messages.IsEmpty()) remove_messages(side.m_formatting_messages);
   // Tokens a new parse or the tokenizer dropped from the list live in the
   // heap as well.
-  for (Token* t : side.m_registered_tokens) runtimechecker_ReleaseChunkHeapObject(t);
-  std::vector<Token*>().swap(side.m_registered_tokens);
+  if (side.m_registered_tokens != nullptr) {
+    for (Token* t : *side.m_registered_tokens) runtimechecker_ReleaseChunkHeapObject(t);
+    delete side.m_registered_tokens;
+    side.m_registered_tokens = nullptr;
+  }
   while (Piece* piece = side.m_pieces.GetFirst()) {
     side.m_pieces.Remove(piece);
     piece->Delete();
@@ -387,9 +432,9 @@ const char* Chunk::GetText(int width) {
 }
 
 const char* Chunk::GetName(int width) {
-  if (width != 16 && width != 32) return m_name;
+  if (width != 16 && width != 32) return Name();
   bool error = false;
-  Texts().m_converted_name = m_name.Str().UTF8AsUTF(width, &error);
+  Texts().m_converted_name = Name().Str().UTF8AsUTF(width, &error);
   process_UTF_error(error);
   return Texts().m_converted_name;
 }

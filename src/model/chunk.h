@@ -16,6 +16,7 @@
 #include "rusk/rk_shortstring.h"
 #include "rusk/rk_string.h"
 #include "rusk/rk_textref.h"
+#include "rusk/rk_window.h"
 
 namespace ZK7NSRK {
 class RkHeap;
@@ -223,8 +224,9 @@ struct ChunkOffsetCache {
 struct ChunkSide {
   // XPath iterators made on this chunk (owned).
   std::vector<XPathIter*> m_xpath_iters;
-  // Tokens of the chunk's heap that the runtime checker registered.
-  std::vector<Token*> m_registered_tokens;
+  // Tokens of the chunk's heap that the runtime checker registered (owned,
+  // made by the first; null while the checker is off).
+  std::vector<Token*>* m_registered_tokens = nullptr;
   ZK7NSRK::DLLHeader<Piece, 0> m_pieces;
   ZK7NSRK::LazyDLLHeader<Message, 0> m_formatting_messages;
   // Deferred checks of the last deep parse, in the order registered; made
@@ -254,11 +256,13 @@ struct ChunkSide {
   CodeAnalysisState* m_code_analysis = nullptr;
   // The result texts (null until one is asked for).
   ChunkTexts* m_texts = nullptr;
-  // The parse-info XML as last handed out and its 16- or 32-bit copy: kept
-  // here, not among the result texts, since every chunk whose parse info is
-  // read needs them and the result texts are a large record.
+  // The parse-info XML as last handed out: kept here, not among the result
+  // texts, since every chunk whose parse info is read needs it and the
+  // result texts are a large record. Its 16- or 32-bit copy, which only a
+  // host reading in those widths asks for, is made on use
+  // (Chunk::ConvertedParseInfoXml; owned).
   String m_parseinfo_xml;
-  String m_converted_parseinfo_xml;
+  String* m_converted_parseinfo_xml = nullptr;
   // The chunk's text as last read (null until read).
   ChunkTextResult* m_text_result = nullptr;
   // The text of a chunk made outside a cut (SetOwnText; owned, null for a
@@ -267,6 +271,9 @@ struct ChunkSide {
   unsigned int m_overriding_parseinfo_version = 0;
   // The target version set on the chunk itself (0: the list's).
   unsigned int m_target_sql_version = 0;
+  // Size hint of the heap's first block given to the constructor (0: the
+  // heap's smallest); only chunks made with a hint make the record for it.
+  unsigned int m_heap_block_size = 0;
   unsigned int m_search_options = 0;
   int m_formatting_page_count = 0;
 };
@@ -290,7 +297,7 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   void DeleteHeap();
   // A token of this chunk's heap that the runtime checker registered: its
   // registration goes with the heap, even once the token left the list.
-  void NoteRegisteredToken(Token* token) { Side().m_registered_tokens.push_back(token); }
+  void NoteRegisteredToken(Token* token);
   void cleanup();
 
   // The chunk's heap; created on first use when `create` is set.
@@ -312,6 +319,20 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   const char* GetText(int width);
   // The name and the terminator in a width (16 and 32 in converted copies).
   const char* GetName(int width);
+  // The name as the splitter wrote it (empty until its first text).
+  const ZK7NSRK::ShortString& Name() const {
+    const ZK7NSRK::ShortString* name = m_name;
+    return name != nullptr ? *name : EmptyName();
+  }
+  // Adds text to the name; its field is made by the first text that is not
+  // empty (without memory for it the name stays empty).
+  void AppendName(const char* text, unsigned long length) {
+    if (ZK7NSRK::ShortString* name = m_name)
+      name->add_string(text, length);
+    else
+      make_name(text, length);
+  }
+  void AppendName(const char* text);
   const char* GetTerminator(int width);
   unsigned long GetSourceCharOffset() const;
   unsigned int GetTokenCount() const { return m_tokens.GetCount(); }
@@ -448,6 +469,8 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   // Gives every piece its own tree cut out of the current tree.
   void ReparentToPieces();
   String& GetParseInfoXml(unsigned long flags, int width);
+  // The 16- or 32-bit copy of the parse-info XML handed out, made on use.
+  String& ConvertedParseInfoXml();
   void StoreParseInfoXML(unsigned long flags, String& out);
   bool WriteParseInfoXmlIntoHandle(int flags, int fd);
   Pit* GetCurrentPIT() const { return SideIfMade() != nullptr ? SideIfMade()->m_current_pit : nullptr; }
@@ -501,6 +524,12 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   static String ShowLocation(const char* text, unsigned long offset, unsigned int before,
                              unsigned int after, const char* label);
 
+  // The heap's first block size hint (0: the heap's smallest).
+  unsigned int HeapBlockSize() const {
+    const ChunkSide* side = SideIfMade();
+    return side != nullptr ? side->m_heap_block_size : 0;
+  }
+
   // ---- result texts, made on first use
   ChunkTexts& Texts();
 
@@ -518,19 +547,27 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   // ---- fields (public: the separator parser, lexer and API read and write them)
   // Pointers and larger fields first, then the 32-bit and the one-byte
   // fields, so that the record has no holes. A million chunks of a script
-  // of tiny statements are kept at once: the name and terminator are short
-  // fields (empty or a few bytes for most chunks) and the message lists are
-  // made by their first message.
+  // of tiny statements are kept at once: the terminator is a tiny field
+  // (a few bytes for most chunks), the name and the message lists are made
+  // by their first text or message.
   ChunkList* m_chunklist;
-  ZK7NSRK::ShortString m_name;
   ZK7NSRK::DLLHeader<Token, 0> m_tokens;
-  // Size hint of the heap's first block (0: the heap's smallest); in the
+  // Chunk type and subtype: numbers below CHUNKTYPE_SLOTS, 16 bits; in the
   // last word of the token list's head.
-  unsigned int m_heap_block_size;
-  Node* m_root;
+  unsigned short m_type;
+  unsigned short m_subtype;
+  // The tree's root: a node of the chunk's heap, linked by its address in
+  // the heaps' window (see RkLink).
+  ZK7NSRK::RkLink<Node> m_root;
+  // The name, appended by the splitter's actions at a cut: most statements
+  // have none, so its field is a block of the window of its own, made by
+  // its first text (Name, AppendName); null until then.
+  ZK7NSRK::RkLink<ZK7NSRK::ShortString> m_name;
   ZK7NSRK::RkHeap* m_heap;
   TextRef m_text;
-  ZK7NSRK::ShortString m_terminator;
+  // The terminator as the splitter cut it (";", "/", "GO": a few bytes for
+  // nearly every chunk, so an 8-byte field).
+  ZK7NSRK::TinyString m_terminator;
   ChunkSettingTexts* m_settings;  // never null
   // The heads of the three message lists, made by the first message.
   mutable ChunkMessageHeads* m_message_heads;
@@ -543,18 +580,13 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   static constexpr std::uintptr_t kSideIsCheckEvents = 2;
   static constexpr std::uintptr_t kSideTagMask = 3;
 
-  // Chunk type and subtype: numbers below CHUNKTYPE_SLOTS, 16 bits.
-  unsigned short m_type;
-  unsigned short m_subtype;
-  // The chunk's start and its terminator's in the list's text: 32-bit, as
-  // the tokens' and the line-start table's positions are; set through
-  // Position32, which keeps a larger value at the largest one instead of
-  // letting it wrap to a small one.
+  // The chunk's start in the list's text: 32-bit, as the tokens' and the
+  // line-start table's positions are; set through Position32, which keeps a
+  // larger value at the largest one instead of letting it wrap to a small
+  // one. (The terminator's own position is not kept: nothing reads it.)
   unsigned int m_start_byte_col;
   unsigned int m_start_byte_offset;
   unsigned int m_start_col;
-  unsigned int m_terminator_byte_col;
-  unsigned int m_terminator_byte_offset;
   static constexpr unsigned int kPositionMax = ~0u;
   static unsigned int Position32(unsigned long long value) {
     return value < kPositionMax ? static_cast<unsigned int>(value) : kPositionMax;
@@ -566,11 +598,11 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   static constexpr unsigned int kTokenTextBaseUnset = ~0u;
   static constexpr unsigned int kTokenTextBaseNone = ~0u - 1;  // the first token's text lies elsewhere
   unsigned int m_start_line;
-  unsigned int m_terminator_line;
-  // The flags are bits, so that the record takes 192 bytes (a million
+  // The flags are bits, so that the record takes 152 bytes (a million
   // chunks of tiny statements are kept at once; the extension bits and the
   // SQL*Plus settings are in the shared settings record, the chunk's own
-  // target version in the side record).
+  // target version and heap size hint in the side record, the name in a
+  // field of its own).
   bool m_use_alternate_deep_parser : 1;
   bool m_autocompleted_tree : 1;
   bool m_double_quoted_identifier : 1;
@@ -588,6 +620,10 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
 
  private:
   void cleanup_side();
+  static const ZK7NSRK::ShortString& EmptyName();
+  // AppendName's first text: makes the field (a slot of the list's for a
+  // chunk of its blocks) unless the text is empty.
+  void make_name(const char* text, unsigned long length);
   // Side's first call: makes the record.
   ChunkSide& make_side() const;
   // Defined with the parse info (parseinfo/chunk_parseinfo.cpp).

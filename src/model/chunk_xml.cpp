@@ -46,7 +46,7 @@ String& Chunk::MakeXML(unsigned int flags, int width) {
   doc.AddAttribute("type", type);
   if (m_subtype != CHUNKTYPE_UNDEFINED) doc.AddAttribute("subtype", ChunktypeName(m_subtype));
   doc.AddAttribute("content", type);
-  doc.AddAttribute("name", m_name);
+  doc.AddAttribute("name", Name());
   doc.AddShortUntranslatedAttribute("line", String(m_start_line));
   doc.AddShortUntranslatedAttribute("col", String(m_start_col));
   doc.AddShortUntranslatedAttribute("size", String(GetCharSize()));

@@ -260,16 +260,20 @@ Chunk* ChunkList::CreateChunk() {
 }
 
 namespace {
-// A slot holds a chunk and stays aligned for the next one.
-constexpr unsigned long kChunkSlot =
-    (sizeof(Chunk) + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) * alignof(std::max_align_t);
+// A slot holds a chunk and stays aligned for the next one: the record's own
+// size, a multiple of its 8-byte alignment (a chunk's address needs no more:
+// the words that tag it use its two low bits), not of 16 bytes.
+constexpr unsigned long kChunkSlot = sizeof(Chunk);
+static_assert(kChunkSlot % alignof(Chunk) == 0 && alignof(Chunk) >= 4, "chunk slots stay aligned");
 constexpr unsigned long kSideSlot =
     (sizeof(ChunkSide) + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) * alignof(std::max_align_t);
+constexpr unsigned long kNameSlot =
+    (sizeof(ZK7NSRK::ShortString) + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) * alignof(std::max_align_t);
 constexpr unsigned long kBlockHead =
     (sizeof(void*) * 2 + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) * alignof(std::max_align_t);
 }  // namespace
 
-void* ChunkList::take_slot(SlotRun& run, unsigned long slot_bytes) {
+void* ChunkList::take_slot(SlotRun& run, unsigned long slot_bytes, ChunkBlock** chain, bool window) {
   if (run.free != nullptr) {
     void* slot = run.free;
     std::memcpy(&run.free, slot, sizeof(void*));
@@ -277,10 +281,11 @@ void* ChunkList::take_slot(SlotRun& run, unsigned long slot_bytes) {
   }
   if (run.left == 0) {
     const unsigned long bytes = kBlockHead + slot_bytes * run.next_slots;
-    ChunkBlock* block = static_cast<ChunkBlock*>(::operator new(bytes));
-    block->next = m_chunk_blocks;
+    ChunkBlock* block = static_cast<ChunkBlock*>(window ? ZK7NSRK::RkWindowTake(bytes) : ::operator new(bytes));
+    if (block == nullptr) return nullptr;
+    block->next = *chain;
     block->bytes = bytes;
-    m_chunk_blocks = block;
+    *chain = block;
     run.next = reinterpret_cast<char*>(block) + kBlockHead;
     run.left = run.next_slots;
     if (run.next_slots < kMaxBlockSlots) run.next_slots *= 2;
@@ -291,9 +296,11 @@ void* ChunkList::take_slot(SlotRun& run, unsigned long slot_bytes) {
   return slot;
 }
 
-void* ChunkList::take_chunk_slot() { return take_slot(m_chunk_slots, kChunkSlot); }
+void* ChunkList::take_chunk_slot() { return take_slot(m_chunk_slots, kChunkSlot, &m_chunk_blocks, false); }
 
-void* ChunkList::take_side_slot() { return take_slot(m_side_slots, kSideSlot); }
+void* ChunkList::take_side_slot() { return take_slot(m_side_slots, kSideSlot, &m_chunk_blocks, false); }
+
+void* ChunkList::take_name_slot() { return take_slot(m_name_slots, kNameSlot, &m_name_blocks, true); }
 
 void ChunkList::release_chunk_slot(Chunk* chunk, bool kept) {
   if (kept) {
@@ -310,6 +317,11 @@ void ChunkList::release_side_slot(void* slot) {
   m_side_slots.free = slot;
 }
 
+void ChunkList::release_name_slot(void* slot) {
+  std::memcpy(slot, &m_name_slots.free, sizeof(void*));
+  m_name_slots.free = slot;
+}
+
 void ChunkList::free_chunk_blocks() {
   for (ChunkBlock* block = m_chunk_blocks; block != nullptr;) {
     ChunkBlock* next = block->next;
@@ -323,6 +335,14 @@ void ChunkList::free_chunk_blocks() {
   m_chunk_blocks = nullptr;
   m_chunk_slots = SlotRun();
   m_side_slots = SlotRun();
+  // The names went with their chunks (the checker reads no name).
+  for (ChunkBlock* block = m_name_blocks; block != nullptr;) {
+    ChunkBlock* next = block->next;
+    ZK7NSRK::RkWindowGive(block, block->bytes);
+    block = next;
+  }
+  m_name_blocks = nullptr;
+  m_name_slots = SlotRun();
 }
 
 void ChunkList::remove_chunk(Chunk* chunk) {

@@ -160,7 +160,9 @@ class ChunkList : public CGuard<ZK7NSRK::CRoot> {
     unsigned int left = 0;
     unsigned int next_slots = kFirstBlockSlots;
   };
-  void* take_slot(SlotRun& run, unsigned long slot_bytes);
+  // A slot of the run; its blocks join `chain`, taken from the heaps'
+  // window when `window` is set (null then when the window has no room).
+  void* take_slot(SlotRun& run, unsigned long slot_bytes, ChunkBlock** chain, bool window);
   void* take_chunk_slot();
   void free_chunk_blocks();
   ChunkBlock* m_chunk_blocks = nullptr;
@@ -170,12 +172,20 @@ class ChunkList : public CGuard<ZK7NSRK::CRoot> {
   // than a block of the C library made and freed per chunk.
   SlotRun m_side_slots;
   bool m_chunk_slot_kept = false;  // a slot the checker keeps: the blocks go to it
+  // The name fields of those chunks (the few with a name): slots of blocks
+  // of the heaps' window, so that a chunk links its name in 32 bits.
+  SlotRun m_name_slots;
+  ChunkBlock* m_name_blocks = nullptr;
  public:
   // A deleted chunk's slot, back for reuse (kept: the checker keeps it).
   void release_chunk_slot(Chunk* chunk, bool kept);
   // A slot for the side record of a chunk made by CreateChunk, and back.
   void* take_side_slot();
   void release_side_slot(void* slot);
+  // A slot of the window for the name field of a chunk made by CreateChunk
+  // (null without room), and back.
+  void* take_name_slot();
+  void release_name_slot(void* slot);
  private:
   // Defined with the parsers (parser/chunklist_cut.cpp).
   Chunk* cut_one_chunk();

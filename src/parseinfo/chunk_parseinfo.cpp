@@ -323,8 +323,8 @@ String& Chunk::GetParseInfoXml(unsigned long flags, int width) {
   StoreParseInfoXML(flags, side.m_parseinfo_xml);
   if (width == 16 || width == 32) {
     bool error = false;
-    side.m_converted_parseinfo_xml = side.m_parseinfo_xml.UTF8AsUTF(width, &error);
-    return side.m_converted_parseinfo_xml;
+    ConvertedParseInfoXml() = side.m_parseinfo_xml.UTF8AsUTF(width, &error);
+    return ConvertedParseInfoXml();
   }
   return side.m_parseinfo_xml;
 }

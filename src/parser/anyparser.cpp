@@ -437,9 +437,6 @@ bool AnyParser::SeparatorParse(Chunk* chunk) {
     }
   }
   chunk->m_state.Invalidate();
-  chunk->m_terminator_line = m_pending_terminator.line;
-  chunk->m_terminator_byte_col = Chunk::Position32(m_pending_terminator.byte_col);
-  chunk->m_terminator_byte_offset = Chunk::Position32(m_pending_terminator.byte_offset);
   std::uint64_t end = GetCurrentByteLoc().offset;
   std::int64_t text_len, term_len;
   if (m_pending_terminator.line == 0) {

@@ -390,10 +390,10 @@ class AnyParser : public GLRParser<AnyParserValue> {
     if (m_current_chunk != nullptr) m_current_chunk->m_type = static_cast<unsigned int>(type);
   }
   void AppendName(const char* text) {
-    if (m_current_chunk != nullptr) m_current_chunk->m_name += text;
+    if (m_current_chunk != nullptr) m_current_chunk->AppendName(text);
   }
   void AppendName(const AnyParserValue& value) {
-    if (m_current_chunk != nullptr && value.text != nullptr) m_current_chunk->m_name.add_string(value.text, value.len);
+    if (m_current_chunk != nullptr && value.text != nullptr) m_current_chunk->AppendName(value.text, value.len);
   }
 
   // The character count of the last chunk start's line up to that start,

@@ -6,6 +6,8 @@
 #ifndef ZK7_RUSK_RK_SHORTSTRING_H
 #define ZK7_RUSK_RK_SHORTSTRING_H
 
+#include <cstdint>
+
 #include "rusk/rk_string.h"
 
 namespace ZK7NSRK {
@@ -44,6 +46,49 @@ class ShortString {
 };
 
 static_assert(sizeof(ShortString) == 16, "a short text field is 16 bytes on every build");
+
+// TinyString: the same text field in 8 bytes, for a field that nearly every
+// record sets to a text of a few bytes (a chunk's terminator: ";", "/",
+// "GO"). Up to 6 bytes live inside; a longer text gets a String of its own.
+// Inline, the first byte holds twice the length (its low bit clear) and the
+// text with its NUL follows; held, the word is the String's address with its
+// low bit set (the String's block is aligned).
+class TinyString {
+ public:
+  TinyString() : m_word(0) {}
+  ~TinyString();
+  TinyString(const TinyString&) = delete;
+  TinyString& operator=(const TinyString&) = delete;
+
+  TinyString& operator=(const char* text);
+  TinyString& operator=(const String& text) { return assign(text.data(), text.length()); }
+  TinyString& operator+=(const char* text);
+  TinyString& add_string(const char* p, unsigned long n);
+
+  const char* data() const { return is_held() ? held_data() : bytes() + 1; }
+  unsigned long length() const { return is_held() ? held_length() : static_cast<unsigned char>(bytes()[0]) >> 1; }
+  bool IsEmpty() const { return length() == 0; }
+  operator const char*() const { return data(); }  // NOLINT: reads as a text
+  String Str() const;
+  bool operator==(const TinyString& o) const;
+  bool operator!=(const TinyString& o) const { return !(*this == o); }
+
+ private:
+  static const unsigned long kInline = 6;  // longest text held inside
+  TinyString& assign(const char* p, unsigned long n);
+  bool is_held() const { return (m_word & 1) != 0; }
+  String* held() const { return reinterpret_cast<String*>(static_cast<std::uintptr_t>(m_word & ~std::uint64_t(1))); }
+  const char* held_data() const;
+  unsigned long held_length() const;
+  const char* bytes() const { return reinterpret_cast<const char*>(&m_word); }
+  char* bytes() { return reinterpret_cast<char*>(&m_word); }
+  void set_inline(const char* p, unsigned long n);
+
+  std::uint64_t m_word;
+};
+
+static_assert(sizeof(TinyString) == 8, "a tiny text field is 8 bytes on every build");
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the inline length is the word's low byte");
 
 }  // namespace ZK7NSRK
 

@@ -116,18 +116,28 @@ TEST(ChunkRecords, ManyChunksStayWholeWhileOthersComeAndGo) {
   Fixture f(30);
   const unsigned int before = f.list->GetChunkCount();
   std::vector<Chunk*> live;
-  for (unsigned int i = 0; i < 300; ++i) live.push_back(f.chunk(std::to_string(i).c_str(), 1000 + i));
+  // Every third chunk has a name (its field a slot of the list's), some of
+  // them longer than the field holds inside.
+  auto name_of = [](unsigned int i) { return i % 2 == 0 ? "p" + std::to_string(i) : "package_body_" + std::to_string(i); };
+  for (unsigned int i = 0; i < 300; ++i) {
+    live.push_back(f.chunk(std::to_string(i).c_str(), 1000 + i));
+    if (i % 3 == 0) live.back()->AppendName(name_of(i).c_str());
+  }
   for (unsigned int i = 0; i < 300; i += 2) f.list->DeleteChunk(live[i]);
   std::vector<Chunk*> later;
-  for (unsigned int i = 0; i < 200; ++i) later.push_back(f.chunk(("n" + std::to_string(i)).c_str(), 2000 + i));
+  for (unsigned int i = 0; i < 200; ++i) {
+    later.push_back(f.chunk(("n" + std::to_string(i)).c_str(), 2000 + i));
+    if (i % 5 == 0) later.back()->AppendName(name_of(i + 1000).c_str());
+  }
   for (unsigned int i = 1; i < 300; i += 2) {
     EXPECT_EQ(live[i]->m_type, 1000 + i);
     EXPECT_STREQ(live[i]->GetText(8), std::to_string(i).c_str());
+    EXPECT_EQ(std::string(live[i]->Name().data()), i % 3 == 0 ? name_of(i) : "") << i;
   }
   for (unsigned int i = 0; i < 200; ++i) {
     EXPECT_EQ(later[i]->m_type, 2000 + i);
     EXPECT_STREQ(later[i]->GetText(8), ("n" + std::to_string(i)).c_str());
-    EXPECT_TRUE(later[i]->m_name.IsEmpty());
+    EXPECT_EQ(std::string(later[i]->Name().data()), i % 5 == 0 ? name_of(i + 1000) : "") << i;
   }
   EXPECT_EQ(f.list->GetChunkCount(), before + 150u + 200u);
 }
@@ -373,10 +383,42 @@ TEST(ChunkTypes, RuleMapObjectIsMadeOnce) {
   EXPECT_EQ(RPN_To_ChunkType::Instance(), RPN_To_ChunkType::Instance());
 }
 
+// The name is built by the splitter's appends; an append of nothing makes
+// no field, for a chunk of a list's blocks as for one made on its own.
+TEST(ChunkText, NameBuiltByAppends) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> appends;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"none", {}, ""},
+      {"empty appends", {"", ""}, ""},
+      {"one text", {"emp"}, "emp"},
+      {"empty first", {"", "emp"}, "emp"},
+      {"parts joined", {"hr", ".", "emp_pkg"}, "hr.emp_pkg"},
+      {"beyond the inline text", {"a_rather_long_package_", "name"}, "a_rather_long_package_name"},
+  };
+  for (bool in_list : {true, false}) {
+    Fixture f(10);
+    for (const Case& c : cases) {
+      Chunk* chunk = in_list ? f.list->CreateChunk() : new Chunk(nullptr, 0);
+      for (const std::string& a : c.appends) chunk->AppendName(a.data(), a.size());
+      EXPECT_STREQ(chunk->Name().data(), c.expected) << c.what << (in_list ? " in the list" : " on its own");
+      EXPECT_STREQ(chunk->GetName(0), c.expected) << c.what;
+      EXPECT_EQ(chunk->m_name == nullptr, *c.expected == 0) << c.what;
+      if (in_list)
+        f.list->DeleteChunk(chunk);
+      else
+        chunk->Delete();
+    }
+  }
+}
+
 TEST(ChunkText, NameAndTerminatorInEveryWidth) {
   Fixture f(30, true);
   Chunk* c = f.chunk("x");
-  c->m_name = "n\xc3\xa9";
+  c->AppendName("n\xc3\xa9");
   c->m_terminator = ";";
   EXPECT_STREQ(c->GetName(0), "n\xc3\xa9");
   const unsigned short* wide = reinterpret_cast<const unsigned short*>(c->GetName(16));

@@ -32,7 +32,7 @@ TEST(ChunkXml, DescribesTypePositionTextAndTerminator) {
   Fixture f(true, "\n  sel\xc3\xa9" "ct 1;");
   ASSERT_NE(f.chunk, nullptr);
   f.chunk->m_type = 140;
-  f.chunk->m_name = "a<b";
+  f.chunk->AppendName("a<b");
   std::string xml = static_cast<const char*>(f.chunk->MakeXML(0, 0));
   EXPECT_NE(xml.find("<CHUNK version=\"10\" type=\"Select\" content=\"Select\" name=\"a&lt;b\" line=\"2\" "
                      "col=\"3\" size=\"8\" offset=\"3\""),

@@ -73,7 +73,6 @@ class FakeSplitter : public FakeParserBase {
       --chunk->m_text.length;
     if (m_pos < m_len) {
       chunk->m_terminator = ZK7NSRK::String(term);
-      chunk->m_terminator_line = m_line;
       for (unsigned long i = 0; i < tlen; ++i) advance();
     }
     if (chunk->m_text.length >= 6 && strncmp(chunk->m_text.text, "pragma", 6) == 0) {

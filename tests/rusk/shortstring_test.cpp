@@ -1,5 +1,6 @@
-// ShortString: texts built by assignment and appending across the inline
-// limit, texts that come from the field itself, and equality.
+// ShortString and TinyString: texts built by assignment and appending across
+// the inline limits (14 and 6 bytes), texts that come from the field itself,
+// and equality.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,12 @@
 using namespace ZK7NSRK;
 
 namespace {
+
+// Both text fields hold the same texts: only where the text lives differs.
+template <class T>
+class TextField : public ::testing::Test {};
+using TextFieldTypes = ::testing::Types<ShortString, TinyString>;
+TYPED_TEST_SUITE(TextField, TextFieldTypes);
 
 // Each step assigns (append false) or appends its text; the field then
 // holds `expected`.
@@ -23,12 +30,18 @@ struct BuildCase {
   std::string expected;
 };
 
-TEST(ShortString, AssignAndAppendAcrossTheInlineLimit) {
+TYPED_TEST(TextField, AssignAndAppendAcrossTheInlineLimit) {
   const BuildCase cases[] = {
       {"never set", {}, ""},
       {"empty", {{false, ""}}, ""},
       {"null", {{false, nullptr}}, ""},
       {"one byte", {{false, ";"}}, ";"},
+      {"six bytes", {{false, "abcdef"}}, "abcdef"},
+      {"seven bytes", {{false, "abcdefg"}}, "abcdefg"},
+      {"appends up to six", {{false, "abc"}, {true, "def"}}, "abcdef"},
+      {"append crosses six", {{false, "abcd"}, {true, "efg"}}, "abcdefg"},
+      {"appends after seven", {{false, "abcdefg"}, {true, "h"}, {true, "ij"}}, "abcdefghij"},
+      {"seven bytes replaced by one", {{false, "abcdefg"}, {false, ";"}}, ";"},
       {"fourteen bytes stay inside", {{false, "abcdefghijklmn"}}, "abcdefghijklmn"},
       {"fifteen bytes are held apart", {{false, "abcdefghijklmno"}}, "abcdefghijklmno"},
       {"appends inside", {{true, "ab"}, {true, "cd"}}, "abcd"},
@@ -39,7 +52,7 @@ TEST(ShortString, AssignAndAppendAcrossTheInlineLimit) {
       {"inline text replaced", {{false, "GO"}, {false, "$$"}}, "$$"},
   };
   for (const BuildCase& c : cases) {
-    ShortString s;
+    TypeParam s;
     for (const Step& step : c.steps) {
       if (step.append)
         s += step.text;
@@ -53,7 +66,7 @@ TEST(ShortString, AssignAndAppendAcrossTheInlineLimit) {
   }
 }
 
-TEST(ShortString, TextsOfTheFieldItself) {
+TYPED_TEST(TextField, TextsOfTheFieldItself) {
   struct Case {
     const char* start;
     bool append;  // append the field to itself, else assign it to itself
@@ -61,13 +74,15 @@ TEST(ShortString, TextsOfTheFieldItself) {
   };
   const Case cases[] = {
       {"abc", true, "abcabc"},
+      {"a", true, "aa"},
+      {"abcd", true, "abcdabcd"},  // crosses the tiny field's limit
       {"abcdefgh", true, "abcdefghabcdefgh"},                // crosses the limit
       {"abcdefghijklmnop", true, "abcdefghijklmnopabcdefghijklmnop"},  // held
       {"abc", false, "abc"},
       {"abcdefghijklmnop", false, "abcdefghijklmnop"},
   };
   for (const Case& c : cases) {
-    ShortString s;
+    TypeParam s;
     s = c.start;
     if (c.append)
       s.add_string(s.data(), s.length());
@@ -77,7 +92,7 @@ TEST(ShortString, TextsOfTheFieldItself) {
   }
 }
 
-TEST(ShortString, EqualityComparesTheBytes) {
+TYPED_TEST(TextField, EqualityComparesTheBytes) {
   struct Case {
     const char* a;
     const char* b;
@@ -87,9 +102,10 @@ TEST(ShortString, EqualityComparesTheBytes) {
       {"", "", true},         {";", ";", true},     {";", "/", false},
       {"GO", "GO ", false},   {"abcdefghijklmnop", "abcdefghijklmnop", true},
       {"abcdefghijklmnop", "abcdefghijklmnoq", false},
+      {"abcdef", "abcdefg", false},  {"abcdefg", "abcdefg", true},
   };
   for (const Case& c : cases) {
-    ShortString a, b;
+    TypeParam a, b;
     a = c.a;
     b = c.b;
     EXPECT_EQ(a == b, c.equal) << c.a << " / " << c.b;
@@ -98,8 +114,8 @@ TEST(ShortString, EqualityComparesTheBytes) {
 }
 
 // A text with a NUL inside keeps its length (appended as bytes).
-TEST(ShortString, BytesAfterANulAreKept) {
-  ShortString s;
+TYPED_TEST(TextField, BytesAfterANulAreKept) {
+  TypeParam s;
   s.add_string("a\0b", 3);
   EXPECT_EQ(s.length(), 3u);
   EXPECT_EQ(std::string(s.data(), 3), std::string("a\0b", 3));

@@ -106,7 +106,7 @@ int OraSeparatorParser::GetChunkType() const {
 }
 
 const char* OraSeparatorParser::GetChunkName() const {
-  return m_current_chunk != nullptr ? m_current_chunk->m_name.data() : "";
+  return m_current_chunk != nullptr ? m_current_chunk->Name().data() : "";
 }
 
 // ---------------------------------------------------------------------------
@@ -251,11 +251,11 @@ void OraSeparatorParser::SetType(int type) {
 }
 
 void OraSeparatorParser::AppendName(const char* text) {
-  if (m_current_chunk != nullptr) m_current_chunk->m_name += text;
+  if (m_current_chunk != nullptr) m_current_chunk->AppendName(text);
 }
 
 void OraSeparatorParser::AppendName(const AnyParserValue& value) {
-  if (m_current_chunk != nullptr && value.text != nullptr) m_current_chunk->m_name.add_string(value.text, value.len);
+  if (m_current_chunk != nullptr && value.text != nullptr) m_current_chunk->AppendName(value.text, value.len);
 }
 
 void OraSeparatorParser::SetTypeView() {

@@ -155,7 +155,7 @@ int PgSqlSeparatorParser::GetChunkType() const {
 }
 
 const char* PgSqlSeparatorParser::GetChunkName() const {
-  return m_current_chunk != nullptr ? m_current_chunk->m_name.data() : "";
+  return m_current_chunk != nullptr ? m_current_chunk->Name().data() : "";
 }
 
 // ---------------------------------------------------------------------------

@@ -29,7 +29,7 @@ std::vector<Cut> Split(const std::string& script) {
   ChunkList* list = shell.SeparateChunks(0, script.c_str(), static_cast<unsigned long>(script.size()));
   std::vector<Cut> cuts;
   for (Chunk* c = list->GetFirstChunk(); c != nullptr && cuts.size() < 100000; c = list->GetNextChunk(c))
-    cuts.push_back(Cut{static_cast<int>(c->m_type), std::string(c->m_name.data()),
+    cuts.push_back(Cut{static_cast<int>(c->m_type), std::string(c->Name().data()),
                        std::string(c->m_text.text != nullptr ? c->m_text.text : "", c->m_text.length),
                        std::string(c->m_terminator.data())});
   list->Delete();

@@ -18,7 +18,7 @@ std::vector<Cut> ListCuts(const char* script, std::vector<unsigned int>* version
   ChunkList* list = shell.SeparateChunks(0, script, 0);
   std::vector<Cut> cuts;
   for (Chunk* c = list->GetFirstChunk(); c != nullptr; c = list->GetNextChunk(c)) {
-    cuts.push_back(Cut{static_cast<int>(c->m_type), std::string(c->m_name.data()),
+    cuts.push_back(Cut{static_cast<int>(c->m_type), std::string(c->Name().data()),
                        std::string(c->m_text.text != nullptr ? c->m_text.text : "", c->m_text.length),
                        std::string(c->m_terminator.data())});
     if (versions != nullptr) versions->push_back(c->Settings().sqlplus_version);

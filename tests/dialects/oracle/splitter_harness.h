@@ -51,7 +51,7 @@ class SplitterHarness {
     std::vector<Cut> cuts;
     m_last = nullptr;
     for (Chunk* c = m_list->GetFirstChunk(); c != nullptr && cuts.size() < 500; c = m_list->GetNextChunk(c)) {
-      cuts.push_back(Cut{static_cast<int>(c->m_type), std::string(c->m_name.data()),
+      cuts.push_back(Cut{static_cast<int>(c->m_type), std::string(c->Name().data()),
                          std::string(c->m_text.text != nullptr ? c->m_text.text : "", c->m_text.length),
                          std::string(c->m_terminator.data())});
       m_last = c;
