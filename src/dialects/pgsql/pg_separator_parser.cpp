@@ -339,16 +339,28 @@ int PgSqlSeparatorParser::head_token() {
         end = joined;
       }
       // Word and dot bytes are never line ends; a lone blank after them is read in the same step.
-      const bool blank = (v.At(end) == ' ' || v.At(end) == '\t') && end + 1 < v.size && kNotSpace.on[v.At(end + 1)];
-      GetcToAfterPlainRun(blank ? end + 1 : end);
+      // Most words are followed by a plain byte that is no blank, or by one
+      // space or tab and such a byte: the reader moves at once to where the
+      // steps below would leave it, that byte current.
+      std::uint64_t stop = end;
+      if (stop < v.size && (v.input[stop] == ' ' || v.input[stop] == '\t')) ++stop;
+      const unsigned char next = stop < v.size ? static_cast<unsigned char>(v.input[stop]) : 0;
+      if (m_pos == start + 1 && kGLRPlainBytes.on[next] && kNotSpace.on[next]) {
+        m_column += stop + 1 - m_pos;
+        m_pos = stop + 1;
+        m_char = next;
+      } else {
+        const bool blank = (v.At(end) == ' ' || v.At(end) == '\t') && end + 1 < v.size && kNotSpace.on[v.At(end + 1)];
+        GetcToAfterPlainRun(blank ? end + 1 : end);
+        // DELIMITER's argument stands on its own line: the blanks after the
+        // word are skipped, its line end is not.
+        bool same_line = w != nullptr && w->token == DELIMITER;
+        if (!(same_line ? kNotBlank : kNotSpace).on[static_cast<unsigned char>(CurrentChar())]) skip_spaces(same_line);
+      }
       // The token is the word's bytes (end - start): a blank read after them
       // is not counted, and no line end is left out (what SetToken would find).
       m_value.len = static_cast<std::uint32_t>(end - start);
       SetTokenKind(RPT_Identifier_);
-      // DELIMITER's argument stands on its own line: the blanks after the
-      // word are skipped, its line end is not.
-      bool same_line = w != nullptr && w->token == DELIMITER;
-      if (!(same_line ? kNotBlank : kNotSpace).on[static_cast<unsigned char>(CurrentChar())]) skip_spaces(same_line);
       if (CurrentChar() == ':') {
         SetTokenKind(RPT_Label);
         return Label;

@@ -255,6 +255,10 @@ TEST(PgSplitter, FreeTextRunsStopAtEachTerminatorStart) {
       "SELECT 'a\r\nb', \"c\r\nd\" /* e\r\nf */ -- g\r\n;\r\n  SELECT 2;\rSELECT 3;",
       "SELECT $$a\r\n;b$$\n\n;\tSELECT\r\n4;\r\n\r\nSELECT 5",
       std::string("SELECT 6;\n SELECT 7 ") + '\0' + "; SELECT 8;",
+      // Head words followed by one blank of each kind, several blanks, line
+      // ends and the terminator, with the next statements on the same line.
+      "DROP TABLE a; DROP\tTABLE  b\t;DROP\x0b" "TABLE c \n;SET x\r\n TO 1; ALTER TABLE t\tADD c int;  BEGIN;COMMIT ; "
+      "DROP TABLE s.t\f;CREATE TABLE library.x\t(a int);\tSELECT 9;",
   };
   for (const std::string& script : scripts) {
     Shell shell(60, true);
