@@ -30,6 +30,8 @@ constexpr const scan_kit::ByteSet& kNotBlank = scan_kit::kBlankStops;
 // line ends.
 constexpr scan_kit::ByteSet kScanStopsBase = scan_kit::StopsAt("'\"`$-/\\");
 constexpr scan_kit::ByteSet kRunStopsBase = scan_kit::With(kScanStopsBase, "\n\r");
+// The bytes where DO may follow: its 'd', white space and a comment's start.
+constexpr scan_kit::ByteSet kMayStartDo = scan_kit::With(scan_kit::kSpaces, "dD-/");
 
 // The terminals that some state of the splitter grammar reads (shifts, or
 // reduces or forks before): those whose number a shift, reduce or conflict
@@ -175,8 +177,7 @@ int PgSqlSeparatorParser::yylex1() {
   // first: a statement that starts with DO is read on as free text, where
   // no action list is told apart. Most tokens start with neither blanks, a
   // comment nor a 'd': no DO there.
-  unsigned char c = at(cur());
-  if (!m_first_token && ((c | 0x20) == 'd' || pg_scan::IsSpace(c) || c == '-' || c == '/')) look_for_rule_action_list();
+  if (!m_first_token && kMayStartDo.on[at(cur())]) look_for_rule_action_list();
   return head_token();
 }
 
