@@ -589,7 +589,9 @@ bool PgSqlSeparatorParser::OnAbort() {
 // Grammar action helpers
 
 void PgSqlSeparatorParser::StartStatement() {
-  Diag::Instance()->BeepBegin(Diag::BEEP_C);
+  // The beep's switch is looked up only where diagnostics are on.
+  Diag* d = Diag::Instance();
+  if (d->IsOn()) d->BeepBegin(Diag::BEEP_C);
   m_statement_start = cur();
 }
 
