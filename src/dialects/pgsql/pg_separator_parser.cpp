@@ -30,6 +30,43 @@ constexpr const scan_kit::ByteSet& kNotBlank = scan_kit::kBlankStops;
 // line ends.
 constexpr scan_kit::ByteSet kScanStopsBase = scan_kit::StopsAt("'\"`$-/\\");
 constexpr scan_kit::ByteSet kRunStopsBase = scan_kit::With(kScanStopsBase, "\n\r");
+// The bytes where DO may follow: its 'd', white space and a comment's start.
+constexpr scan_kit::ByteSet kMayStartDo = scan_kit::With(scan_kit::kSpaces, "dD-/");
+
+// The terminals that some state of the splitter grammar reads (shifts, or
+// reduces or forks before): those whose number a shift, reduce or conflict
+// row of the generated tables holds. A row's base of 0 counts as a row, so
+// that a terminal is left out only when no row can hold it.
+struct ReadTerminals {
+  bool on[PgSqlSeparatorParser::yymaxtoken + 1];
+};
+
+ReadTerminals make_read_terminals() {
+  using P = PgSqlSeparatorParser;
+  constexpr int kMaxToken = static_cast<int>(P::yymaxtoken);
+  constexpr int kTableSize = static_cast<int>(P::yytablesize);
+  // The rows' bases, offset by kMaxToken; no base outside [-kMaxToken,
+  // kTableSize] reaches an entry for a terminal.
+  static_assert(kMaxToken + kTableSize + 1 < 4096, "the base set is on the stack");
+  bool base[kMaxToken + kTableSize + 1] = {};
+  base[kMaxToken] = true;
+  const int* const rows[3] = {P::yysindex, P::yyrindex, P::yycindex};
+  for (const int* row : rows)
+    for (int s = 0; s < P::yystate_count; ++s)
+      if (row[s] >= -kMaxToken && row[s] <= kTableSize) base[row[s] + kMaxToken] = true;
+  ReadTerminals r{};
+  for (int k = 0; k <= kTableSize; ++k) {
+    const int t = P::yycheck[k];
+    if (t >= 0 && t <= kMaxToken && base[k - t + kMaxToken]) r.on[t] = true;
+  }
+  return r;
+}
+
+// Whether some state of the splitter grammar reads terminal t.
+bool grammar_reads(int t) {
+  static const ReadTerminals kRead = make_read_terminals();
+  return t < 0 || t > static_cast<int>(PgSqlSeparatorParser::yymaxtoken) || kRead.on[t];
+}
 
 // The index of the first byte from i on that ends a word, or the size.
 inline std::uint64_t word_end(const ScanView& v, std::uint64_t i) {
@@ -132,13 +169,15 @@ void PgSqlSeparatorParser::note_terminator() {
 
 int PgSqlSeparatorParser::yylex1() {
   if (at_end()) return 0;
-  // Most tokens start with neither blanks, a comment nor a 'd': no DO there.
-  unsigned char c = at(cur());
-  if ((c | 0x20) == 'd' || pg_scan::IsSpace(c) || c == '-' || c == '/') look_for_rule_action_list();
   if (m_free_text_mode != 0) {
     BeginToken();
     return m_free_text_mode == 4 ? delimiter_text_token() : free_text_token();
   }
+  // A rule's action list is looked for before the head's words after its
+  // first: a statement that starts with DO is read on as free text, where
+  // no action list is told apart. Most tokens start with neither blanks, a
+  // comment nor a 'd': no DO there.
+  if (!m_first_token && kMayStartDo.on[at(cur())]) look_for_rule_action_list();
   return head_token();
 }
 
@@ -290,19 +329,39 @@ int PgSqlSeparatorParser::head_token() {
       std::size_t n = static_cast<std::size_t>(len < kMaxKey ? len : kMaxKey);
       const ResWord* w = LookupResWordInline(m_res_word_iter, v.input + start, n);
       // A name of words joined by single dots is one token, read as the
-      // grammar would read its words and dots one by one.
-      if (w == nullptr && end == start + len && v.At(end) == '.') end = dotted_name_end(v, start, end);
+      // grammar would read its words and dots one by one. Its first word is
+      // no keyword, or one that no state of the grammar reads (the grammar
+      // takes it as it takes an Identifier, except after TABLE, whose rule
+      // reads an Identifier); the name is then an Identifier.
+      if (end == start + len && v.At(end) == '.' &&
+          (w == nullptr || (m_last_token != TABLE && !grammar_reads(w->token)))) {
+        const std::uint64_t joined = dotted_name_end(v, start, end);
+        if (joined != end) w = nullptr;
+        end = joined;
+      }
       // Word and dot bytes are never line ends; a lone blank after them is read in the same step.
-      const bool blank = (v.At(end) == ' ' || v.At(end) == '\t') && end + 1 < v.size && kNotSpace.on[v.At(end + 1)];
-      GetcToAfterPlainRun(blank ? end + 1 : end);
+      // Most words are followed by a plain byte that is no blank, or by one
+      // space or tab and such a byte: the reader moves at once to where the
+      // steps below would leave it, that byte current.
+      std::uint64_t stop = end;
+      if (stop < v.size && (v.input[stop] == ' ' || v.input[stop] == '\t')) ++stop;
+      const unsigned char next = stop < v.size ? static_cast<unsigned char>(v.input[stop]) : 0;
+      if (m_pos == start + 1 && kGLRPlainBytes.on[next] && kNotSpace.on[next]) {
+        m_column += stop + 1 - m_pos;
+        m_pos = stop + 1;
+        m_char = next;
+      } else {
+        const bool blank = (v.At(end) == ' ' || v.At(end) == '\t') && end + 1 < v.size && kNotSpace.on[v.At(end + 1)];
+        GetcToAfterPlainRun(blank ? end + 1 : end);
+        // DELIMITER's argument stands on its own line: the blanks after the
+        // word are skipped, its line end is not.
+        bool same_line = w != nullptr && w->token == DELIMITER;
+        if (!(same_line ? kNotBlank : kNotSpace).on[static_cast<unsigned char>(CurrentChar())]) skip_spaces(same_line);
+      }
       // The token is the word's bytes (end - start): a blank read after them
       // is not counted, and no line end is left out (what SetToken would find).
       m_value.len = static_cast<std::uint32_t>(end - start);
       SetTokenKind(RPT_Identifier_);
-      // DELIMITER's argument stands on its own line: the blanks after the
-      // word are skipped, its line end is not.
-      bool same_line = w != nullptr && w->token == DELIMITER;
-      if (!(same_line ? kNotBlank : kNotSpace).on[static_cast<unsigned char>(CurrentChar())]) skip_spaces(same_line);
       if (CurrentChar() == ':') {
         SetTokenKind(RPT_Label);
         return Label;
@@ -461,8 +520,6 @@ int PgSqlSeparatorParser::free_text_token() {
   // comes with the free text as one token, read as the next call would
   // read it; with several, each reads the two tokens.
   if (GetThreadCount() == 1 && !at_end()) {
-    unsigned char c = at(cur());
-    if ((c | 0x20) == 'd' || pg_scan::IsSpace(c) || c == '-' || c == '/') look_for_rule_action_list();
     BeginToken();
     terminator_token();
     return FreeTextWithTerminatorToken;
@@ -532,7 +589,9 @@ bool PgSqlSeparatorParser::OnAbort() {
 // Grammar action helpers
 
 void PgSqlSeparatorParser::StartStatement() {
-  Diag::Instance()->BeepBegin(Diag::BEEP_C);
+  // The beep's switch is looked up only where diagnostics are on.
+  Diag* d = Diag::Instance();
+  if (d->IsOn()) d->BeepBegin(Diag::BEEP_C);
   m_statement_start = cur();
 }
 

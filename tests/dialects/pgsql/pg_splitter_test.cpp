@@ -84,6 +84,23 @@ TEST(PgSplitter, DottedNamesReadAsTheirWordsAndDots) {
        {{179, "", "DELIMITER .", ""}, {107, "a", "DROP TABLE a", "."}, {1, "", "b", "."}, {1, "", "c", "."}}},
       {"DELIMITER b\nDROP TABLE a.b.c b",
        {{179, "", "DELIMITER b", ""}, {107, "a.", "DROP TABLE a.", "b"}, {1, "", ".c", "b"}}},
+      // A first word that is a keyword no head rule reads joins as a plain
+      // word does; one that a rule reads (TABLE) and one after TABLE, whose
+      // rule reads an Identifier, do not.
+      {"CREATE TABLE library.books (x int);", {{69, "library.books", "CREATE TABLE library.books (x int)", ";"}}},
+      {"CREATE TABLE order.where.x (a int);", {{69, "order.where.x", "CREATE TABLE order.where.x (a int)", ";"}}},
+      {"CREATE TABLE table.x (a int);", {{69, "table.x", "CREATE TABLE table.x (a int)", ";"}}},
+      {"CREATE TABLE library . b (x int);", {{69, "library.b", "CREATE TABLE library . b (x int)", ";"}}},
+      {"DROP TABLE public.a, library.b.c;", {{107, "public.a\nlibrary.b.c", "DROP TABLE public.a, library.b.c", ";"}}},
+      {"ALTER TABLE library.x'1' ADD c int;", {{22, "library.x'1'", "ALTER TABLE library.x'1' ADD c int", ";"}}},
+      {"SET library.x TO 1;", {{141, "library.x", "SET library.x TO 1", ";"}}},
+      {"TABLE library.x;", {{140, "", "TABLE library.x", ";"}}},
+      {"(TABLE library.x);", {{140, "", "(TABLE library.x)", ";"}}},
+      {"library.x y;", {{1, "", "library.x y", ";"}}},
+      {"REINDEX library.y z;", {{766, ".y", "REINDEX library.y z", ";"}}},
+      {"CREATE TEXT SEARCH library.bar baz;", {{1130, ".bar", "CREATE TEXT SEARCH library.bar baz", ";"}}},
+      {"CREATE RULE r AS ON INSERT TO library.t DO (SELECT 4; SELECT 5);",
+       {{61, "r", "CREATE RULE r AS ON INSERT TO library.t DO (SELECT 4; SELECT 5)", ";"}}},
   });
 }
 
@@ -121,6 +138,16 @@ TEST(PgSplitter, RuleActionListKeepsItsSemicolons) {
        {{61, "r", "CREATE RULE r AS ON UPDATE TO t DO (UPDATE v SET a = 1;)", ";"}, {140, "", "SELECT 1", ";"}}},
       {"CREATE OR REPLACE RULE r AS ON DELETE TO t DO ALSO NOTHING; SELECT 1;",
        {{61, "r", "CREATE OR REPLACE RULE r AS ON DELETE TO t DO ALSO NOTHING", ";"}, {140, "", "SELECT 1", ";"}}},
+      {"CREATE RULE r AS ON DELETE TO t DO\n -- why\n INSTEAD ( DELETE FROM u; SELECT 3 ); SELECT 1;",
+       {{61, "r", "CREATE RULE r AS ON DELETE TO t DO\n -- why\n INSTEAD ( DELETE FROM u; SELECT 3 )", ";"},
+        {140, "", "SELECT 1", ";"}}},
+      {"CREATE RULE r AS ON INSERT TO t DO /* c */ (SELECT 4; SELECT 5); SELECT 1;",
+       {{61, "r", "CREATE RULE r AS ON INSERT TO t DO /* c */ (SELECT 4; SELECT 5)", ";"}, {140, "", "SELECT 1", ";"}}},
+      // A statement that starts with DO has no action list: its free text
+      // ends at the first terminator.
+      {"DO (a; b);", {{150, "", "DO (a", ";"}, {1, "", "b)", ";"}}},
+      {"SELECT 1;\n  DO INSTEAD (x; y);", {{140, "", "SELECT 1", ";"}, {150, "", "DO INSTEAD (x", ";"}, {1, "", "y)", ";"}}},
+      {"/* c */ DO (a; b);", {{3, "", "/* c */", ""}, {150, "", "DO (a", ";"}, {1, "", "b)", ";"}}},
   });
 }
 
@@ -228,6 +255,10 @@ TEST(PgSplitter, FreeTextRunsStopAtEachTerminatorStart) {
       "SELECT 'a\r\nb', \"c\r\nd\" /* e\r\nf */ -- g\r\n;\r\n  SELECT 2;\rSELECT 3;",
       "SELECT $$a\r\n;b$$\n\n;\tSELECT\r\n4;\r\n\r\nSELECT 5",
       std::string("SELECT 6;\n SELECT 7 ") + '\0' + "; SELECT 8;",
+      // Head words followed by one blank of each kind, several blanks, line
+      // ends and the terminator, with the next statements on the same line.
+      "DROP TABLE a; DROP\tTABLE  b\t;DROP\x0b" "TABLE c \n;SET x\r\n TO 1; ALTER TABLE t\tADD c int;  BEGIN;COMMIT ; "
+      "DROP TABLE s.t\f;CREATE TABLE library.x\t(a int);\tSELECT 9;",
   };
   for (const std::string& script : scripts) {
     Shell shell(60, true);
