@@ -495,7 +495,7 @@ bool AnyParser::DeepParse(bool autocompletion, Chunk* chunk, int canned_token) {
   std::uint64_t size = m_input_size;
   std::uint32_t line = GetStartLineno();
   std::uint64_t column = GetStartByteCol();
-  unsigned int language = ap_chunk_Language(chunk);
+  unsigned int language = chunk != nullptr ? chunk->GetLanguage() : 0;
   bool oracle_sql = language == 10 && IsOracleSqlParser();
   if (oracle_sql) SetCcCommentMode(false);
   Init();
@@ -512,8 +512,9 @@ bool AnyParser::DeepParse(bool autocompletion, Chunk* chunk, int canned_token) {
     ap_chunk_CleanupAstAndTokens(chunk);
     ok = Parse(nullptr, canned_token);
   }
-  bool batch_language = (LanguageProperties(language) & LANGUAGE_PROPERTY_BATCHES) != 0;
-  if (!autocompletion && !ok && !batch_language) ap_chunk_SetRoot(chunk, nullptr);
+  // The language's properties are read only for a failed parse.
+  if (!autocompletion && !ok && (LanguageProperties(language) & LANGUAGE_PROPERTY_BATCHES) == 0)
+    ap_chunk_SetRoot(chunk, nullptr);
   ap_chunk_ExecAstCheckEvents(chunk);
   long long elapsed = timing_Ticks() - start_ticks;
   unsigned long bytes = chunk != nullptr ? chunk->m_text.length : 0;

@@ -197,7 +197,9 @@ int ReadBindName(R& r, unsigned char suffix, unsigned char escape, bool utf8) {
 // ---------------------------------------------------------------------------
 // Small state kept by the common parser
 
-// The types of the five latest tokens in a ring.
+// The types of the five latest tokens in a ring. The ring has eight
+// entries so that a step is a mask, not a test (once per token); only the
+// five latest are ever read.
 class TokenTypeRing {
  public:
   TokenTypeRing() { Clear(); }
@@ -206,20 +208,19 @@ class TokenTypeRing {
     m_index = 0;
   }
   void Record(int type) {
-    if (++m_index == 5) m_index = 0;  // no division: once per token
+    m_index = (m_index + 1) & kMask;
     m_types[m_index] = type;
   }
   // n = 1 is the latest; 0 for n outside 1..5.
   int Previous(unsigned int n) const {
     if (n < 1 || n > 5) return 0;
-    int i = m_index - static_cast<int>(n - 1);
-    if (i < 0) i += 5;
-    return m_types[i];
+    return m_types[(m_index - (n - 1)) & kMask];
   }
 
  private:
-  int m_types[5];
-  int m_index;
+  static const unsigned int kMask = 7;
+  int m_types[kMask + 1];
+  unsigned int m_index;
 };
 
 // The stack of language and keyword-set masks, with a fixed number of

@@ -136,6 +136,23 @@ TEST(TokenTypes, RingKeepsTheFiveLatest) {
   EXPECT_EQ(ring.Previous(5), 2);
 }
 
+// Each of the five latest after any number of tokens (past the ring's
+// wrap more than once), 0 where fewer were recorded; a cleared ring
+// answers 0 again.
+TEST(TokenTypes, RingAfterEveryCount) {
+  const int counts[] = {0, 1, 4, 5, 6, 7, 8, 9, 15, 16, 17, 40};
+  for (int count : counts) {
+    TokenTypeRing ring;
+    for (int t = 1; t <= count; ++t) ring.Record(100 + t);
+    for (unsigned int n = 1; n <= 5; ++n) {
+      const int want = static_cast<int>(n) <= count ? 100 + count - static_cast<int>(n) + 1 : 0;
+      EXPECT_EQ(ring.Previous(n), want) << count << " recorded, n = " << n;
+    }
+    ring.Clear();
+    for (unsigned int n = 1; n <= 5; ++n) EXPECT_EQ(ring.Previous(n), 0) << count << " recorded, cleared";
+  }
+}
+
 TEST(LangStackTest, PushPopAndPlSql) {
   LangStack s;
   s.Pop();
