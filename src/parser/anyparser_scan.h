@@ -59,11 +59,17 @@ inline unsigned char ScanLower(unsigned char c) {
 // character: a CR before a current LF is left out; with trim, trailing white
 // space is removed too.
 // Inline: every token of every lexer ends through here.
+// The text's start as an index: a null text, one before the input or one
+// after the current character all give an index past the current one, so a
+// single unsigned test turns them away.
 inline std::uint64_t TokenLengthBeforeCurrent(const ScanView& v, const char* text, bool trim) {
-  const char* cur = v.CurPtr();
-  if (text == nullptr || v.input == nullptr || text < v.input || text > cur) return 0;
-  std::uint64_t len = static_cast<std::uint64_t>(cur - text);
-  if (len > 0 && v.At(v.CurIndex()) == '\n' && text[len - 1] == '\r') --len;
+  if (v.input == nullptr) return 0;
+  const std::uint64_t cur = v.CurIndex();
+  const std::uint64_t start = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(text) -
+                                                         reinterpret_cast<std::uintptr_t>(v.input));
+  if (start > cur) return 0;
+  std::uint64_t len = cur - start;
+  if (len > 0 && cur < v.size && v.input[cur] == '\n' && text[len - 1] == '\r') --len;
   if (trim)
     while (len > 0 && ScanIsSpace(static_cast<unsigned char>(text[len - 1]))) --len;
   return len;

@@ -26,6 +26,40 @@ TEST(TokenEnd, TrailingBlanksAndCarriageReturnAreLeftOut) {
   EXPECT_EQ(TokenLengthBeforeCurrent(ViewAt(s, 0), s.c_str() + 2, false), 0u);
 }
 
+// Texts outside the stretch up to the current character give 0, whatever
+// their address; a token may end at the input's end (past its last byte).
+TEST(TokenEnd, TextsOutsideTheReadStretch) {
+  static const char kBuffer[] = "0123456789ab \r\ncd";
+  const char* const kInput = kBuffer + 10;  // the input is "ab \r\ncd"
+  const std::uint64_t size = 7;
+  struct Row {
+    const char* what;
+    const char* input;
+    std::uint64_t pos;  // the reader's position: the current character is at pos - 1
+    const char* text;
+    bool trim;
+    std::uint64_t len;
+  } rows[] = {
+      {"null text", kInput, 3, nullptr, false, 0},
+      {"no input", nullptr, 3, kInput, false, 0},
+      {"text one before the input", kInput, 3, kInput - 1, false, 0},
+      {"text far before the input", kInput, 3, kBuffer, false, 0},
+      {"text on the current character", kInput, 3, kInput + 2, false, 0},
+      {"text one after the current character", kInput, 3, kInput + 3, false, 0},
+      {"nothing read yet", kInput, 0, kInput, false, 0},
+      {"up to the blank", kInput, 3, kInput, false, 2},
+      {"the blank kept", kInput, 4, kInput, false, 3},
+      {"the blank trimmed", kInput, 4, kInput, true, 2},
+      {"CR before the current LF left out", kInput, 5, kInput, false, 3},
+      {"CR and blank trimmed", kInput, 5, kInput, true, 2},
+      {"to the input's end", kInput, size + 1, kInput + 5, false, 2},
+  };
+  for (const Row& r : rows) {
+    ScanView v{r.input, size, r.pos};
+    EXPECT_EQ(TokenLengthBeforeCurrent(v, r.text, r.trim), r.len) << r.what;
+  }
+}
+
 TEST(Comments, LineAndBlockCommentsAreSkippedOrLeftAlone) {
   TestReader r("--x\ny");
   r.Getc();
