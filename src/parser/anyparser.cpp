@@ -391,16 +391,19 @@ bool AnyParser::SeparatorParse(Chunk* chunk) {
   std::memset(static_cast<void*>(&result), 0, sizeof result);
   Init();
   if (chunk == nullptr) return false;
-  if (!chunk->GetKeepSpaces()) {
+  const bool keep = chunk->GetKeepSpaces();
+  if (!keep) {
     int c;
     do {
       c = ReadCharacter();
     } while (c != 0 && ScanIsSpace(static_cast<unsigned char>(c)));
     UndoReadCharacter();
   }
-  unsigned int language = ap_chunk_Language(chunk);
-  bool batch_language = (LanguageProperties(language) & LANGUAGE_PROPERTY_BATCHES) != 0;
-  unsigned int canned = batch_language && chunk->GetBatchChunkTypeIsBatch() ? 4 : 0;
+  // The language's properties are read only where the list takes batches.
+  unsigned int canned = chunk->GetBatchChunkTypeIsBatch() &&
+                                (LanguageProperties(chunk->GetLanguage()) & LANGUAGE_PROPERTY_BATCHES) != 0
+                            ? 4
+                            : 0;
   bool ok = Parse(&result, GetCannedTokenID(canned));
   ap_chunk_RemoveMessages(chunk);
   Location start = GetStartByteLoc();
@@ -459,7 +462,6 @@ bool AnyParser::SeparatorParse(Chunk* chunk) {
     copy_len = m_copy_target->length;
   }
   std::uint64_t len = static_cast<std::uint64_t>(text_len) < copy_len ? static_cast<std::uint64_t>(text_len) : copy_len;
-  bool keep = chunk->GetKeepSpaces();
   while (len > 0) {
     char c = copy[len - 1];
     bool strip = keep ? c == ' ' : (c == '\r' || c == '\n' || c == '\t' || c == ' ');
@@ -468,7 +470,8 @@ bool AnyParser::SeparatorParse(Chunk* chunk) {
   }
   chunk->m_text = TextRef(static_cast<unsigned long>(len), copy);
   chunk->m_state.Invalidate();
-  chunk->m_terminator = "";
+  // Most chunks come here with an empty terminator: cleared only when set.
+  if (!chunk->m_terminator.IsEmpty()) chunk->m_terminator = "";
   if (term_len > 0 && m_pending_terminator.byte_offset >= chunk->m_start_byte_offset) {
     std::uint64_t from = m_pending_terminator.byte_offset - chunk->m_start_byte_offset;
     if (from < copy_len) {
