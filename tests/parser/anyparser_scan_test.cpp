@@ -268,6 +268,11 @@ TEST(StringStart, PlainNationalAndPostgres) {
       {"'a", false, true}, {"'", false, false},   {"N'", false, false}, {"n'a", false, true},
       {"e'a", false, false}, {"e'a", true, true}, {"U&'a", true, true}, {"U&'", true, false},
       {"U&a", true, false}, {"", false, false},
+      // Each first byte of a string in both cases, and bytes that differ
+      // from one only in their case bit or their high bit.
+      {"N'a", false, true}, {"E'a", true, true}, {"E'a", false, false}, {"u&'a", true, true},
+      {"U&'a", false, false}, {"x'a", true, false}, {"\xce'a", true, false}, {"\x0e'a", true, false},
+      {"\xc5'a", true, false}, {"n", false, false}, {"\x07'a", false, false},
   };
   for (const C& c : cases) {
     std::string s = c.text;
