@@ -683,20 +683,17 @@ bool AnyParser::OnKillLastThread(int state, YYparsestate<AnyParserValue>* stack)
   return true;
 }
 
+// At the end of every deep parse: the chunk's root and tokens read in place
+// (the chunk is known here), mostly to find that no token follows the tree.
 bool AnyParser::CollectDanglingTokensToRootNode() {
   if (IsExploring() || GetType() != 2 || m_current_chunk == nullptr) return false;
-  Node* root = ap_chunk_Root(m_current_chunk);
+  Node* root = m_current_chunk->m_root;
   if (root == nullptr) return false;
-  Token* start;
   Token* last = root->GetLastToken();
-  if (last != nullptr) {
-    start = ap_chunk_NextToken(m_current_chunk, last);
-  } else {
-    start = ap_chunk_FirstToken(m_current_chunk);
-  }
+  Token* start = last != nullptr ? last->GetNextToken() : m_current_chunk->m_tokens.GetFirst();
   if (start == nullptr) return false;
   Node* dangling = nullptr;
-  for (Token* t = start; t != nullptr; t = ap_chunk_NextToken(m_current_chunk, t)) {
+  for (Token* t = start; t != nullptr; t = t->GetNextToken()) {
     Node* leaf = t->GetNode();
     if (leaf == nullptr) continue;
     if (dangling == nullptr) dangling = new (m_current_chunk) Node(RPN_DANGLINGTOKENS, m_current_chunk);
