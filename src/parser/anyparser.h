@@ -225,6 +225,8 @@ class AnyParser : public GLRParser<AnyParserValue> {
   // Token t as a splitter hands it to the engine: 0 (the end of the cut) as
   // an empty token at the current character (unless the splitter's lexer
   // began that token itself: empty_end false); no node, no token object.
+  // The token-type ring is left alone: only deep lexers read it
+  // (GetPreviousTokenType), and a splitter is never one.
   int DeliverSplitterToken(int t, bool empty_end = true) {
     if (empty_end && t == 0) {
       BeginToken();
@@ -234,7 +236,6 @@ class AnyParser : public GLRParser<AnyParserValue> {
     m_value.node = nullptr;
     m_value.token = nullptr;
     m_value.chunk = m_current_chunk;
-    SetCurrentTokenType(t);
     return t;
   }
   // The same for a splitter that tells its cut's first token, and the reset
