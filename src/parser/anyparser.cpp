@@ -391,16 +391,19 @@ bool AnyParser::SeparatorParse(Chunk* chunk) {
   std::memset(static_cast<void*>(&result), 0, sizeof result);
   Init();
   if (chunk == nullptr) return false;
-  if (!chunk->GetKeepSpaces()) {
+  const bool keep = chunk->GetKeepSpaces();
+  if (!keep) {
     int c;
     do {
       c = ReadCharacter();
     } while (c != 0 && ScanIsSpace(static_cast<unsigned char>(c)));
     UndoReadCharacter();
   }
-  unsigned int language = ap_chunk_Language(chunk);
-  bool batch_language = (LanguageProperties(language) & LANGUAGE_PROPERTY_BATCHES) != 0;
-  unsigned int canned = batch_language && chunk->GetBatchChunkTypeIsBatch() ? 4 : 0;
+  // The language's properties are read only where the list takes batches.
+  unsigned int canned = chunk->GetBatchChunkTypeIsBatch() &&
+                                (LanguageProperties(chunk->GetLanguage()) & LANGUAGE_PROPERTY_BATCHES) != 0
+                            ? 4
+                            : 0;
   bool ok = Parse(&result, GetCannedTokenID(canned));
   ap_chunk_RemoveMessages(chunk);
   Location start = GetStartByteLoc();
@@ -456,7 +459,6 @@ bool AnyParser::SeparatorParse(Chunk* chunk) {
     copy_len = m_copy_target->length;
   }
   std::uint64_t len = static_cast<std::uint64_t>(text_len) < copy_len ? static_cast<std::uint64_t>(text_len) : copy_len;
-  bool keep = chunk->GetKeepSpaces();
   while (len > 0) {
     char c = copy[len - 1];
     bool strip = keep ? c == ' ' : (c == '\r' || c == '\n' || c == '\t' || c == ' ');
@@ -465,7 +467,8 @@ bool AnyParser::SeparatorParse(Chunk* chunk) {
   }
   chunk->m_text = TextRef(static_cast<unsigned long>(len), copy);
   chunk->m_state.Invalidate();
-  chunk->m_terminator = "";
+  // Most chunks come here with an empty terminator: cleared only when set.
+  if (!chunk->m_terminator.IsEmpty()) chunk->m_terminator = "";
   if (term_len > 0 && m_pending_terminator.byte_offset >= chunk->m_start_byte_offset) {
     std::uint64_t from = m_pending_terminator.byte_offset - chunk->m_start_byte_offset;
     if (from < copy_len) {
@@ -492,7 +495,7 @@ bool AnyParser::DeepParse(bool autocompletion, Chunk* chunk, int canned_token) {
   std::uint64_t size = m_input_size;
   std::uint32_t line = GetStartLineno();
   std::uint64_t column = GetStartByteCol();
-  unsigned int language = ap_chunk_Language(chunk);
+  unsigned int language = chunk != nullptr ? chunk->GetLanguage() : 0;
   bool oracle_sql = language == 10 && IsOracleSqlParser();
   if (oracle_sql) SetCcCommentMode(false);
   Init();
@@ -509,8 +512,9 @@ bool AnyParser::DeepParse(bool autocompletion, Chunk* chunk, int canned_token) {
     ap_chunk_CleanupAstAndTokens(chunk);
     ok = Parse(nullptr, canned_token);
   }
-  bool batch_language = (LanguageProperties(language) & LANGUAGE_PROPERTY_BATCHES) != 0;
-  if (!autocompletion && !ok && !batch_language) ap_chunk_SetRoot(chunk, nullptr);
+  // The language's properties are read only for a failed parse.
+  if (!autocompletion && !ok && (LanguageProperties(language) & LANGUAGE_PROPERTY_BATCHES) == 0)
+    ap_chunk_SetRoot(chunk, nullptr);
   ap_chunk_ExecAstCheckEvents(chunk);
   long long elapsed = timing_Ticks() - start_ticks;
   unsigned long bytes = chunk != nullptr ? chunk->m_text.length : 0;
@@ -676,20 +680,17 @@ bool AnyParser::OnKillLastThread(int state, YYparsestate<AnyParserValue>* stack)
   return true;
 }
 
+// At the end of every deep parse: the chunk's root and tokens read in place
+// (the chunk is known here), mostly to find that no token follows the tree.
 bool AnyParser::CollectDanglingTokensToRootNode() {
   if (IsExploring() || GetType() != 2 || m_current_chunk == nullptr) return false;
-  Node* root = ap_chunk_Root(m_current_chunk);
+  Node* root = m_current_chunk->m_root;
   if (root == nullptr) return false;
-  Token* start;
   Token* last = root->GetLastToken();
-  if (last != nullptr) {
-    start = ap_chunk_NextToken(m_current_chunk, last);
-  } else {
-    start = ap_chunk_FirstToken(m_current_chunk);
-  }
+  Token* start = last != nullptr ? last->GetNextToken() : m_current_chunk->m_tokens.GetFirst();
   if (start == nullptr) return false;
   Node* dangling = nullptr;
-  for (Token* t = start; t != nullptr; t = ap_chunk_NextToken(m_current_chunk, t)) {
+  for (Token* t = start; t != nullptr; t = t->GetNextToken()) {
     Node* leaf = t->GetNode();
     if (leaf == nullptr) continue;
     if (dangling == nullptr) dangling = new (m_current_chunk) Node(RPN_DANGLINGTOKENS, m_current_chunk);

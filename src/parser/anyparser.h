@@ -157,7 +157,9 @@ class AnyParser : public GLRParser<AnyParserValue> {
     // test less than comparing the pointers.
     const std::uintptr_t text = reinterpret_cast<std::uintptr_t>(m_value.text);
     const std::uintptr_t input = reinterpret_cast<std::uintptr_t>(m_input);
-    if (input != 0 && text >= input && text + n == input + current_index()) {
+    // The token ends before the current character (at index m_pos - 1); with
+    // nothing read (m_pos 0) the test fails and SetToken gives the same.
+    if (input != 0 && text >= input && text + n + 1 == input + m_pos) {
       m_value.len = static_cast<std::uint32_t>(n);
       SetTokenKind(kind);
       return;
@@ -223,6 +225,8 @@ class AnyParser : public GLRParser<AnyParserValue> {
   // Token t as a splitter hands it to the engine: 0 (the end of the cut) as
   // an empty token at the current character (unless the splitter's lexer
   // began that token itself: empty_end false); no node, no token object.
+  // The token-type ring is left alone: only deep lexers read it
+  // (GetPreviousTokenType), and a splitter is never one.
   int DeliverSplitterToken(int t, bool empty_end = true) {
     if (empty_end && t == 0) {
       BeginToken();
@@ -232,7 +236,6 @@ class AnyParser : public GLRParser<AnyParserValue> {
     m_value.node = nullptr;
     m_value.token = nullptr;
     m_value.chunk = m_current_chunk;
-    SetCurrentTokenType(t);
     return t;
   }
   // The same for a splitter that tells its cut's first token, and the reset
@@ -276,7 +279,11 @@ class AnyParser : public GLRParser<AnyParserValue> {
   }
   // A statement's head begins (the diagnostic beep). Inline: every cut's
   // grammar calls it.
-  void StartStatement() { Diag::Instance()->BeepBegin(Diag::BEEP_C); }
+  // Once a statement: the switches' key is looked up only when they are on.
+  void StartStatement() {
+    const Diag* d = Diag::Instance();
+    if (d->IsOn()) d->BeepBegin(Diag::BEEP_C);
+  }
   // The engine follows a conflict's threads on its own (not in the explore
   // mode switched on from outside): a grammar action may drop a reading.
   bool ExploringConflict() const { return IsExploring() && !IsInExploreMode(); }

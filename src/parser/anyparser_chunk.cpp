@@ -51,9 +51,6 @@ Message* ap_chunk_MessageAt(const Chunk* chunk, unsigned int index) {
   for (; m != nullptr && index > 0; --index) m = m->GetNext(0);
   return m;
 }
-void ap_chunk_RemoveMessages(Chunk* chunk) {
-  if (chunk != nullptr) chunk->remove_messages(chunk->SyntaxMessages());
-}
 void ap_chunk_ExecAstCheckEvents(Chunk* chunk) {
   if (chunk != nullptr) chunk->ExecAstCheckEvents();
 }

@@ -36,7 +36,11 @@ std::uint64_t ap_chunk_SourceCharOffset(const Chunk* chunk);
 void ap_chunk_AddSyntaxMessage(Chunk* chunk, Message* message);
 unsigned int ap_chunk_MessageCount(const Chunk* chunk);
 Message* ap_chunk_MessageAt(const Chunk* chunk, unsigned int index);
-void ap_chunk_RemoveMessages(Chunk* chunk);
+// Inline: every cut asks it, and a chunk that never had a message has no
+// message heads at all.
+inline void ap_chunk_RemoveMessages(Chunk* chunk) {
+  if (chunk != nullptr && chunk->m_message_heads != nullptr) chunk->remove_messages(chunk->SyntaxMessages());
+}
 void ap_chunk_ExecAstCheckEvents(Chunk* chunk);
 void ap_chunk_CleanupAstAndTokens(Chunk* chunk);
 

@@ -59,11 +59,17 @@ inline unsigned char ScanLower(unsigned char c) {
 // character: a CR before a current LF is left out; with trim, trailing white
 // space is removed too.
 // Inline: every token of every lexer ends through here.
+// The text's start as an index: a null text, one before the input or one
+// after the current character all give an index past the current one, so a
+// single unsigned test turns them away.
 inline std::uint64_t TokenLengthBeforeCurrent(const ScanView& v, const char* text, bool trim) {
-  const char* cur = v.CurPtr();
-  if (text == nullptr || v.input == nullptr || text < v.input || text > cur) return 0;
-  std::uint64_t len = static_cast<std::uint64_t>(cur - text);
-  if (len > 0 && v.At(v.CurIndex()) == '\n' && text[len - 1] == '\r') --len;
+  if (v.input == nullptr) return 0;
+  const std::uint64_t cur = v.CurIndex();
+  const std::uint64_t start = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(text) -
+                                                         reinterpret_cast<std::uintptr_t>(v.input));
+  if (start > cur) return 0;
+  std::uint64_t len = cur - start;
+  if (len > 0 && cur < v.size && v.input[cur] == '\n' && text[len - 1] == '\r') --len;
   if (trim)
     while (len > 0 && ScanIsSpace(static_cast<unsigned char>(text[len - 1]))) --len;
   return len;
@@ -197,7 +203,9 @@ int ReadBindName(R& r, unsigned char suffix, unsigned char escape, bool utf8) {
 // ---------------------------------------------------------------------------
 // Small state kept by the common parser
 
-// The types of the five latest tokens in a ring.
+// The types of the five latest tokens in a ring. The ring has eight
+// entries so that a step is a mask, not a test (once per token); only the
+// five latest are ever read.
 class TokenTypeRing {
  public:
   TokenTypeRing() { Clear(); }
@@ -206,20 +214,19 @@ class TokenTypeRing {
     m_index = 0;
   }
   void Record(int type) {
-    if (++m_index == 5) m_index = 0;  // no division: once per token
+    m_index = (m_index + 1) & kMask;
     m_types[m_index] = type;
   }
   // n = 1 is the latest; 0 for n outside 1..5.
   int Previous(unsigned int n) const {
     if (n < 1 || n > 5) return 0;
-    int i = m_index - static_cast<int>(n - 1);
-    if (i < 0) i += 5;
-    return m_types[i];
+    return m_types[(m_index - (n - 1)) & kMask];
   }
 
  private:
-  int m_types[5];
-  int m_index;
+  static const unsigned int kMask = 7;
+  int m_types[kMask + 1];
+  unsigned int m_index;
 };
 
 // The stack of language and keyword-set masks, with a fixed number of

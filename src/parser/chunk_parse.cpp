@@ -50,7 +50,8 @@ bool Chunk::ParseChunk(bool autocompletion) {
     return m_parse_result;
   }
   CleanupAstAndTokenlistAndDependencies();
-  unsigned int language = GetLanguage();
+  // The list's fields read here, without the chunk's calls.
+  unsigned int language = m_chunklist != nullptr ? m_chunklist->GetLanguage() : 0;
   if (language == LANG_ORACLE && m_type == CHUNKTYPE_SQLPLUS) m_use_alternate_deep_parser = true;
   AnyParser* parser = m_chunklist == nullptr           ? nullptr
                       : m_use_alternate_deep_parser ? m_chunklist->CreateAlternateDeepParser()
@@ -67,7 +68,7 @@ bool Chunk::ParseChunk(bool autocompletion) {
   }
   parser->SelectActionCode(m_alternate_mode ? 2 : 1);
   parser->SetInputStream(m_text.text, m_text.length);
-  parser->SetUTF8(EightBitIsUTF8());
+  parser->SetUTF8(m_chunklist->m_utf8);
   parser->SetStartLineno(m_start_line);
   parser->SetStartByteCol(m_start_byte_col);
   int canned = 0;
@@ -123,7 +124,7 @@ void Chunk::CleanupAstAndTokenlistAndDependencies() {
   ReleaseCodeAnalysis(this);
   m_tokens.Reset();
   m_root = nullptr;
-  remove_messages(SyntaxMessages());
+  if (m_message_heads != nullptr) remove_messages(SyntaxMessages());
   ClearAstCheckEvents();
 }
 
@@ -232,6 +233,7 @@ void Chunk::remove_messages(ZK7NSRK::LazyDLLHeader<Message, 0>& list) {
 }
 
 void Chunk::remove_messages(ChunkMessageList<0> list) {
+  if (m_message_heads == nullptr) return;  // no list holds a message
   clear_chain_of_all_messages();
   delete_messages(list);
 }
@@ -261,6 +263,8 @@ void Chunk::move_all_messages_to(ZK7NSRK::DLLHeader<Message, 0>& list) {
 }
 
 void Chunk::SetupChunkerAndAstMessages() {
+  // Without message heads every list is empty: nothing to chain.
+  if (m_message_heads == nullptr) return;
   clear_chain_of_all_messages();
   if (m_state.m_state == 1 || m_state.m_state == 2) {
     add_to_all_messages_chain(ChunkerMessages());
@@ -318,8 +322,12 @@ void Chunk::MarkTokensWithSqlVersion() {
   if (m_root != nullptr) m_root->MarkTokensWithSqlVersion();
 }
 
+// Asked for every list record taken apart: the deep parser read from the
+// list here, without GetDeepParser's call.
 bool Chunk::IsDeepParserExploring() const {
-  AnyParser* parser = GetDeepParser();
+  if (m_chunklist == nullptr) return false;
+  const AnyParser* parser =
+      m_use_alternate_deep_parser ? m_chunklist->GetAlternateDeepParser() : m_chunklist->GetStandardDeepParser();
   return parser != nullptr && parser->IsExploring();
 }
 

@@ -226,6 +226,39 @@ TEST_F(DeepParseFixture, LexerErrorTakesTheValuePosition) {
   EXPECT_STREQ(ap_chunk_MessageAt(chunk, 1)->m_onelinetext.data(), "ERROR line 0, col 5x");
 }
 
+// A length known to the lexer is taken as it is only when the token ends
+// right before the current character; any other length gives SetToken's
+// count (trailing blanks left out).
+TEST_F(DeepParseFixture, TokenOfKnownLengthEndsAtTheReader) {
+  struct Row {
+    const char* input;
+    int skip;  // characters taken before the token starts (-1: nothing read yet)
+    int read;  // characters read for the token
+    std::uint64_t n;
+    std::uint32_t len;
+  } rows[] = {
+      {"abc def", 0, 3, 3, 3},  {"abc def", 0, 3, 2, 3}, {"abc def", 0, 3, 4, 3},
+      {"abc def", 4, 3, 3, 3},  {"abc def", 4, 2, 2, 2}, {"ab  c", 0, 4, 4, 4},
+      {"ab  c", 0, 4, 3, 2},    {"abc", 0, 0, 0, 0},     {"abc", 1, 0, 1, 0},
+      {"abc", 0, 3, 3, 3},      {"abc", 0, 3, 0, 3},     {"abc", -1, 0, 0, 0},
+      {"abc", -1, 0, 1, 0},
+  };
+  for (const Row& r : rows) {
+    text = r.input;
+    p.SetInputStream(text.c_str(), text.size());
+    p.SetCurrentChunk(chunk);
+    p.Init();
+    // The first read makes the input's first byte the current character.
+    for (int i = 0; i < r.skip + 1; ++i) p.Getc();
+    p.BeginToken();
+    for (int i = 0; i < r.read; ++i) p.Getc();
+    p.SetTokenKind(1);
+    p.SetTokenOfLength(10068, r.n);
+    EXPECT_EQ(p.CurrentValue().len, r.len) << r.input << " " << r.skip << "+" << r.read << ", n = " << r.n;
+    EXPECT_EQ(p.GetTokenKind(), 10068u) << r.input;
+  }
+}
+
 TEST_F(DeepParseFixture, CancelStopsTheParse) {
   list->m_cancel = 1;
   EXPECT_FALSE(Parse("SELECT a FROM t", false));

@@ -26,6 +26,40 @@ TEST(TokenEnd, TrailingBlanksAndCarriageReturnAreLeftOut) {
   EXPECT_EQ(TokenLengthBeforeCurrent(ViewAt(s, 0), s.c_str() + 2, false), 0u);
 }
 
+// Texts outside the stretch up to the current character give 0, whatever
+// their address; a token may end at the input's end (past its last byte).
+TEST(TokenEnd, TextsOutsideTheReadStretch) {
+  static const char kBuffer[] = "0123456789ab \r\ncd";
+  const char* const kInput = kBuffer + 10;  // the input is "ab \r\ncd"
+  const std::uint64_t size = 7;
+  struct Row {
+    const char* what;
+    const char* input;
+    std::uint64_t pos;  // the reader's position: the current character is at pos - 1
+    const char* text;
+    bool trim;
+    std::uint64_t len;
+  } rows[] = {
+      {"null text", kInput, 3, nullptr, false, 0},
+      {"no input", nullptr, 3, kInput, false, 0},
+      {"text one before the input", kInput, 3, kInput - 1, false, 0},
+      {"text far before the input", kInput, 3, kBuffer, false, 0},
+      {"text on the current character", kInput, 3, kInput + 2, false, 0},
+      {"text one after the current character", kInput, 3, kInput + 3, false, 0},
+      {"nothing read yet", kInput, 0, kInput, false, 0},
+      {"up to the blank", kInput, 3, kInput, false, 2},
+      {"the blank kept", kInput, 4, kInput, false, 3},
+      {"the blank trimmed", kInput, 4, kInput, true, 2},
+      {"CR before the current LF left out", kInput, 5, kInput, false, 3},
+      {"CR and blank trimmed", kInput, 5, kInput, true, 2},
+      {"to the input's end", kInput, size + 1, kInput + 5, false, 2},
+  };
+  for (const Row& r : rows) {
+    ScanView v{r.input, size, r.pos};
+    EXPECT_EQ(TokenLengthBeforeCurrent(v, r.text, r.trim), r.len) << r.what;
+  }
+}
+
 TEST(Comments, LineAndBlockCommentsAreSkippedOrLeftAlone) {
   TestReader r("--x\ny");
   r.Getc();
@@ -136,6 +170,23 @@ TEST(TokenTypes, RingKeepsTheFiveLatest) {
   EXPECT_EQ(ring.Previous(5), 2);
 }
 
+// Each of the five latest after any number of tokens (past the ring's
+// wrap more than once), 0 where fewer were recorded; a cleared ring
+// answers 0 again.
+TEST(TokenTypes, RingAfterEveryCount) {
+  const int counts[] = {0, 1, 4, 5, 6, 7, 8, 9, 15, 16, 17, 40};
+  for (int count : counts) {
+    TokenTypeRing ring;
+    for (int t = 1; t <= count; ++t) ring.Record(100 + t);
+    for (unsigned int n = 1; n <= 5; ++n) {
+      const int want = static_cast<int>(n) <= count ? 100 + count - static_cast<int>(n) + 1 : 0;
+      EXPECT_EQ(ring.Previous(n), want) << count << " recorded, n = " << n;
+    }
+    ring.Clear();
+    for (unsigned int n = 1; n <= 5; ++n) EXPECT_EQ(ring.Previous(n), 0) << count << " recorded, cleared";
+  }
+}
+
 TEST(LangStackTest, PushPopAndPlSql) {
   LangStack s;
   s.Pop();
@@ -217,6 +268,11 @@ TEST(StringStart, PlainNationalAndPostgres) {
       {"'a", false, true}, {"'", false, false},   {"N'", false, false}, {"n'a", false, true},
       {"e'a", false, false}, {"e'a", true, true}, {"U&'a", true, true}, {"U&'", true, false},
       {"U&a", true, false}, {"", false, false},
+      // Each first byte of a string in both cases, and bytes that differ
+      // from one only in their case bit or their high bit.
+      {"N'a", false, true}, {"E'a", true, true}, {"E'a", false, false}, {"u&'a", true, true},
+      {"U&'a", false, false}, {"x'a", true, false}, {"\xce'a", true, false}, {"\x0e'a", true, false},
+      {"\xc5'a", true, false}, {"n", false, false}, {"\x07'a", false, false},
   };
   for (const C& c : cases) {
     std::string s = c.text;
