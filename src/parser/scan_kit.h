@@ -374,11 +374,10 @@ __attribute__((always_inline)) inline bool ReadQuotedRun(R& r, int quote, std::u
 }
 // ReadQuotedRun after its first run, which ends at index i (a stop) while
 // the reader is still at the opening quote: escapes, doubled quotes and the
-// runs after them are found in the buffer too, and the reader moves once,
-// past the closing quote, as long as every byte up to it is one the reader
-// steps plainly; at any other byte (a line end, NUL) or the end of the
-// input it moves there and reads on by ReadQuotedRunRest. n counts the
-// characters so far.
+// runs after them are found in the buffer too, and the reader moves past
+// the closing quote in one step, or to each line end and then on; at a NUL
+// byte, an escaped line end or the end of the input it moves there and
+// reads on by ReadQuotedRunRest. n counts the characters so far.
 template <bool backslash, bool doubled, class R>
 __attribute__((noinline)) bool ReadQuotedRunFrom(R& r, int quote, const ByteSet& run, std::uint64_t n,
                                                  std::uint64_t i, std::uint64_t* inner) {
@@ -404,7 +403,15 @@ __attribute__((noinline)) bool ReadQuotedRunFrom(R& r, int quote, const ByteSet&
       if (inner != nullptr) *inner = n;
       return true;
     }
-    if (run.on[c]) break;  // NUL or a line end
+    if (run.on[c]) {  // NUL or a line end
+      if (c == 0) break;
+      // The line end read as the reader reads it (a carriage return and
+      // line feed one character); the bytes after it found in the buffer.
+      r.GetcToAfterPlainRun(i);
+      ++n;
+      i = r.View().CurIndex() + 1;
+      continue;
+    }
     // A byte that is no stop (a tab) and those after it up to the next stop.
     const std::uint64_t k = QuoteRunEnd(v, i + 1, run, quote, backslash);
     n += k - i;

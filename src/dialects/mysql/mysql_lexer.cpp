@@ -187,7 +187,10 @@ int MySqlParser::yylex1() {
 int MySqlParser::lex_quoted_string() {
   const std::uint64_t start = cur();
   if (CurrentChar() == 'n' || CurrentChar() == 'N') Getc();
-  bool closed = read_quoted_run(nullptr);
+  // Most texts are in apostrophes: that quote's steps are chosen here.
+  scan_kit::RunReader<MySqlParser> r(*this);
+  const bool closed = CurrentChar() == '\'' ? scan_kit::ReadQuotedRun<true>(r, '\'', nullptr)
+                                            : read_quoted_run(nullptr);
   if (closed) {
     set_token_from(RPT_StringLiteral, start);  // it ends with its quote
     return StringLiteral;
