@@ -175,9 +175,24 @@ Below any_below(const Node* start, const ListTest& t) {
 // in time bounded by the nodes down to the match: the left operand of a set
 // operation holds the whole chain before it, while its own list lies near
 // the top.
+const Node* find_list_below(const Node* start, const ListTest& t);
 const Node* find_list(const Node* start, const ListLocator& l) {
   const ListTest t(l);
   if (t.Hit(start)) return start;
+  // The first level (the start's children and their first children) is
+  // read without the levels below kept: most lists are found there.
+  for (const Node* c = start->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling()) {
+    if (t.Hit(c)) return c;
+    if (t.Stop(c)) break;
+    const Node* f = c->GetFirstChildNode();
+    if (f != nullptr && t.Hit(f)) return f;
+  }
+  return find_list_below(start, t);
+}
+
+// find_list past its first level, which holds no match: the level search
+// from the start (the first level read again, its runs kept).
+__attribute__((noinline)) const Node* find_list_below(const Node* start, const ListTest& t) {
   constexpr unsigned int kWideRun = 8;
   // The level being read and the one below it, which read_run fills.
   RunLevel levels[2];
@@ -202,8 +217,7 @@ const Node* find_list(const Node* start, const ListLocator& l) {
     }
     return nullptr;
   };
-  // The first level is the start's children; most lists are found there,
-  // before any walk.
+  // The first level again (no match there), its runs noted.
   if (const Node* m = read_run(start)) return m;
   if (below->Size() == 0 || any_below(start, t) == Below::kNone) return nullptr;
   while (below->Size() != 0) {

@@ -212,6 +212,26 @@ class GLRLexerInput {
     step_plainly_to(index);
     Getc();
   }
+  // GetcToAfterPlainRun for a run the caller scanned that may hold line
+  // ends: the bytes after the current character up to index (not included)
+  // hold no NUL; lines of them end a line (a carriage return and line feed
+  // one), the last ending with the byte at last_eol. The reader ends where
+  // GetcTo(index) leaves it, the byte at index read by one Getc.
+  void GetcToAfterScannedRun(std::uint64_t index, std::uint32_t lines, std::uint64_t last_eol) {
+    if (lines == 0) {
+      GetcToAfterPlainRun(index);
+      return;
+    }
+    if (m_at_end || m_input == nullptr || m_pos - 1 >= index || index > m_input_size) {
+      GetcTo(index);
+      return;
+    }
+    m_line += lines;
+    m_column = index - 1 - last_eol;  // a line end's byte has column 0
+    m_pos = index;
+    m_char = static_cast<unsigned char>(m_input[index - 1]);
+    Getc();
+  }
   void GetcU() {
     m_saved_line = m_line;
     m_saved_column = m_column;

@@ -347,6 +347,8 @@ class RunReader {
 // return and line feed one. True when the closing quote was found.
 template <bool backslash, bool doubled, class R>
 bool ReadQuotedRunRest(R& r, int quote, const ByteSet* run, std::uint64_t n, std::uint64_t* inner);
+template <bool backslash, bool doubled, class R>
+bool ReadQuotedRunFrom(R& r, int quote, const ByteSet& run, std::uint64_t n, std::uint64_t i, std::uint64_t* inner);
 template <bool backslash, bool doubled = true, class R>
 __attribute__((always_inline)) inline bool ReadQuotedRun(R& r, int quote, std::uint64_t* inner) {
   const ByteSet* run = QuoteRunStops(quote, backslash);
@@ -365,11 +367,58 @@ __attribute__((always_inline)) inline bool ReadQuotedRun(R& r, int quote, std::u
       if (inner != nullptr) *inner = n;
       return true;
     }
-    r.GetcToAfterPlainRun(k);
-  } else {
-    r.Getc();
+    return ReadQuotedRunFrom<backslash, doubled>(r, quote, *run, n, k, inner);
   }
+  r.Getc();
   return ReadQuotedRunRest<backslash, doubled>(r, quote, run, n, inner);
+}
+// ReadQuotedRun after its first run, which ends at index i (a stop) while
+// the reader is still at the opening quote: escapes, doubled quotes and the
+// runs after them are found in the buffer too, and the reader moves past
+// the closing quote in one step, or to each line end and then on; at a NUL
+// byte, an escaped line end or the end of the input it moves there and
+// reads on by ReadQuotedRunRest. n counts the characters so far.
+template <bool backslash, bool doubled, class R>
+__attribute__((noinline)) bool ReadQuotedRunFrom(R& r, int quote, const ByteSet& run, std::uint64_t n,
+                                                 std::uint64_t i, std::uint64_t* inner) {
+  const ScanView v = r.View();
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(v.input);
+  while (i < v.size) {
+    const unsigned char c = p[i];
+    if (backslash && c == '\\') {
+      // The backslash and the byte it escapes, when that one is plain (no
+      // NUL, no line end).
+      if (i + 1 >= v.size || p[i + 1] == 0 || p[i + 1] == '\n' || p[i + 1] == '\r') break;
+      i += 2;
+      n += 2;
+      continue;
+    }
+    if (c == static_cast<unsigned char>(quote)) {
+      if (doubled && i + 1 < v.size && p[i + 1] == c) {
+        i += 2;
+        n += 2;
+        continue;
+      }
+      r.GetcToAfterPlainRun(i + 1);
+      if (inner != nullptr) *inner = n;
+      return true;
+    }
+    if (run.on[c]) {  // NUL or a line end
+      if (c == 0) break;
+      // The line end read as the reader reads it (a carriage return and
+      // line feed one character); the bytes after it found in the buffer.
+      r.GetcToAfterPlainRun(i);
+      ++n;
+      i = r.View().CurIndex() + 1;
+      continue;
+    }
+    // A byte that is no stop (a tab) and those after it up to the next stop.
+    const std::uint64_t k = QuoteRunEnd(v, i + 1, run, quote, backslash);
+    n += k - i;
+    i = k;
+  }
+  r.GetcToAfterPlainRun(i);
+  return ReadQuotedRunRest<backslash, doubled>(r, quote, &run, n, inner);
 }
 // ReadQuotedRun after its first step (out of line: most texts end there).
 template <bool backslash, bool doubled, class R>

@@ -250,6 +250,24 @@ TEST(ScanKitRuns, QuotedTextsEndWhereSingleStepsEnd) {
       {"'abc\\", 0, true, true, false, 4},
       {std::string("'ab\0cd' z", 9), 0, false, true, false, 2},
       {"'abcdefgh' z", 5, false, true, false, 4},
+      // Escapes and doubled quotes after the first run, read in the buffer
+      // up to the closing quote: several in a row, past the first sixteen
+      // bytes, around tabs, an escaped quote before a closing one, a
+      // doubled quote on each side of a line end.
+      {"'l\\'item;1\\\\x\\'y' z", 0, true, true, true, 15},
+      {"'a''''b''' z", 0, false, true, true, 8},
+      {"'0123456789abcdefghij''klmnopqrstuvwxyz''0123456789abcdefgh' z", 0, false, true, true, 58},
+      {"'ab\\\tc\t\\'d' z", 0, true, true, true, 9},
+      {"'ab\\''c' z", 0, true, true, true, 4},
+      {"'ab''\n''c' z", 0, false, true, true, 8},
+      // An escape or doubled quote cut short: by the end, by a shorter
+      // input, by a NUL byte; line ends after backslashes.
+      {"'ab\\'", 0, true, true, false, 4},
+      {"'ab''", 0, false, true, false, 4},
+      {"'ab''cd' z", 5, false, true, false, 4},
+      {"'ab\\'cd' z", 5, true, true, false, 4},
+      {std::string("'ab\\\0c' z", 9), 0, true, true, false, 3},
+      {"'ab\\x\\\ncd\\\r\nef' z", 0, true, true, true, 12},
       // A closing quote the kit has no table for: single steps.
       {"{ab\ncd} z", 0, false, true, false, 8},
   };

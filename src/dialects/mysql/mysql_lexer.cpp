@@ -8,17 +8,18 @@
 #include "model/chunk.h"
 #include "model/kind_names_enum.h"
 #include "parser/deep_lexer_steps.h"
+#include "parser/scan_kit.h"
 
 namespace ZK7NS {
 
 namespace {
 
-bool is_space(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
-bool is_eol(int c) { return c == '\n' || c == '\r'; }
-bool is_digit(int c) { return c >= '0' && c <= '9'; }
-bool is_letter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool is_word_start(int c) { return is_letter(c) || c == '_' || c == '$' || c >= 0x80; }
-bool is_word_char(int c) { return is_word_start(c) || is_digit(c); }
+constexpr bool is_space(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+constexpr bool is_eol(int c) { return c == '\n' || c == '\r'; }
+constexpr bool is_digit(int c) { return c >= '0' && c <= '9'; }
+constexpr bool is_letter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+constexpr bool is_word_start(int c) { return is_letter(c) || c == '_' || c == '$' || c >= 0x80; }
+constexpr bool is_word_char(int c) { return is_word_start(c) || is_digit(c); }
 
 // Bytes of a word kept for the keyword lookup and the too-long message.
 const unsigned int kWordBuffer = 1000;
@@ -41,24 +42,47 @@ constexpr deep_lex::OperatorRow kOperatorRows[] = {
     {"||", MySqlParser::VerticalBarBar, RPT_VerticalBarBar}};
 constexpr deep_lex::OperatorTable kOperators("!%&()*+,-./:;^{|}~", kOperatorRows);
 
+// What a token's first byte starts, by one table: yylex1 takes the common
+// tokens (quoted texts, numbers, words, variables) by one switch on it and
+// reads the byte after it only where that decides (N'...', X'...', B'...'
+// and the operators).
+enum TokenStart : unsigned char { kOtherStart, kApostropheStart, kDoubleQuoteStart, kNStart, kXBStart, kDigitStart,
+                                  kWordStart, kAtStart };
+struct TokenStarts {
+  TokenStart of[256];
+  constexpr TokenStarts() : of() {
+    for (int c = 0; c < 256; ++c) {
+      TokenStart s = kOtherStart;
+      if (is_word_start(c)) s = kWordStart;
+      if (c == 'n' || c == 'N') s = kNStart;
+      if (c == 'x' || c == 'X' || c == 'b' || c == 'B') s = kXBStart;
+      if (is_digit(c)) s = kDigitStart;
+      if (c == '\'') s = kApostropheStart;
+      if (c == '"') s = kDoubleQuoteStart;
+      if (c == '@') s = kAtStart;
+      of[c] = s;
+    }
+  }
+};
+constexpr TokenStarts kTokenStarts;
+
 }  // namespace
 
 // A quoted run from the opening quote on: a backslash escapes, a doubled
 // quote stands for one. False when the input ends first; *inner counts the
 // bytes between the quotes as written.
+// Read here by the kit's run steps on this parser's own reader, the first
+// run inline (most texts close with it).
 bool MySqlParser::read_quoted_run(std::uint64_t* inner) {
-  std::uint64_t n = 0;
-  bool closed = deep_lex::SkipQuotedBody(*this, CurrentChar(), &n, true);
-  if (inner != nullptr) *inner = n;
-  return closed;
+  scan_kit::RunReader<MySqlParser> r(*this);
+  return scan_kit::ReadQuotedRun<true>(r, CurrentChar(), inner);
 }
 
 int MySqlParser::yylex1() {
   for (;;) {
     if (!deep_lex::SkipToToken(*this)) return 0;
     BeginToken();
-    int c = CurrentChar();
-    int next = at(cur() + 1);
+    const int c = CurrentChar();
 
     // Parameter markers: an unbalanced or bad one is an unknown token.
     if (m_current_chunk != nullptr && m_current_chunk->Settings().param_marker_prefix.length() > 0) {
@@ -72,13 +96,30 @@ int MySqlParser::yylex1() {
 
     // A string literal; whether double quotes quote names is read only where
     // a double quote decides.
-    if (c == '\'' || ((c == 'n' || c == 'N') && next == '\'')) return lex_quoted_string();
-    if ((c == '"' || ((c == 'n' || c == 'N') && next == '"')) && !GetDoubleQuotedIdentifier())
-      return lex_quoted_string();
-    if (is_digit(c)) return lex_number();
-    if (is_word_start(c)) return lex_word();
-    if (c == '@') return lex_variable();
+    switch (kTokenStarts.of[static_cast<unsigned char>(c)]) {
+      case kApostropheStart:
+        return lex_quoted_string();
+      case kDoubleQuoteStart:
+        return GetDoubleQuotedIdentifier() ? lex_quoted_identifier() : lex_quoted_string();
+      case kNStart: {
+        const int q = at(cur() + 1);
+        if (q == '\'' || (q == '"' && !GetDoubleQuotedIdentifier())) return lex_quoted_string();
+        return lex_word();
+      }
+      case kXBStart:
+        if (at(cur() + 1) == '\'') return lex_bit_text(c == 'x' || c == 'X');
+        return lex_word();
+      case kDigitStart:
+        return lex_number();
+      case kWordStart:
+        return lex_word();
+      case kAtStart:
+        return lex_variable();
+      case kOtherStart:
+        break;
+    }
 
+    const int next = at(cur() + 1);
     switch (c) {
       case '*':
         if (m_in_extension_comment && next == '/') {
@@ -115,7 +156,6 @@ int MySqlParser::yylex1() {
         }
         break;
       case '`':
-      case '"':  // double-quoted identifiers are on here
         return lex_quoted_identifier();
       case '\\': {
         Getc();
@@ -147,7 +187,10 @@ int MySqlParser::yylex1() {
 int MySqlParser::lex_quoted_string() {
   const std::uint64_t start = cur();
   if (CurrentChar() == 'n' || CurrentChar() == 'N') Getc();
-  bool closed = read_quoted_run(nullptr);
+  // Most texts are in apostrophes: that quote's steps are chosen here.
+  scan_kit::RunReader<MySqlParser> r(*this);
+  const bool closed = CurrentChar() == '\'' ? scan_kit::ReadQuotedRun<true>(r, '\'', nullptr)
+                                            : read_quoted_run(nullptr);
   if (closed) {
     set_token_from(RPT_StringLiteral, start);  // it ends with its quote
     return StringLiteral;
@@ -213,18 +256,16 @@ int MySqlParser::lex_number() {
   }
 }
 
+int MySqlParser::lex_bit_text(bool hex) {
+  Getc();
+  bool closed = deep_lex::SkipToQuote(*this, '\'');
+  SetToken(hex ? RPT_HexLiteral : RPT_BitFieldLiteral);
+  if (!closed)
+    LexerError(GLRString(hex ? "Unbalanced hex literal near end of chunk" : "Unbalanced bit literal near end of chunk"));
+  return hex ? HexLiteral : BitFieldLiteral;
+}
+
 int MySqlParser::lex_word() {
-  int c = CurrentChar();
-  int next = at(cur() + 1);
-  if ((c == 'x' || c == 'X' || c == 'b' || c == 'B') && next == '\'') {
-    bool hex = c == 'x' || c == 'X';
-    Getc();
-    bool closed = deep_lex::SkipToQuote(*this, '\'');
-    SetToken(hex ? RPT_HexLiteral : RPT_BitFieldLiteral);
-    if (!closed)
-      LexerError(GLRString(hex ? "Unbalanced hex literal near end of chunk" : "Unbalanced bit literal near end of chunk"));
-    return hex ? HexLiteral : BitFieldLiteral;
-  }
   // The word's bytes are found in the buffer and passed in one step (none
   // is NUL or a line end), then the blanks after it byte by byte; the word
   // is looked up where it stands. The reader stays after the blanks: where

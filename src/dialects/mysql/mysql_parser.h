@@ -89,7 +89,10 @@ class MySqlParser : public AnyMySqlParser {
   // Lexer steps (mysql_lexer.cpp).
   int lex_quoted_string();
   int lex_number();
+  // A word (a name, keyword or label) at the current character.
   int lex_word();
+  // X'...' (hex) or B'...' at the current letter.
+  int lex_bit_text(bool hex);
   int lex_variable();
   // SetToken for a token from start whose last byte is no blank and no
   // carriage return (a number, a closed quoted text): its bytes up to the

@@ -138,6 +138,78 @@ void MySqlSeparatorParser::read_quoted_run() {
   scan_kit::ReadQuotedRun<true>(r, CurrentChar(), nullptr);
 }
 
+bool MySqlSeparatorParser::scan_text(const scan_kit::ByteSet& run, int first, bool semicolon_off) {
+  const ScanView v = View();
+  if (v.input == nullptr || v.pos == 0 || at_end() || first == '\n' || first == '\r') return false;
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(v.input);
+  const std::uint64_t size = v.size;
+  std::uint64_t i = v.pos - 1;  // the byte the reader would be at
+  std::uint32_t lines = 0;
+  std::uint64_t last_eol = 0;
+  // A line end at index k (a carriage return and line feed one): the index
+  // after it.
+  auto line_end = [&](std::uint64_t k) {
+    ++lines;
+    last_eol = k + 1 < size && p[k] == '\r' && p[k + 1] == '\n' ? k + 1 : k;
+    return last_eol + 1;
+  };
+  for (bool entry = true;; entry = false) {
+    if (i >= size) break;
+    const unsigned char c = p[i];
+    if (!entry) {
+      if (c == '\n' || c == '\r') {  // after a quoted text: read as the current character
+        i = line_end(i);
+        continue;
+      }
+      if (c == 0 || c == '#' || c == '-' || c == '/') break;
+      std::uint64_t after;
+      if ((c == '\\' || c == first) && !semicolon_off && terminator_at(i, &after)) break;
+    }
+    if (c == '\'' || c == '"' || c == '`') {
+      // A quoted text: a backslash escapes, a doubled quote stands for one.
+      const scan_kit::ByteSet& q = *scan_kit::QuoteRunStops(c, true);
+      std::uint64_t j = i + 1;
+      for (;;) {
+        const std::uint64_t k = scan_kit::QuoteRunEnd(v, j, q, c, true);
+        if (k >= size) {
+          j = size;
+          break;
+        }
+        const unsigned char b = p[k];
+        if (b == c) {
+          if (k + 1 < size && p[k + 1] == c) {
+            j = k + 2;
+            continue;
+          }
+          j = k + 1;
+          break;
+        }
+        if (b == 0) {
+          j = k;
+          break;
+        }
+        if (b == '\\') {
+          if (k + 1 >= size || p[k + 1] == 0) {
+            j = k + 1;
+            break;
+          }
+          j = p[k + 1] == '\n' || p[k + 1] == '\r' ? line_end(k + 1) : k + 2;
+          continue;
+        }
+        j = b == '\n' || b == '\r' ? line_end(k) : k + 1;  // a line end or a control byte
+      }
+      i = j;
+      continue;
+    }
+    // Plain text up to the next stop, over its line ends.
+    std::uint64_t k = scan_kit::RunEnd(v, i + 1, run);
+    while (k < size && (p[k] == '\n' || p[k] == '\r')) k = scan_kit::RunEnd(v, line_end(k), run);
+    i = k;
+  }
+  GetcToAfterScannedRun(i, lines, last_eol);
+  return true;
+}
+
 bool MySqlSeparatorParser::at_line_comment() const {
   int c = CurrentChar();
   if (c == '#') return true;
@@ -400,9 +472,13 @@ int MySqlSeparatorParser::lex_statement_text() {
     const scan_kit::ByteSet& run = m_text_stops.RunFor(terminator);
     const int first = terminator != nullptr ? static_cast<unsigned char>(terminator[0]) : 0;
     scan_kit::RunReader<MySqlSeparatorParser> r(*this);
+    const bool semicolon_off = m_in_compound_body && TerminatorIsSemicolon();
     while (!at_end()) {
       int c = CurrentChar();
-      if (c == '\'' || c == '"' || c == '`') {
+      if (c != '#' && c != '-' && c != '/' && scan_text(run, first, semicolon_off)) {
+        // Stopped at a comment's possible start, a terminator or the end;
+        // the terminator test below was made where it stopped.
+      } else if (c == '\'' || c == '"' || c == '`') {
         read_quoted_run();
       } else if (at_line_comment()) {
         SkipLineRest();

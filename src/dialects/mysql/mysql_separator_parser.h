@@ -45,6 +45,12 @@ class MySqlSeparatorParser : public AnyMySqlParser {
   int lex_client_command();
   int record_terminator(bool skip);
   void read_quoted_run();
+  // Reads statement text from the current character (no comment start) as
+  // lex_statement_text's steps would, in the buffer: quoted texts and plain
+  // text with their line ends, up to a byte that may start a comment, a
+  // terminator, a NUL byte or the end, where the reader then moves in one
+  // step; false (nothing read) when it cannot start.
+  bool scan_text(const scan_kit::ByteSet& run, int first, bool semicolon_off);
   bool at_line_comment() const;
   void skip_block_comment_in_text();
 
