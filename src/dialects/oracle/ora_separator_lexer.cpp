@@ -556,13 +556,16 @@ int OraSeparatorParser::process_none_step() {
     free_text_delivered = true;
     return t;
   }
-  // c. Ends of a statement.
-  bool sqlterm_ends = !no_sql_terminator && !statement_start && block_keyword_state != BEGIN &&
-                      block_keyword_state != DECLARE;
-  if (sqlterm_ends && HaveSqlTerminator()) return terminator_here();
-  if (HaveTerminatingDot()) return terminator_here();
+  // c. Ends of a statement. The statement state's tests run only where the
+  // byte may end it (the terminator character, a slash).
+  auto sqlterm_ends = [this]() {
+    return !no_sql_terminator && !statement_start && block_keyword_state != BEGIN && block_keyword_state != DECLARE;
+  };
   int c = CurrentChar();
-  bool slash_ends_block = plsql_block_complete && parse_plsql && middle_of_line_terminator;
+  const int term = static_cast<unsigned char>(GetSqlTerm());
+  if (c == term && term != 0 && sqlterm_ends() && sql_terminator_ends(term)) return terminator_here();
+  if (HaveTerminatingDot()) return terminator_here();
+  auto slash_ends_block = [this]() { return plsql_block_complete && parse_plsql && middle_of_line_terminator; };
   // A lone '-' or '/' (a slash that ends nothing) is a token of its own.
   auto lone_byte = [this](int c) {
     BeginToken();
@@ -583,7 +586,7 @@ int OraSeparatorParser::process_none_step() {
       return PRE_DashComment;
     }
     if (c == '/') {
-      if (HaveTerminatingSlash() || slash_ends_block) return terminator_here();
+      if (HaveTerminatingSlash() || slash_ends_block()) return terminator_here();
       return lone_byte('/');
     }
     if (c == '-') return lone_byte('-');
@@ -601,10 +604,10 @@ int OraSeparatorParser::process_none_step() {
       if (is_ws(c)) return kReadAgain;
       if (c == '-') return lone_byte('-');
       if (c == '/') {
-        if (HaveTerminatingSlash() || slash_ends_block) return terminator_here();
+        if (HaveTerminatingSlash() || slash_ends_block()) return terminator_here();
         return lone_byte('/');
       }
-      if (sqlterm_ends && HaveSqlTerminator()) return terminator_here();
+      if (sqlterm_ends() && HaveSqlTerminator()) return terminator_here();
     }
   }
   // f. A completed block takes nothing more.
@@ -684,7 +687,7 @@ int OraSeparatorParser::process_none_step() {
     }
   }
   int defc = static_cast<unsigned char>(GetDefineChar());
-  if (is_alpha(c) || c >= 128 || c == '#' || (defc != 0 && c == defc && !WeSawEscapeChar())) return word_token();
+  if (is_alpha(c) || c >= 128 || c == '#' || (defc != 0 && c == defc && !WeSawEscapeChar())) return word_token(defc);
   int token = c;
   if (c == ';') {
     if (statement_start) {
@@ -723,9 +726,8 @@ int OraSeparatorParser::process_none_step() {
   return token;
 }
 
-int OraSeparatorParser::word_token() {
+int OraSeparatorParser::word_token(int defc) {
   std::uint64_t start = cur();
-  int defc = static_cast<unsigned char>(GetDefineChar());
   bool subst_word = defc != 0 && CurrentChar() == defc;
   const char* set = subst_word ? m_SQLPLUS_substitution_set : m_SQLPLUS_normal_set;
   // A define character among the word bytes ends their runs too.
