@@ -432,6 +432,16 @@ void OraSeparatorParser::scan_mode6() {
       if (!at_end()) Getc();
       continue;
     }
+    // The bytes after it that none of the tests above could stop at, read
+    // as one run: no line end or NUL (the run's own stops), no '-', quote
+    // or '/', not the command separator, nor, where a separator is set, the
+    // SQL terminator character, nor the block terminator character.
+    const int term = sep != 0 ? static_cast<unsigned char>(GetSqlTerm()) : 0;
+    const int block = static_cast<unsigned char>(GetBlockTerm());
+    GetcWhile([this, sep, term, block](std::uint64_t i) {
+      int b = static_cast<unsigned char>(m_input[i]);
+      return b != '-' && b != '\'' && b != '"' && b != '/' && b != sep && b != term && b != block;
+    });
     Getc();
   }
 }
@@ -825,7 +835,11 @@ int OraSeparatorParser::word_token(int defc) {
 
 int OraSeparatorParser::retype_keyword(int t) {
   int s = block_keyword_state;
-  bool k = s == ';' || s == Label || s == THEN || s == ELSE || s == ELSIF || s == LOOP || s == BEGIN;
+  // Whether a block statement may begin here; asked only by the words that
+  // open one (most keywords just clear the state).
+  auto k_of = [s]() {
+    return s == ';' || s == Label || s == THEN || s == ELSE || s == ELSIF || s == LOOP || s == BEGIN;
+  };
   int r = t;
   switch (t) {
     case AS:
@@ -833,7 +847,7 @@ int OraSeparatorParser::retype_keyword(int t) {
       block_keyword_state = IS;
       return t;
     case BEGIN:
-      if (k || s == IS || s == DECLARE2) r = BEGIN2;
+      if (k_of() || s == IS || s == DECLARE2) r = BEGIN2;
       block_keyword_state = BEGIN;
       return r;
     case DECLARE:
@@ -841,23 +855,23 @@ int OraSeparatorParser::retype_keyword(int t) {
       block_keyword_state = r;
       return r;
     case CASE:
-      r = k ? CASE2 : (s == ENDCASE2 ? Identifier : CASE);
+      r = k_of() ? CASE2 : (s == ENDCASE2 ? Identifier : CASE);
       block_keyword_state = 0;
       return r;
     case IF:
-      r = k ? IF2 : (s == ENDIF2 ? Identifier : IF);
+      r = k_of() ? IF2 : (s == ENDIF2 ? Identifier : IF);
       block_keyword_state = 0;
       return r;
     case LOOP:
-      r = k ? LOOP2 : (s == ENDLOOP2 ? Identifier : LOOP);
+      r = k_of() ? LOOP2 : (s == ENDLOOP2 ? Identifier : LOOP);
       block_keyword_state = LOOP;
       return r;
     case FOR:
       block_keyword_state = 0;
-      return k ? FOR2 : FOR;
+      return k_of() ? FOR2 : FOR;
     case WHILE:
       block_keyword_state = 0;
-      return k ? WHILE2 : WHILE;
+      return k_of() ? WHILE2 : WHILE;
     case END: {
       char top = block_stack.length() > 0 ? block_stack.data()[block_stack.length() - 1] : 0;
       if (top == 'C') r = ENDCASE2;
