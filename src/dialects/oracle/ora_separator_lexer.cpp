@@ -540,7 +540,7 @@ int OraSeparatorParser::process_none_step() {
   } else {
     // Whether a line end may end the statement here (neither changes while
     // white space is read).
-    const bool blank_line_ends = GetBlanklineTerm() && !in_plsql_block;
+    const bool blank_line_ends = !in_plsql_block && GetBlanklineTerm();
     for (;;) {
       // at_end() is false for every white-space byte (it holds on NUL).
       while (!m_at_end && kSpaceBytes.on[static_cast<unsigned char>(CurrentChar())]) {
@@ -603,11 +603,9 @@ int OraSeparatorParser::process_none_step() {
   } else {
     // e. Comment runs are skipped elsewhere (skip_comment_runs); where no
     // comment can open the reader stays, and the tests after it would all
-    // be those made above.
-    if (c != '-' && c != '/') {
-      m_splitter_switch = process_comment_after_create ? 1 : 0;
-      m_splitter_countdown = comment_after_create_state;
-    } else {
+    // be those made above. (The comment run's two settings are read only
+    // by the run, which sets them itself.)
+    if (c == '-' || c == '/') {
       skip_comment_runs();
       if (at_end()) return kReadAgain;
       c = CurrentChar();
@@ -632,6 +630,11 @@ int OraSeparatorParser::process_none_step() {
   // g. Tokens.
   BeginToken();
   c = CurrentChar();
+  // A letter that can start no string (one that can is N, Q or U, or any
+  // byte before the first read) is a word: none of the tests before the
+  // word's below holds for it.
+  if (is_alpha(c) && (kBytes.of[c] & kStringPrefix) == 0 && ReadPosition() != 0)
+    return word_token(static_cast<unsigned char>(GetDefineChar()));
   if (statement_start && is_digit(c)) {
     while (!at_end() && is_digit(CurrentChar())) Getc();
     SetToken(RPT_IntegerLiteral);
