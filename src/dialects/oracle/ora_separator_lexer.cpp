@@ -312,14 +312,22 @@ void OraSeparatorParser::scan_mode1(bool sqlterm) {
     // run, and a string prefix with its quote after it.
     const unsigned char* p = reinterpret_cast<const unsigned char*>(m_input);
     const std::uint64_t size = m_input_size;
-    std::uint64_t i = m_pos;
+    const std::uint64_t first = m_pos;
+    std::uint64_t i = first;
     for (;;) {
       // Four bytes a bound test while none of them stops the run.
       while (size - i >= 4 && (stop[p[i]] | stop[p[i + 1]] | stop[p[i + 2]] | stop[p[i + 3]]) == kRunGoesOn) i += 4;
-      if (i >= size) break;
-      unsigned char k = stop[p[i]];
-      if (k != kRunGoesOn && (k == kRunStops || OracleStringStartsAt(ScanView{m_input, size, i + 1}))) break;
+      if (i >= size || stop[p[i]] != kRunGoesOn) break;
       ++i;
+    }
+    // A string prefix (N, Q or U, or NQ or UQ) opens a literal only with a
+    // quote right after it, and a quote stops the run: the run ends at the
+    // prefix of the quote it stopped at, if that prefix is inside the run.
+    if (i < size && p[i] == '\'') {
+      if (i >= first + 2 && OracleStringStartsAt(ScanView{m_input, size, i - 1}))
+        i -= 2;
+      else if (i >= first + 1 && OracleStringStartsAt(ScanView{m_input, size, i}))
+        i -= 1;
     }
     step_plainly_to(i);
     Getc();
@@ -328,8 +336,8 @@ void OraSeparatorParser::scan_mode1(bool sqlterm) {
 
 // The free-text run's byte table for these terminator characters, made
 // again only when they change: a byte that may start a literal, comment or
-// line end stops the run; else a string prefix stops it where its quote
-// follows; else the terminator characters stop it.
+// line end stops the run; else a string prefix goes on (the quote after it
+// stops the run); else the terminator characters stop it.
 const unsigned char* OraSeparatorParser::run_stops(int term, int block) {
   if (term != m_run_stop_term || block != m_run_stop_block) {
     for (int b = 0; b < 256; ++b) {
@@ -338,7 +346,7 @@ const unsigned char* OraSeparatorParser::run_stops(int term, int block) {
       if ((k & (kTextSpecial | kLineOrNul)) != 0)
         s = kRunStops;
       else if ((k & kStringPrefix) != 0)
-        s = kRunStopsAtString;
+        s = kRunGoesOn;
       else if (b == term || b == block)
         s = kRunStops;
       m_run_stop[b] = s;

@@ -106,7 +106,7 @@ class OraSeparatorParser : public AnyOracleParser {
   int retype_keyword(int token);
   void scan_mode1(bool sqlterm);
   // What a byte does to a free-text run of mode 1 or 3 (see run_stops).
-  enum : unsigned char { kRunGoesOn = 0, kRunStops = 1, kRunStopsAtString = 2 };
+  enum : unsigned char { kRunGoesOn = 0, kRunStops = 1 };
   const unsigned char* run_stops(int term, int block);
   void scan_mode2();
   void scan_mode5();

@@ -90,6 +90,16 @@ TEST(SplitterSql, TerminatorsSlashesAndComments) {
       {"select x, abq'[;]' from dual;", {{140, "", "select x, abq'[;]' from dual", ";"}}},
       {"select x, abcn'a;' from dual;", {{140, "", "select x, abcn'a;' from dual", ";"}}},
       {"select x, abcdnq'<;>' from dual;", {{140, "", "select x, abcdnq'<;>' from dual", ";"}}},
+      // A prefix inside a run, also as its first bytes (after a line end, a
+      // '-' or a '/' that stopped the one before): its literal opens there
+      // and the quote inside it ends nothing.
+      {"select x,\nq'[it's;]' from dual;", {{140, "", "select x,\nq'[it's;]' from dual", ";"}}},
+      {"select x,\nnq'[it's;]' from dual;", {{140, "", "select x,\nnq'[it's;]' from dual", ";"}}},
+      {"select 1-q'[it's;]' from dual;", {{140, "", "select 1-q'[it's;]' from dual", ";"}}},
+      {"select 1-nq'[it's;]' from dual;", {{140, "", "select 1-nq'[it's;]' from dual", ";"}}},
+      {"select 4/uq'<it's;>' from dual;", {{140, "", "select 4/uq'<it's;>' from dual", ";"}}},
+      {"select x, q'[it's;]' from dual;", {{140, "", "select x, q'[it's;]' from dual", ";"}}},
+      {"select x, qq'[it's;]' from dual;", {{140, "", "select x, qq'[it's;]' from dual", ";"}}},
       {"select 1 from dualab;", {{140, "", "select 1 from dualab", ";"}}},
       {"select 1 from dualabc;", {{140, "", "select 1 from dualabc", ";"}}},
       {"select 1 from dualabcd;", {{140, "", "select 1 from dualabcd", ";"}}},
