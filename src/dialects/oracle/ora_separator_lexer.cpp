@@ -4,6 +4,10 @@
 // is inlined into it).
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "dialects/oracle/ora_separator_parser.h"
 #include "dialects/oracle/ora_separator_tokens.h"
 #include "model/kind_names_enum.h"
@@ -281,6 +285,15 @@ void OraSeparatorParser::scan_mode1(bool sqlterm) {
   const int term = static_cast<unsigned char>(GetSqlTerm());
   const int block = static_cast<unsigned char>(GetBlockTerm());
   const unsigned char* stop = run_stops(term, block);
+#if defined(__SSE2__)
+  const __m128i sse_quote = _mm_set1_epi8('\'');
+  const __m128i sse_dquote = _mm_set1_epi8('"');
+  const __m128i sse_dash = _mm_set1_epi8('-');
+  const __m128i sse_slash = _mm_set1_epi8('/');
+  const __m128i sse_term = _mm_set1_epi8(static_cast<char>(term));
+  const __m128i sse_block = _mm_set1_epi8(static_cast<char>(block));
+  const __m128i sse_low = _mm_set1_epi8('\r');
+#endif
   for (;;) {
     if (at_end()) return;
     int c = CurrentChar();
@@ -315,6 +328,26 @@ void OraSeparatorParser::scan_mode1(bool sqlterm) {
     const std::uint64_t first = m_pos;
     std::uint64_t i = first;
     for (;;) {
+#if defined(__SSE2__)
+      // Sixteen bytes at a time while none of them is a control byte up to
+      // CR (NUL and the line ends among them), a quote, '-', '/' or a
+      // terminator character: more bytes than the table stops at, so the
+      // steps below go on from the first of them.
+      while (size - i >= 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i m = _mm_or_si128(
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, sse_quote), _mm_cmpeq_epi8(x, sse_dquote)),
+                         _mm_or_si128(_mm_cmpeq_epi8(x, sse_dash), _mm_cmpeq_epi8(x, sse_slash))),
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, sse_term), _mm_cmpeq_epi8(x, sse_block)),
+                         _mm_cmpeq_epi8(_mm_min_epu8(x, sse_low), x)));
+        const unsigned int mask = static_cast<unsigned int>(_mm_movemask_epi8(m));
+        if (mask != 0) {
+          i += static_cast<std::uint64_t>(__builtin_ctz(mask));
+          break;
+        }
+        i += 16;
+      }
+#endif
       // Four bytes a bound test while none of them stops the run.
       while (size - i >= 4 && (stop[p[i]] | stop[p[i + 1]] | stop[p[i + 2]] | stop[p[i + 3]]) == kRunGoesOn) i += 4;
       if (i >= size || stop[p[i]] != kRunGoesOn) break;

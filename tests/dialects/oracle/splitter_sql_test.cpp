@@ -111,6 +111,26 @@ TEST(SplitterSql, TerminatorsSlashesAndComments) {
   });
 }
 
+// The free text's runs step over sixteen bytes at a time where they can:
+// literals, comments, a tab and the terminator at every place of such a
+// step.
+TEST(SplitterSql, FreeTextStopsAtEachPlaceOfASixteenByteStep) {
+  const char* tails[] = {"q'[it's;]' from dual", "nq'[it's;]' from dual", "'a;b' from dual",
+                         "x -- c;\n from dual",   "x /* ; */ from dual",   "x\tfrom dual"};
+  for (int pad = 0; pad < 40; ++pad) {
+    for (const char* tail : tails) {
+      const std::string text = "select " + std::string(static_cast<std::size_t>(pad), 'w') + " " + tail;
+      const std::string script = text + ";";
+      Check({{script.c_str(), {{140, "", text, ";"}}}});
+    }
+    // A blank line that ends the statement, after text of each length.
+    const std::string text = "select " + std::string(static_cast<std::size_t>(pad), 'w') + " x";
+    const std::string script = "set sqlblanklines off\n" + text + "\n\n  from dual;";
+    Check({{script.c_str(),
+            {{291, "SET", "set sqlblanklines off", ""}, {140, "", text, ""}, {1, "", "from dual;", ""}}}});
+  }
+}
+
 TEST(SplitterSql, LineEndsAndMultiByteText) {
   Check({
       {"select 1 from dual;\r\nselect 2 from dual\r\n/\r\n",
