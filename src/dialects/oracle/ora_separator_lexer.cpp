@@ -672,8 +672,8 @@ int OraSeparatorParser::process_none_step() {
   BeginToken();
   c = CurrentChar();
   // A letter that can start no string (one that can is N, Q or U, or any
-  // byte before the first read) is a word: none of the tests before the
-  // word's below holds for it.
+  // byte before the first read) is a word: none of the tests between here
+  // and the word test below holds for it.
   if (is_alpha(c) && (kBytes.of[c] & kStringPrefix) == 0 && ReadPosition() != 0)
     return word_token(static_cast<unsigned char>(GetDefineChar()));
   if (statement_start && is_digit(c)) {
