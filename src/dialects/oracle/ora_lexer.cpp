@@ -281,6 +281,9 @@ int OraParser::lex_string_literal() {
   } else {
     while (!lexer_at_input_end()) {
       if (CurrentChar() != '\'') {
+        // It and the bytes after it up to a quote, line end or NUL, read
+        // as one run.
+        GetcWhile([this](std::uint64_t i) { return m_input[i] != '\''; });
         Getc();
         continue;
       }
@@ -761,7 +764,11 @@ void OraParser::DetectCaseKeywords(const char*& cursor, bool outermost) {
   for (;;) {
     Frame& f = stack.back();
     ++p;
-    p = GetNextNoncommentStringFromPointer(p);
+    // A byte inside the input that is no blank, NUL or comment opener is
+    // its own next text: the call is needed only at the others.
+    unsigned char b = p < end ? static_cast<unsigned char>(*p) : 0;
+    if (b == 0 || b == ' ' || b == '\t' || b == '\n' || b == '\r' || b == '-' || b == '/')
+      p = GetNextNoncommentStringFromPointer(p);
     if (p == nullptr || !inside_input(p)) {
       case_scan_complete = true;
       return;
@@ -813,22 +820,25 @@ void OraParser::DetectCaseKeywords(const char*& cursor, bool outermost) {
       p = r;
       continue;
     }
-    if (AtKeywordToken(p, "CASE")) {
+    // The words are asked for only where their first letter stands (the
+    // test is ASCII and ignores case, as the word test does).
+    const unsigned char low = static_cast<unsigned char>(*p) | 0x20;
+    if (low == 'c' && AtKeywordToken(p, "CASE")) {
       stack.push_back(Frame{p, false, false, '\''});
       p += 3;
       continue;
     }
     if (!f.when_seen) {
-      if (AtKeywordToken(p, "WHEN")) {
+      if (low == 'w' && AtKeywordToken(p, "WHEN")) {
         f.when_seen = true;
         p += 3;
       }
     } else if (!f.then_seen) {
-      if (AtKeywordToken(p, "THEN")) {
+      if (low == 't' && AtKeywordToken(p, "THEN")) {
         f.then_seen = true;
         p += 3;
       }
-    } else if (AtKeywordToken(p, "END")) {
+    } else if (low == 'e' && AtKeywordToken(p, "END")) {
       case_keyword_positions->Add(f.case_pos);
       p += 2;
       if (stack.size() > 1) stack.pop_back();

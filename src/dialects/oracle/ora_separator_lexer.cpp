@@ -4,6 +4,10 @@
 // is inlined into it).
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "dialects/oracle/ora_separator_parser.h"
 #include "dialects/oracle/ora_separator_tokens.h"
 #include "model/kind_names_enum.h"
@@ -281,6 +285,15 @@ void OraSeparatorParser::scan_mode1(bool sqlterm) {
   const int term = static_cast<unsigned char>(GetSqlTerm());
   const int block = static_cast<unsigned char>(GetBlockTerm());
   const unsigned char* stop = run_stops(term, block);
+#if defined(__SSE2__)
+  const __m128i sse_quote = _mm_set1_epi8('\'');
+  const __m128i sse_dquote = _mm_set1_epi8('"');
+  const __m128i sse_dash = _mm_set1_epi8('-');
+  const __m128i sse_slash = _mm_set1_epi8('/');
+  const __m128i sse_term = _mm_set1_epi8(static_cast<char>(term));
+  const __m128i sse_block = _mm_set1_epi8(static_cast<char>(block));
+  const __m128i sse_low = _mm_set1_epi8('\r');
+#endif
   for (;;) {
     if (at_end()) return;
     int c = CurrentChar();
@@ -312,14 +325,42 @@ void OraSeparatorParser::scan_mode1(bool sqlterm) {
     // run, and a string prefix with its quote after it.
     const unsigned char* p = reinterpret_cast<const unsigned char*>(m_input);
     const std::uint64_t size = m_input_size;
-    std::uint64_t i = m_pos;
+    const std::uint64_t first = m_pos;
+    std::uint64_t i = first;
     for (;;) {
+#if defined(__SSE2__)
+      // Sixteen bytes at a time while none of them is a control byte up to
+      // CR (NUL and the line ends among them), a quote, '-', '/' or a
+      // terminator character: more bytes than the table stops at, so the
+      // steps below go on from the first of them.
+      while (size - i >= 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i m = _mm_or_si128(
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, sse_quote), _mm_cmpeq_epi8(x, sse_dquote)),
+                         _mm_or_si128(_mm_cmpeq_epi8(x, sse_dash), _mm_cmpeq_epi8(x, sse_slash))),
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, sse_term), _mm_cmpeq_epi8(x, sse_block)),
+                         _mm_cmpeq_epi8(_mm_min_epu8(x, sse_low), x)));
+        const unsigned int mask = static_cast<unsigned int>(_mm_movemask_epi8(m));
+        if (mask != 0) {
+          i += static_cast<std::uint64_t>(__builtin_ctz(mask));
+          break;
+        }
+        i += 16;
+      }
+#endif
       // Four bytes a bound test while none of them stops the run.
       while (size - i >= 4 && (stop[p[i]] | stop[p[i + 1]] | stop[p[i + 2]] | stop[p[i + 3]]) == kRunGoesOn) i += 4;
-      if (i >= size) break;
-      unsigned char k = stop[p[i]];
-      if (k != kRunGoesOn && (k == kRunStops || OracleStringStartsAt(ScanView{m_input, size, i + 1}))) break;
+      if (i >= size || stop[p[i]] != kRunGoesOn) break;
       ++i;
+    }
+    // A string prefix (N, Q or U, or NQ or UQ) opens a literal only with a
+    // quote right after it, and a quote stops the run: the run ends at the
+    // prefix of the quote it stopped at, if that prefix is inside the run.
+    if (i < size && p[i] == '\'') {
+      if (i >= first + 2 && OracleStringStartsAt(ScanView{m_input, size, i - 1}))
+        i -= 2;
+      else if (i >= first + 1 && OracleStringStartsAt(ScanView{m_input, size, i}))
+        i -= 1;
     }
     step_plainly_to(i);
     Getc();
@@ -328,8 +369,8 @@ void OraSeparatorParser::scan_mode1(bool sqlterm) {
 
 // The free-text run's byte table for these terminator characters, made
 // again only when they change: a byte that may start a literal, comment or
-// line end stops the run; else a string prefix stops it where its quote
-// follows; else the terminator characters stop it.
+// line end stops the run; else a string prefix goes on (the quote after it
+// stops the run); else the terminator characters stop it.
 const unsigned char* OraSeparatorParser::run_stops(int term, int block) {
   if (term != m_run_stop_term || block != m_run_stop_block) {
     for (int b = 0; b < 256; ++b) {
@@ -338,7 +379,7 @@ const unsigned char* OraSeparatorParser::run_stops(int term, int block) {
       if ((k & (kTextSpecial | kLineOrNul)) != 0)
         s = kRunStops;
       else if ((k & kStringPrefix) != 0)
-        s = kRunStopsAtString;
+        s = kRunGoesOn;
       else if (b == term || b == block)
         s = kRunStops;
       m_run_stop[b] = s;
@@ -432,6 +473,16 @@ void OraSeparatorParser::scan_mode6() {
       if (!at_end()) Getc();
       continue;
     }
+    // The bytes after it that none of the tests above could stop at, read
+    // as one run: no line end or NUL (the run's own stops), no '-', quote
+    // or '/', not the command separator, nor, where a separator is set, the
+    // SQL terminator character, nor the block terminator character.
+    const int term = sep != 0 ? static_cast<unsigned char>(GetSqlTerm()) : 0;
+    const int block = static_cast<unsigned char>(GetBlockTerm());
+    GetcWhile([this, sep, term, block](std::uint64_t i) {
+      int b = static_cast<unsigned char>(m_input[i]);
+      return b != '-' && b != '\'' && b != '"' && b != '/' && b != sep && b != term && b != block;
+    });
     Getc();
   }
 }
@@ -530,7 +581,7 @@ int OraSeparatorParser::process_none_step() {
   } else {
     // Whether a line end may end the statement here (neither changes while
     // white space is read).
-    const bool blank_line_ends = GetBlanklineTerm() && !in_plsql_block;
+    const bool blank_line_ends = !in_plsql_block && GetBlanklineTerm();
     for (;;) {
       // at_end() is false for every white-space byte (it holds on NUL).
       while (!m_at_end && kSpaceBytes.on[static_cast<unsigned char>(CurrentChar())]) {
@@ -556,13 +607,16 @@ int OraSeparatorParser::process_none_step() {
     free_text_delivered = true;
     return t;
   }
-  // c. Ends of a statement.
-  bool sqlterm_ends = !no_sql_terminator && !statement_start && block_keyword_state != BEGIN &&
-                      block_keyword_state != DECLARE;
-  if (sqlterm_ends && HaveSqlTerminator()) return terminator_here();
-  if (HaveTerminatingDot()) return terminator_here();
+  // c. Ends of a statement. The statement state's tests run only where the
+  // byte may end it (the terminator character, a slash).
+  auto sqlterm_ends = [this]() {
+    return !no_sql_terminator && !statement_start && block_keyword_state != BEGIN && block_keyword_state != DECLARE;
+  };
   int c = CurrentChar();
-  bool slash_ends_block = plsql_block_complete && parse_plsql && middle_of_line_terminator;
+  const int term = static_cast<unsigned char>(GetSqlTerm());
+  if (c == term && term != 0 && sqlterm_ends() && sql_terminator_ends(term)) return terminator_here();
+  if (HaveTerminatingDot()) return terminator_here();
+  auto slash_ends_block = [this]() { return plsql_block_complete && parse_plsql && middle_of_line_terminator; };
   // A lone '-' or '/' (a slash that ends nothing) is a token of its own.
   auto lone_byte = [this](int c) {
     BeginToken();
@@ -583,28 +637,26 @@ int OraSeparatorParser::process_none_step() {
       return PRE_DashComment;
     }
     if (c == '/') {
-      if (HaveTerminatingSlash() || slash_ends_block) return terminator_here();
+      if (HaveTerminatingSlash() || slash_ends_block()) return terminator_here();
       return lone_byte('/');
     }
     if (c == '-') return lone_byte('-');
   } else {
     // e. Comment runs are skipped elsewhere (skip_comment_runs); where no
     // comment can open the reader stays, and the tests after it would all
-    // be those made above.
-    if (c != '-' && c != '/') {
-      m_splitter_switch = process_comment_after_create ? 1 : 0;
-      m_splitter_countdown = comment_after_create_state;
-    } else {
+    // be those made above. (The comment run's two settings are read only
+    // by the run, which sets them itself.)
+    if (c == '-' || c == '/') {
       skip_comment_runs();
       if (at_end()) return kReadAgain;
       c = CurrentChar();
       if (is_ws(c)) return kReadAgain;
       if (c == '-') return lone_byte('-');
       if (c == '/') {
-        if (HaveTerminatingSlash() || slash_ends_block) return terminator_here();
+        if (HaveTerminatingSlash() || slash_ends_block()) return terminator_here();
         return lone_byte('/');
       }
-      if (sqlterm_ends && HaveSqlTerminator()) return terminator_here();
+      if (sqlterm_ends() && HaveSqlTerminator()) return terminator_here();
     }
   }
   // f. A completed block takes nothing more.
@@ -619,6 +671,11 @@ int OraSeparatorParser::process_none_step() {
   // g. Tokens.
   BeginToken();
   c = CurrentChar();
+  // A letter that can start no string (one that can is N, Q or U, or any
+  // byte before the first read) is a word: none of the tests between here
+  // and the word test below holds for it.
+  if (is_alpha(c) && (kBytes.of[c] & kStringPrefix) == 0 && ReadPosition() != 0)
+    return word_token(static_cast<unsigned char>(GetDefineChar()));
   if (statement_start && is_digit(c)) {
     while (!at_end() && is_digit(CurrentChar())) Getc();
     SetToken(RPT_IntegerLiteral);
@@ -684,7 +741,7 @@ int OraSeparatorParser::process_none_step() {
     }
   }
   int defc = static_cast<unsigned char>(GetDefineChar());
-  if (is_alpha(c) || c >= 128 || c == '#' || (defc != 0 && c == defc && !WeSawEscapeChar())) return word_token();
+  if (is_alpha(c) || c >= 128 || c == '#' || (defc != 0 && c == defc && !WeSawEscapeChar())) return word_token(defc);
   int token = c;
   if (c == ';') {
     if (statement_start) {
@@ -723,9 +780,8 @@ int OraSeparatorParser::process_none_step() {
   return token;
 }
 
-int OraSeparatorParser::word_token() {
+int OraSeparatorParser::word_token(int defc) {
   std::uint64_t start = cur();
-  int defc = static_cast<unsigned char>(GetDefineChar());
   bool subst_word = defc != 0 && CurrentChar() == defc;
   const char* set = subst_word ? m_SQLPLUS_substitution_set : m_SQLPLUS_normal_set;
   // A define character among the word bytes ends their runs too.
@@ -823,7 +879,11 @@ int OraSeparatorParser::word_token() {
 
 int OraSeparatorParser::retype_keyword(int t) {
   int s = block_keyword_state;
-  bool k = s == ';' || s == Label || s == THEN || s == ELSE || s == ELSIF || s == LOOP || s == BEGIN;
+  // Whether a block statement may begin here; asked only by the words that
+  // open one (most keywords just clear the state).
+  auto k_of = [s]() {
+    return s == ';' || s == Label || s == THEN || s == ELSE || s == ELSIF || s == LOOP || s == BEGIN;
+  };
   int r = t;
   switch (t) {
     case AS:
@@ -831,7 +891,7 @@ int OraSeparatorParser::retype_keyword(int t) {
       block_keyword_state = IS;
       return t;
     case BEGIN:
-      if (k || s == IS || s == DECLARE2) r = BEGIN2;
+      if (k_of() || s == IS || s == DECLARE2) r = BEGIN2;
       block_keyword_state = BEGIN;
       return r;
     case DECLARE:
@@ -839,23 +899,23 @@ int OraSeparatorParser::retype_keyword(int t) {
       block_keyword_state = r;
       return r;
     case CASE:
-      r = k ? CASE2 : (s == ENDCASE2 ? Identifier : CASE);
+      r = k_of() ? CASE2 : (s == ENDCASE2 ? Identifier : CASE);
       block_keyword_state = 0;
       return r;
     case IF:
-      r = k ? IF2 : (s == ENDIF2 ? Identifier : IF);
+      r = k_of() ? IF2 : (s == ENDIF2 ? Identifier : IF);
       block_keyword_state = 0;
       return r;
     case LOOP:
-      r = k ? LOOP2 : (s == ENDLOOP2 ? Identifier : LOOP);
+      r = k_of() ? LOOP2 : (s == ENDLOOP2 ? Identifier : LOOP);
       block_keyword_state = LOOP;
       return r;
     case FOR:
       block_keyword_state = 0;
-      return k ? FOR2 : FOR;
+      return k_of() ? FOR2 : FOR;
     case WHILE:
       block_keyword_state = 0;
-      return k ? WHILE2 : WHILE;
+      return k_of() ? WHILE2 : WHILE;
     case END: {
       char top = block_stack.length() > 0 ? block_stack.data()[block_stack.length() - 1] : 0;
       if (top == 'C') r = ENDCASE2;

@@ -101,11 +101,12 @@ class OraSeparatorParser : public AnyOracleParser {
   int process_none_step();
   int free_text_token();
   bool skip_quoted_literal();
-  int word_token();
+  // A word; defc is the define character (0: none), read by the caller.
+  int word_token(int defc);
   int retype_keyword(int token);
   void scan_mode1(bool sqlterm);
   // What a byte does to a free-text run of mode 1 or 3 (see run_stops).
-  enum : unsigned char { kRunGoesOn = 0, kRunStops = 1, kRunStopsAtString = 2 };
+  enum : unsigned char { kRunGoesOn = 0, kRunStops = 1 };
   const unsigned char* run_stops(int term, int block);
   void scan_mode2();
   void scan_mode5();

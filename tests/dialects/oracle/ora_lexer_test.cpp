@@ -93,6 +93,10 @@ TEST_F(OraLexer, StringLiteralForms) {
       {"q'\xc2\xa7x\xc2\xa7' z", "StringLiteral[q'\xc2\xa7x\xc2\xa7'] Identifier[z]"},
       {"uq'(x)' n 'y'", "StringLiteral[uq'(x)'] Identifier[n] StringLiteral['y']"},
       {"nu'x' qq'<y>'", "Identifier[nu] StringLiteral['x'] Identifier[qq] StringLiteral['<y>']"},
+      // The text is read in runs up to a quote or line end: a line end, a
+      // doubled quote after it and one at the very end keep the literal.
+      {"'ab\ncd''e' f", "StringLiteral['ab\ncd''e'] Identifier[f]"},
+      {"'a''' f", "StringLiteral['a'''] Identifier[f]"},
   };
   for (const LexCase& c : cases) {
     EXPECT_EQ(Lex(c.input), c.tokens) << c.input;
@@ -236,6 +240,19 @@ TEST_F(OraLexer, CaseDecidedByNeighboursOrForwardScan) {
        "SELECT[select] CASE[case] Identifier[x] WHEN[when] IntegerLiteral[1] THEN[then] IntegerLiteral[2] END[end] "
        "','[,] CASE[case] Identifier[b] WHEN[when] IntegerLiteral[3] THEN[then] IntegerLiteral[4] END[end] "
        "FROM[from] Identifier[tb]"},
+      // The forward scan's words in any case, never inside a longer word,
+      // and a line comment skipped.
+      {"select case x WHEN 1 Then 2 eNd from tb",
+       "SELECT[select] CASE[case] Identifier[x] WHEN[WHEN] IntegerLiteral[1] THEN[Then] IntegerLiteral[2] END[eNd] "
+       "FROM[from] Identifier[tb]"},
+      {"select case x xwhen 1 then 2 end from tb",
+       "SELECT[select] Identifier[case] Identifier[x] Identifier[xwhen] IntegerLiteral[1] THEN[then] IntegerLiteral[2] "
+       "END[end] FROM[from] Identifier[tb]"},
+      {"select case x when 1 thenx 2 end from tb",
+       "SELECT[select] Identifier[case] Identifier[x] WHEN[when] IntegerLiteral[1] Identifier[thenx] IntegerLiteral[2] "
+       "END[end] FROM[from] Identifier[tb]"},
+      {"select case x -- when then end\n from tb",
+       "SELECT[select] Identifier[case] Identifier[x] FROM[from] Identifier[tb]"},
   };
   for (const LexCase& c : cases) EXPECT_EQ(Lex(c.input), c.tokens) << c.input;
 }

@@ -97,6 +97,32 @@ TEST_F(LexerFixture, WordEndsAndTheTokenAfterThem) {
   }
 }
 
+// Only N, Q and U of the letters may open a string literal; any other
+// letter starts a word even with a quote right after it.
+TEST_F(LexerFixture, LettersThatMayOpenAStringAreTestedForOne) {
+  struct Row {
+    const char* text;
+    int token;
+    const char* first;
+  };
+  const Row rows[] = {
+      {"n'x' y", OraSeparatorParser::StringLiteral, "n'x'"},
+      {"N'x' y", OraSeparatorParser::StringLiteral, "N'x'"},
+      {"q'[a'b]' y", OraSeparatorParser::StringLiteral, "q'[a'b]'"},
+      {"Nq'(a)' y", OraSeparatorParser::StringLiteral, "Nq'(a)'"},
+      {"u'x' y", OraSeparatorParser::StringLiteral, "u'x'"},
+      {"nx y", OraSeparatorParser::Identifier, "nx"},
+      {"abc'x'", OraSeparatorParser::Identifier, "abc"},
+      {"z'x'", OraSeparatorParser::Identifier, "z"},
+  };
+  for (const Row& r : rows) {
+    Start(r.text);
+    std::string s;
+    EXPECT_EQ(Next(&s), r.token) << r.text;
+    EXPECT_EQ(s, r.first) << r.text;
+  }
+}
+
 TEST_F(LexerFixture, DefineCharacterAmongTheWordBytesSwitchesTheWordSet) {
   std::string s;
   Start("ab#cd.ef x");  // '#' is a word byte; '.' ends the word

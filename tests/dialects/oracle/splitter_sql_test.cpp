@@ -90,6 +90,16 @@ TEST(SplitterSql, TerminatorsSlashesAndComments) {
       {"select x, abq'[;]' from dual;", {{140, "", "select x, abq'[;]' from dual", ";"}}},
       {"select x, abcn'a;' from dual;", {{140, "", "select x, abcn'a;' from dual", ";"}}},
       {"select x, abcdnq'<;>' from dual;", {{140, "", "select x, abcdnq'<;>' from dual", ";"}}},
+      // A prefix inside a run, also as its first bytes (after a line end, a
+      // '-' or a '/' that stopped the one before): its literal opens there
+      // and the quote inside it ends nothing.
+      {"select x,\nq'[it's;]' from dual;", {{140, "", "select x,\nq'[it's;]' from dual", ";"}}},
+      {"select x,\nnq'[it's;]' from dual;", {{140, "", "select x,\nnq'[it's;]' from dual", ";"}}},
+      {"select 1-q'[it's;]' from dual;", {{140, "", "select 1-q'[it's;]' from dual", ";"}}},
+      {"select 1-nq'[it's;]' from dual;", {{140, "", "select 1-nq'[it's;]' from dual", ";"}}},
+      {"select 4/uq'<it's;>' from dual;", {{140, "", "select 4/uq'<it's;>' from dual", ";"}}},
+      {"select x, q'[it's;]' from dual;", {{140, "", "select x, q'[it's;]' from dual", ";"}}},
+      {"select x, qq'[it's;]' from dual;", {{140, "", "select x, qq'[it's;]' from dual", ";"}}},
       {"select 1 from dualab;", {{140, "", "select 1 from dualab", ";"}}},
       {"select 1 from dualabc;", {{140, "", "select 1 from dualabc", ";"}}},
       {"select 1 from dualabcd;", {{140, "", "select 1 from dualabcd", ";"}}},
@@ -99,6 +109,26 @@ TEST(SplitterSql, TerminatorsSlashesAndComments) {
       {"select 1 from dual -- x;\n;", {{140, "", "select 1 from dual -- x;", ";"}}},
       {"   \n  ", {}},
   });
+}
+
+// The free text's runs step over sixteen bytes at a time where they can:
+// literals, comments, a tab and the terminator at every place of such a
+// step.
+TEST(SplitterSql, FreeTextStopsAtEachPlaceOfASixteenByteStep) {
+  const char* tails[] = {"q'[it's;]' from dual", "nq'[it's;]' from dual", "'a;b' from dual",
+                         "x -- c;\n from dual",   "x /* ; */ from dual",   "x\tfrom dual"};
+  for (int pad = 0; pad < 40; ++pad) {
+    for (const char* tail : tails) {
+      const std::string text = "select " + std::string(static_cast<std::size_t>(pad), 'w') + " " + tail;
+      const std::string script = text + ";";
+      Check({{script.c_str(), {{140, "", text, ";"}}}});
+    }
+    // A blank line that ends the statement, after text of each length.
+    const std::string text = "select " + std::string(static_cast<std::size_t>(pad), 'w') + " x";
+    const std::string script = "set sqlblanklines off\n" + text + "\n\n  from dual;";
+    Check({{script.c_str(),
+            {{291, "SET", "set sqlblanklines off", ""}, {140, "", text, ""}, {1, "", "from dual;", ""}}}});
+  }
 }
 
 TEST(SplitterSql, LineEndsAndMultiByteText) {

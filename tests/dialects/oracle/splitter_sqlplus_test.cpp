@@ -31,6 +31,11 @@ TEST(SplitterSqlPlus, CommandsAreNamedByTheirHead) {
       {"plomba x", {{291, "PLOMBA", "plomba x", ""}}},
       {"prompt a;b", {{291, "PROMPT", "prompt a", ";"}, {1, "", "b", ""}}},
       {"prompt 'a;b'\n", {{291, "PROMPT", "prompt 'a;b'", ""}}},
+      // The text runs on to the bytes that may stop it: the command
+      // separator, a quote, a comment opener.
+      {"prompt hello world;b", {{291, "PROMPT", "prompt hello world", ";"}, {1, "", "b", ""}}},
+      {"prompt it's a;b\n", {{291, "PROMPT", "prompt it's a;b", ""}}},
+      {"prompt a /* ; */ b\n", {{291, "PROMPT", "prompt a /* ; */ b", ""}}},
       {"rem a;b\n", {{291, "REMARK", "rem a;b", ""}}},
       {"remark one -\ntwo\nselect 1;", {{291, "REMARK", "remark one -\ntwo", ""}, {140, "", "select 1", ";"}}},
       {"prompt one -\ntwo\n", {{291, "PROMPT", "prompt one -\ntwo", ""}}},
@@ -72,6 +77,8 @@ TEST(SplitterSqlPlus, SetOptionsGovernTheFollowingStatements) {
       {"set sqlpluscompatibility 8.1.7\nselect 1 from dual\n  /\n/\n",
        {{291, "SET 8.1.7", "set sqlpluscompatibility 8.1.7", ""}, {140, "", "select 1 from dual\n  /", "/"}}},
       {"set cmdsep off\nprompt a;b\n", {{291, "SET", "set cmdsep off", ""}, {291, "PROMPT", "prompt a;b", ""}}},
+      {"set sqlterminator !\nprompt ab!cd\n",
+       {{291, "SET", "set sqlterminator !", ""}, {291, "PROMPT", "prompt ab", "!"}, {1, "", "cd", ""}}},
       // Terminators changed and changed back in one script: each statement
       // ends by the ones set before it.
       {"set sqlterminator !\nselect 'a;b' x from dual!\nset sqlterminator ;\nselect 'c!d' from t!x;\n"
