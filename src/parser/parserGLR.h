@@ -128,11 +128,12 @@ class Thread {
 };
 
 // The tables as the grammar generator also packs them: each check entry
-// beside its action, each state's shift, reduce and conflict bases beside its
-// default reduction, each rule's left side beside its length (and whether it
-// has an action) and each
-// nonterminal's goto base beside its default goto, so that a step of the
-// engine reads one cache line per lookup instead of one per table.
+// beside its action (the gotos and the conflict rows; shifts and reductions
+// are in the combined rows), each state's combined row base or default
+// reduction beside its conflict base, each rule's left side beside its
+// length (and whether it has an action) and each nonterminal's goto base
+// beside its default goto, so that a step of the engine reads one cache
+// line per lookup instead of one per table.
 // Check entries and actions are token, state, rule or conflict-list numbers:
 // 16 bits hold them (a grammar too large for that gets no packed tables from
 // the generator and runs on the plain ones).
@@ -145,9 +146,12 @@ struct GLRPackedEntry {
 // side): reaching the state, the engine goes on at once to the goto of that
 // side from the same uncovered state, as the reduction would, without the
 // step that makes it (see goto_chain_t).
+// aindex: the base of the state's combined row (see GLRPackedTables), or
+// for a state with a default reduction (whose rows are empty) that rule's
+// complement (~defred), so that the engine's steps read one field to tell
+// whether to reduce at once or where to look the token up.
 struct GLRStateEntry {
-  int sindex;
-  int rindex;
+  int aindex;
   int cindex;
   std::int16_t defred;
   std::int16_t chain;
@@ -165,11 +169,21 @@ struct GLRGotoEntry {
   int gindex;
   int dgoto;
 };
+// combined: each state's shift, reduce and conflict rows as one row, so that
+// a step looks its token up once: the check is the token plus the entry's
+// kind (0 a shift, kCombinedReduce a reduction, kCombinedConflict a
+// conflict; tokens stay below the first, so that a check tells both), the
+// value the shift's target, the rule or the conflict's list in yyctable.
+// Padded for every base plus any token up to the largest one or the error
+// token.
+static constexpr int kCombinedReduce = 0x2000;
+static constexpr int kCombinedConflict = 0x4000;
 struct GLRPackedTables {
   const GLRPackedEntry* actions;
   const GLRStateEntry* states;
   const GLRRuleEntry* rules;
   const GLRGotoEntry* gotos;
+  const GLRPackedEntry* combined;
 };
 
 // One token recorded while several threads explore.
@@ -217,8 +231,8 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
         m_next_thread_number(0), m_lex_first(nullptr), m_lex_last(nullptr), m_lex_cursor(nullptr),
         m_lexeme_count(0), m_lex_blocks(nullptr), m_lex_block(nullptr), m_lex_block_used(0), m_result(nullptr), m_saved_ps(nullptr), m_spare_ps(nullptr), m_explore(false), m_replay(false),
         m_next_ticket(1), m_timer1(0), m_timer2(0), m_lookahead(-1), m_cancel(&kNeverCancelled), m_max_threads(kDefaultMaxThreads),
-        m_max_lexemes(kDefaultMaxLexemes), m_keep_only_pending(false), m_packed(nullptr), m_states(nullptr), m_rules(nullptr),
-        m_gotos(nullptr), m_routines(nullptr) {
+        m_max_lexemes(kDefaultMaxLexemes), m_keep_only_pending(false), m_packed(nullptr), m_combined(nullptr),
+        m_states(nullptr), m_rules(nullptr), m_gotos(nullptr), m_routines(nullptr) {
     std::memset(static_cast<void*>(&m_value), 0, sizeof(T));
   }
 
@@ -427,8 +441,9 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   void UsePackedTables(const GLRPackedTables& tables, const ActionRoutine* routines = nullptr) {
     m_routines = routines;
     bool complete = tables.actions != nullptr && tables.states != nullptr && tables.rules != nullptr &&
-                    tables.gotos != nullptr;
+                    tables.gotos != nullptr && tables.combined != nullptr;
     m_packed = complete ? tables.actions : nullptr;
+    m_combined = complete ? tables.combined : nullptr;
     m_states = complete ? tables.states : nullptr;
     m_rules = complete ? tables.rules : nullptr;
     m_gotos = complete ? tables.gotos : nullptr;
@@ -717,10 +732,11 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
       const GLRStateEntry& se = m_states[static_cast<unsigned int>(cur)];
       int rule = se.defred;
       if (rule == 0) {
-        int act;
-        if (se.cindex != 0 && action_t<true>(se.cindex, 0, act)) return false;
-        if (action_t<true>(se.sindex, 0, act)) return false;
-        if (!action_t<true>(se.rindex, 0, rule)) return false;
+        // A shift or a conflict on the end of input: no quiet end.
+        // (A state without default reduction: aindex is its row's base.)
+        const GLRPackedEntry& e = m_combined[static_cast<unsigned int>(se.aindex)];
+        if (e.check != kCombinedReduce) return false;
+        rule = e.value;
       }
       const GLRRuleEntry& r = m_rules[static_cast<unsigned int>(rule)];
       if (r.trial != 0) return false;
@@ -829,15 +845,16 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     else return m_yydefred[s];
   }
   int state_defred(int s) const { return m_states != nullptr ? m_states[s].defred : m_yydefred[s]; }
-  int state_sindex(int s) const { return m_states != nullptr ? m_states[s].sindex : m_yysindex[s]; }
-  int state_rindex(int s) const { return m_states != nullptr ? m_states[s].rindex : m_yyrindex[s]; }
   int state_cindex(int s) const { return m_states != nullptr ? m_states[s].cindex : m_yycindex[s]; }
-  // A state's bases in one read (the plain form leaves defred and chain 0:
-  // its steps read the default reduction through state_defred_t).
-  template <bool P>
-  GLRStateEntry state_entry_t(int s) const {
-    if constexpr (P) return m_states[static_cast<unsigned int>(s)];
-    else return GLRStateEntry{m_yysindex[s], m_yyrindex[s], m_yycindex[s], 0, 0};
+  // A state's combined row base; 0 (a row without entries, as its rows are)
+  // for a state with a default reduction.
+  int row_base(int s) const {
+    const int a = m_states[static_cast<unsigned int>(s)].aindex;
+    return a >= 0 ? a : 0;
+  }
+  // The combined row's entry for (state's base, token): found or not.
+  inline __attribute__((always_inline)) const GLRPackedEntry& combined_t(int base, int x) const {
+    return m_combined[static_cast<unsigned int>(base) + static_cast<unsigned int>(x)];
   }
 
   // The goto on the plain tables, whose goto entries the generator leaves
@@ -1033,6 +1050,28 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     return 0;
   }
 
+  // The default reductions of a step (as default_reductions_t); on the
+  // packed tables each reads the state's one field that tells its default
+  // reduction or, where it has none, its combined row's base, which the
+  // next lookup then takes from base.
+  template <bool P>
+  inline __attribute__((always_inline)) int step_reductions_t(Thread<T>* t, int& base) {
+    if constexpr (P) {
+      for (;;) {
+        const int a = m_states[static_cast<unsigned int>(t->m_state)].aindex;
+        if (a >= 0) {
+          base = a;
+          return 0;
+        }
+        const int rc = reduce_t<true, true>(t, ~a);
+        if (rc != 0) return rc;
+      }
+    } else {
+      (void)base;
+      return default_reductions_t<false>(t);
+    }
+  }
+
   // A shift; on the packed tables a target state whose default reduction is
   // a chain rule takes the gotos of the chain from the state below (see
   // goto_chain_t), and the token's value goes in with the last of them.
@@ -1073,6 +1112,8 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   template <bool P>
   inline __attribute__((always_inline)) int run_steps_t(Thread<T>* t) {
     int rc;
+    // The combined row's base of t's state (see step_reductions_t).
+    int base = P ? row_base(t->m_state) : 0;
     for (;;) {
       // One comparison finds a taken token (negative) and, on the packed
       // tables, a token above those they are padded for.
@@ -1088,6 +1129,9 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
           if (*m_cancel != 0) return kCancelled;
           t->m_lookahead = m_lookahead;
           t->m_error_tried = false;
+          // The state and so base stay: reading the token (and the end of
+          // input's hook, which may snapshot the stack or start a replay)
+          // changes no thread's state.
         }
         if constexpr (P) {
           if (static_cast<unsigned int>(t->m_lookahead) > m_maxtoken) return run_plain_steps(t);
@@ -1095,22 +1139,43 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
       }
       int tok = t->m_lookahead;
       int act;
-      const GLRStateEntry se = state_entry_t<P>(t->m_state);
       // A token with a conflict entry has neither a shift nor a reduce entry
       // in the same state (byacc -B lists all its actions there; the grammar
-      // generator refuses tables where it does not), so the shift and reduce
-      // lookups, which nearly every step ends with, come first.
-      if (action_t<P>(se.sindex, tok, act)) {
-        shift_t<P>(t, act);
-        if ((rc = default_reductions_t<P>(t)) != 0) return rc;
-        continue;
+      // generator refuses tables where it does not). On the packed tables one
+      // lookup in the combined row tells which; on the plain ones the shift
+      // and reduce lookups, which nearly every step ends with, come first.
+      bool conflict;
+      if constexpr (P) {
+        const GLRPackedEntry& e = combined_t(base, tok);
+        const int check = e.check;
+        act = e.value;
+        if (check == tok) {
+          shift_t<P>(t, act);
+          if ((rc = step_reductions_t<P>(t, base)) != 0) return rc;
+          continue;
+        }
+        if (check == tok + kCombinedReduce) {
+          if ((rc = reduce_t<P, true>(t, act)) != 0) return rc;
+          if ((rc = step_reductions_t<P>(t, base)) != 0) return rc;
+          continue;
+        }
+        conflict = check == tok + kCombinedConflict;
+      } else {
+        const int s = t->m_state;
+        if (action_t<P>(m_yysindex[s], tok, act)) {
+          shift_t<P>(t, act);
+          if ((rc = step_reductions_t<P>(t, base)) != 0) return rc;
+          continue;
+        }
+        if (action_t<P>(m_yyrindex[s], tok, act)) {
+          if ((rc = reduce_t<P, true>(t, act)) != 0) return rc;
+          if ((rc = step_reductions_t<P>(t, base)) != 0) return rc;
+          continue;
+        }
+        const int c = m_yycindex[s];
+        conflict = c != 0 && action_t<P>(c, tok, act);
       }
-      if (action_t<P>(se.rindex, tok, act)) {
-        if ((rc = reduce_t<P, true>(t, act)) != 0) return rc;
-        if ((rc = default_reductions_t<P>(t)) != 0) return rc;
-        continue;
-      }
-      if (se.cindex != 0 && action_t<P>(se.cindex, tok, act)) {
+      if (conflict) {
         int k0 = act;
         if (m_replay) {
           int ci = t->PopConflictIndex();
@@ -1155,7 +1220,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
             return rc;
           }
         }
-        if ((rc = default_reductions_t<P>(t)) != 0) return rc;
+        if ((rc = step_reductions_t<P>(t, base)) != 0) return rc;
         continue;
       }
       // No action for the lookahead. A thread whose acceptance was put off
@@ -1173,20 +1238,34 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
       for (;;) {
         // The error token (256) from the top state; every table is padded
         // for it, as it is below the grammar's first token.
-        const GLRStateEntry te = state_entry_t<P>(t->m_ps.TopState());
-        if (te.cindex != 0 && action_t<P>(te.cindex, 256, act)) {
+        const int top = t->m_ps.TopState();
+        // 1 a conflict, 2 a shift (act its target), 3 a reduction (act its rule), 0 none.
+        int kind = 0;
+        if constexpr (P) {
+          const GLRPackedEntry& e = combined_t(row_base(top), 256);
+          act = e.value;
+          if (e.check == 256 + kCombinedConflict) kind = 1;
+          else if (e.check == 256) kind = 2;
+          else if (e.check == 256 + kCombinedReduce) kind = 3;
+        } else {
+          const int c = m_yycindex[top];
+          if (c != 0 && action_t<P>(c, 256, act)) kind = 1;
+          else if (action_t<P>(m_yysindex[top], 256, act)) kind = 2;
+          else if (action_t<P>(m_yyrindex[top], 256, act)) kind = 3;
+        }
+        if (kind == 1) {
           t->m_lookahead = 256;
           break;
         }
-        if (action_t<P>(te.sindex, 256, act)) {
+        if (kind == 2) {
           t->m_state = act;
           t->m_ps.PushLive(t->m_state, m_value);
-          if ((rc = default_reductions_t<P>(t)) != 0) return rc;
+          if ((rc = step_reductions_t<P>(t, base)) != 0) return rc;
           break;
         }
-        if (action_t<P>(te.rindex, 256, act)) {
+        if (kind == 3) {
           if ((rc = reduce_t<P>(t, act)) != 0) return rc;
-          if ((rc = default_reductions_t<P>(t)) != 0) return rc;
+          if ((rc = step_reductions_t<P>(t, base)) != 0) return rc;
           continue;
         }
         if (m_thread_count > 1) return GLR_KILL_THREAD;
@@ -1733,6 +1812,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   // holds pointers into a thread's stacks.
   bool m_between_steps = false;
   const GLRPackedEntry* m_packed;
+  const GLRPackedEntry* m_combined;
   const GLRStateEntry* m_states;
   const GLRRuleEntry* m_rules;
   const GLRGotoEntry* m_gotos;

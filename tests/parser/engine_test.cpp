@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "grammars/calc_parser.h"
@@ -617,10 +618,64 @@ TEST(InPlaceActions, OnlyActionsThatLeaveTheFirstValueAloneBuildInItsEntry) {
   }
 }
 
+// Each state's combined row tells for every token (up to a state number or
+// the error token: the padding covers all) what the plain shift, reduce and
+// conflict rows tell: the check is the token plus the kind, the value the
+// shift's target, the rule or the conflict's list, and no entry matches in
+// any kind where none of the rows has one. The conflict row of the packed
+// entries is the plain one.
+template <class P>
+void ExpectCombinedRowsOfPlainTables() {
+  const GLRPackedTables& t = P::yypacked;
+  P p;
+  p.UsePackedTables(t);
+  const int top = static_cast<int>(std::max<unsigned int>({P::yymaxtoken, P::yystate_count - 1u, 256u}));
+  int conflicts = 0;
+  for (int s = 0; s < P::yystate_count; ++s) {
+    for (int x = 0; x <= top; ++x) {
+      int a = -7, b = -7;
+      const bool in_conflict = p.PlainAction(P::yycindex[s], x, a);
+      ASSERT_EQ(in_conflict, p.PackedAction(t.states[s].cindex, x, b)) << s << " " << x;
+      ASSERT_EQ(a, b) << s << " " << x;
+      int kind = -1;
+      if (in_conflict) {
+        kind = kCombinedConflict;
+        ++conflicts;
+      } else if (p.PlainAction(P::yysindex[s], x, a)) {
+        kind = 0;
+      } else if (p.PlainAction(P::yyrindex[s], x, a)) {
+        kind = kCombinedReduce;
+      }
+      // A state with a default reduction has no row: its rule stands in
+      // place of the base.
+      if (P::yydefred[s] != 0) {
+        ASSERT_EQ(~P::yydefred[s], t.states[s].aindex) << s;
+        ASSERT_EQ(-1, kind) << s << " " << x;
+        continue;
+      }
+      const GLRPackedEntry& e = t.combined[t.states[s].aindex + x];
+      for (int k : {0, kCombinedReduce, kCombinedConflict})
+        ASSERT_EQ(k == kind, e.check == x + k) << s << " " << x << " " << k;
+      if (kind >= 0) ASSERT_EQ(a, e.value) << s << " " << x;
+    }
+    EXPECT_EQ(P::yydefred[s], t.states[s].defred) << s;
+  }
+  // The fork grammar's conflicts reach the conflict case.
+  if (std::is_same<P, ForkParser>::value) EXPECT_LT(0, conflicts);
+}
+
+TEST(PackedLookup, CombinedRowsTellThePlainRows) {
+  ExpectCombinedRowsOfPlainTables<CalcParser>();
+  ExpectCombinedRowsOfPlainTables<DeepParser>();
+  ExpectCombinedRowsOfPlainTables<InPlaceParser>();
+  ExpectCombinedRowsOfPlainTables<ForkParser>();
+  ExpectCombinedRowsOfPlainTables<ChainParser>();
+}
+
 TEST(PackedLookup, PackedTablesGiveTheSameParse) {
   // Incomplete packed tables (a grammar too large for them) leave the plain ones in use.
   const GLRPackedTables incomplete = {nullptr, CalcParser::yypacked.states, CalcParser::yypacked.rules,
-                                      CalcParser::yypacked.gotos};
+                                      CalcParser::yypacked.gotos, CalcParser::yypacked.combined};
   for (const char* text : {"2 + 3 * ( 4 - 1 )", "2 +", "( 1 ) )", "1 + +"}) {
     CalcParser plain, packed;
     plain.UsePackedTables(incomplete);
@@ -635,25 +690,14 @@ TEST(PackedLookup, PackedTablesGiveTheSameParse) {
       EXPECT_EQ(plain.m_messages[i].expected, packed.m_messages[i].expected) << text;
     }
   }
-  // Each packed lookup finds what the plain one finds: every state's three
-  // rows for every token (up to a state number: the padding covers both),
-  // every nonterminal's gotos from every state.
+  // Each packed lookup finds what the plain one finds: every state's
+  // conflict row and combined row for every token (see
+  // ExpectCombinedRowsOfPlainTables), every nonterminal's gotos from every
+  // state.
   const GLRPackedTables& t = CalcParser::yypacked;
   CalcParser p;
   p.UsePackedTables(t);
-  const int top = static_cast<int>(std::max<unsigned int>(CalcParser::yymaxtoken, CalcParser::yystate_count - 1));
-  for (int s = 0; s < CalcParser::yystate_count; ++s) {
-    const int plain[3] = {CalcParser::yysindex[s], CalcParser::yyrindex[s], CalcParser::yycindex[s]};
-    const int packed[3] = {t.states[s].sindex, t.states[s].rindex, t.states[s].cindex};
-    for (int row = 0; row < 3; ++row) {
-      for (int x = 0; x <= top; ++x) {
-        int a = -7, b = -7;
-        ASSERT_EQ(p.PlainAction(plain[row], x, a), p.PackedAction(packed[row], x, b)) << s << " " << row << " " << x;
-        ASSERT_EQ(a, b) << s << " " << row << " " << x;
-      }
-    }
-    EXPECT_EQ(CalcParser::yydefred[s], t.states[s].defred) << s;
-  }
+  ExpectCombinedRowsOfPlainTables<CalcParser>();
   int nonterminals = 0;
   for (int r = 0; r < CalcParser::yyrule_count; ++r) nonterminals = std::max(nonterminals, CalcParser::yylhs[r] + 1);
   for (int lhs = 0; lhs < nonterminals; ++lhs)

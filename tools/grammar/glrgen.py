@@ -569,6 +569,107 @@ def padded_actions(tables, nstates, maxtoken):
     return entries, (lambda b: b + lead if b != 0 else 0)
 
 
+# The kind of a combined row's entry, added to its check (the token): the
+# engine's kCombinedReduce and kCombinedConflict (parserGLR.h). Tokens stay
+# below the first, so that the check tells the token and the kind at once.
+COMBINED_REDUCE = 0x2000
+COMBINED_CONFLICT = 0x4000
+
+
+def combined_rows(tables, nstates, maxtoken):
+    """Each state's shift, reduce and conflict rows as one row of (token,
+    (check, value)) pairs, so that a step looks its token up once: the check
+    is the token plus its kind (0 a shift, COMBINED_REDUCE a reduction,
+    COMBINED_CONFLICT a conflict), the value the shift's target, the rule or
+    the conflict's list in yyctable. The rows are disjoint
+    (conflicts_stand_alone). Tokens (and the error token) must stay below
+    COMBINED_REDUCE: refused otherwise."""
+    if max(maxtoken, 256) >= COMBINED_REDUCE:
+        fail("token numbers up to %d do not fit the combined rows" % maxtoken)
+    check, table = tables["yycheck"], tables["yytable"]
+    by_base = {}  # a base's lookups find position i where check[i] == i - base
+    for i, c in enumerate(check):
+        if 0 <= c <= maxtoken:
+            by_base.setdefault(i - c, []).append((c, table[i]))
+    rows = []
+    for s in range(nstates):
+        row = {}
+        for name, kind in (("yysindex", 0), ("yyrindex", COMBINED_REDUCE), ("yycindex", COMBINED_CONFLICT)):
+            b = tables[name][s]
+            if b == 0:
+                continue
+            for tok, v in by_base.get(b, ()):
+                row[tok] = (tok + kind, v)
+        rows.append(tuple(sorted(row.items())))
+    return rows
+
+
+def pack_rows(rows, span):
+    """Bases for rows of (key, value) pairs sorted by key (keys 0 .. span),
+    first-fit with the longest rows first: each distinct row gets a base of
+    its own (>= 1, so that base 0 finds nothing) where all its keys land on
+    free places; equal rows share one. The free places are one large integer
+    as a bitmap, so that the fitting bases of a row are found for all bases
+    at once (one shift and one AND per key) instead of base by base. Returns
+    {row: base} and the highest place taken."""
+    distinct = sorted(set(r for r in rows if r), key=lambda r: (-len(r), r))
+    occupied = 0  # bit p: place p holds an entry
+    taken = 0     # bit b: base b is some row's
+    top = 0
+    base_of = {}
+    for r in distinct:
+        # Places past top + span are all free, so base top + 1 always fits.
+        free = ((1 << (top + 2 * span + 2)) - 1) & ~occupied
+        fits = ((1 << (top + 2)) - 2) & ~taken
+        for k, _ in r:
+            fits &= free >> k
+        b = (fits & -fits).bit_length() - 1
+        taken |= 1 << b
+        base_of[r] = b
+        mask = 0
+        for k, _ in r:
+            mask |= 1 << k
+        occupied |= mask << b
+        top = max(top, b + r[-1][0])
+    return base_of, top
+
+
+def combined_entries(rows, span):
+    """The combined rows packed (pack_rows) and padded so that any base plus
+    any token up to span stays inside: (entries, base of each state)."""
+    base_of, top = pack_rows(rows, span)
+    size = max([top + 1] + [b + span + 1 for b in base_of.values()])
+    entries = [(-1, 0)] * size
+    for r, b in base_of.items():
+        for k, v in r:
+            entries[b + k] = v
+    return entries, [base_of[r] if r else 0 for r in rows]
+
+
+def gotos_and_conflicts(entries, packed_bases, nstates, maxtoken):
+    """The goto rows (keys: uncovered states) and conflict rows (keys:
+    tokens) of the padded entries packed again without the shift and reduce
+    rows (pack_rows), padded for any state, token and the error token: the
+    entries and {old base: new base} (a row without entries: 0)."""
+    by_base = {}
+    for i, (c, v) in enumerate(entries):
+        if c >= 0:
+            by_base.setdefault(i - c, []).append((c, v))
+    rows = {}
+    for name, top in (("yygindex", nstates - 1), ("yycindex", max(maxtoken, 256))):
+        for b in packed_bases[name]:
+            if b != 0:
+                rows[b] = tuple(sorted((k, (k, v)) for k, v in by_base.get(b, ()) if k <= top))
+    span = max(maxtoken, nstates - 1, 256)
+    base_of, top = pack_rows(list(rows.values()), span)
+    size = max([top + 1, span + 1] + [b + span + 1 for b in base_of.values()])
+    packed = [(-1, 0)] * size
+    for r, b in base_of.items():
+        for k, v in r:
+            packed[b + k] = v
+    return packed, {old: (base_of[r] if r else 0) for old, r in rows.items()}
+
+
 def chain_ends(tables, chain, entries, lead, nstates):
     """Each goto entry of the packed entries (uncovered state u, left side A)
     rewritten to the state the engine reaches from it: the goto, then while
@@ -790,13 +891,33 @@ def main():
              tables["yylhs"][r] != 0 else 0 for r in tables["yydefred"]]
     if fits16:
         chain_ends(tables, chain, entries, base_of(1) - 1, nstates)
+        # The steps find shifts and reductions in the combined rows: the
+        # packed entries keep only the gotos and the conflict rows.
+        entries, kept_base = gotos_and_conflicts(entries, packed_bases, nstates, maxtoken)
+        for n in ("yycindex", "yygindex"):
+            packed_bases[n] = [kept_base.get(b, 0) for b in packed_bases[n]]
         out[actions_at] = "static const ZK7NS::GLRPackedEntry %s_packed_actions[] = {\n%s\n};" % (
             cls, fmt_records(entries, 8))
-    if fits16:
+        # Each state's shift, reduce and conflict rows in one (combined_rows),
+        # padded for every token and the error token (256).
+        rows = combined_rows(tables, nstates, maxtoken)
+        combined, combined_base = combined_entries(rows, max(maxtoken, 256))
+        # A state with a default reduction tells it in place of its base
+        # (as ~rule): the engine reduces there without a lookup, so its rows
+        # must be empty (byacc gives a default reduction only to a state
+        # without shifts and other reductions).
+        for st, d in enumerate(tables["yydefred"]):
+            if d != 0:
+                if rows[st]:
+                    fail("state %d has a default reduction and action entries" % st)
+                combined_base[st] = ~d
+        out.append("static const ZK7NS::GLRPackedEntry %s_packed_combined[] = {\n%s\n};" %
+                   (cls, fmt_records(combined, 8)))
         out.append("static const ZK7NS::GLRStateEntry %s_packed_states[] = {\n%s\n};" %
-                   (cls, fmt_records(list(zip(packed_bases["yysindex"], packed_bases["yyrindex"],
-                                              packed_bases["yycindex"], tables["yydefred"], chain)), 4)))
+                   (cls, fmt_records(list(zip(combined_base, packed_bases["yycindex"], tables["yydefred"], chain)),
+                                     4)))
     else:
+        out.append("static const ZK7NS::GLRPackedEntry* const %s_packed_combined = nullptr;" % cls)
         out.append("static const ZK7NS::GLRStateEntry* const %s_packed_states = nullptr;" % cls)
     out.append("static const ZK7NS::GLRRuleEntry %s_packed_rules[] = {\n%s\n};" %
                (cls, fmt_records(list(zip(tables["yylhs"], tables["yylen"], has_action, trial)), 8)))
@@ -807,7 +928,7 @@ def main():
     out.append("static const ZK7NS::GLRGotoEntry %s_packed_gotos[] = {\n%s\n};" %
                (cls, fmt_records(list(zip(packed_bases["yygindex"], dgoto)), 8)))
     out.append("const ZK7NS::GLRPackedTables %s::yypacked = {%s_packed_actions, %s_packed_states, "
-               "%s_packed_rules, %s_packed_gotos};" % (cls, cls, cls, cls, cls))
+               "%s_packed_rules, %s_packed_gotos, %s_packed_combined};" % (cls, cls, cls, cls, cls, cls))
     out.append("const char* %s::yyname[] = {" % cls)
     for i in range(0, len(names), 8):
         out.append("    " + ", ".join(n if n is not None else "nullptr" for n in names[i:i + 8]) + ",")
