@@ -401,7 +401,9 @@ class Pit final {
   // checker) is made without a call; anything else takes the full way.
   int NewElementInline(unsigned int id, const Node* node) {
     constexpr unsigned long kSize = (sizeof(PiElem) + 7) & ~7ul;
-    if (__builtin_expect(!m_pending.empty() || m_checked || m_storage_left < kSize || m_chunk == nullptr, 0))
+    // (No storage room while the runtime checker watches or without a
+    // chunk: see m_storage_left.)
+    if (__builtin_expect(!m_pending.empty() || m_storage_left < kSize, 0))
       return new_element_slow(id, node);
     void* room = m_storage_next;
     m_storage_next += kSize;
@@ -438,7 +440,7 @@ class Pit final {
     PiElem* e = m_current;
     if (e != nullptr && e->m_extra == nullptr && m_slots_left != 0 &&
         (e->m_slot_count == 0 || e->m_slots + e->m_slot_count == m_slot_next) && text != nullptr &&
-        length - 1 <= 16 - 1 && !m_checked && m_storage_left >= 24) {
+        length - 1 <= 16 - 1 && m_storage_left >= 24) {
       char* copy = m_storage_next;
       unsigned long size;
       if (length < 4) {
@@ -832,6 +834,9 @@ class Pit final {
   PitDebugHistory* m_dbg_history;
   String* m_dbg_prefix;
   char* m_storage_next;
+  // Stays 0 while the runtime checker watches the tree (its objects are
+  // each of their own) and in a tree without a chunk: a test of room
+  // covers both.
   unsigned long m_storage_left;
   PiAttrSlot* m_slot_next;
   unsigned long m_slots_left;
