@@ -269,14 +269,12 @@ unsigned long Chunk::estimated_xml_size(unsigned long flags) const {
   if ((flags & WITHOUT_TOKEN_LOCATION) != 0) per_token /= 2;
   unsigned long factor = 3;
   if ((flags & WITHOUT_NODES) == 0) {
-    const unsigned int language = GetLanguage();
-    bool elements = (LanguageProperties(language) & 0x04) != 0;
+    bool elements = (LanguageProperties(GetLanguage()) & 0x04) != 0;
     if (!elements && m_root != nullptr) {
       for (const Node* n = m_root; n != nullptr; n = m_root->NextInSubtree(n, true)) {
         if (n->m_id != RPN_STMT) continue;
         const Node* first = n->GetFirstChildNode();
-        elements = first != nullptr &&
-                   PIT_ImplementationTable::IsImplemented(first->m_id, language, GetEffectiveParseInfoVersion());
+        elements = first != nullptr && PIT_ImplementationTable::IsImplemented(first->m_id, this);
         break;
       }
     }

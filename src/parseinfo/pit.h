@@ -401,9 +401,7 @@ class Pit final {
   // checker) is made without a call; anything else takes the full way.
   int NewElementInline(unsigned int id, const Node* node) {
     constexpr unsigned long kSize = (sizeof(PiElem) + 7) & ~7ul;
-    // (No storage room while the runtime checker watches or without a
-    // chunk: see m_storage_left.)
-    if (__builtin_expect(!m_pending.empty() || m_storage_left < kSize, 0))
+    if (__builtin_expect(!m_pending.empty() || m_checked || m_storage_left < kSize || m_chunk == nullptr, 0))
       return new_element_slow(id, node);
     void* room = m_storage_next;
     m_storage_next += kSize;
