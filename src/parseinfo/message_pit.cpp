@@ -156,13 +156,17 @@ void Message::AddPIT(Pit& pit) const {
   const char* expected_text = expected.Text();
   // The expected-token text as a C text, as the texts take it.
   unsigned long expected_length = std::strlen(expected_text);
-  {
-    ComposedText<512> out;
-    const unsigned long made_length =
-        replace_place_holders(one_line, one_line_length, one_line_hit, expected_text, expected_length, true, out);
-    add_text_element(pit, PIE_TEXT_ONELINE, out.Text(), made_length);
-  }
-  if (text_hit == nullptr) {
+  ComposedText<512> one_line_out;
+  const unsigned long one_line_made = replace_place_holders(one_line, one_line_length, one_line_hit, expected_text,
+                                                            expected_length, true, one_line_out);
+  const char* const one_line_text = one_line_out.Text();
+  add_text_element(pit, PIE_TEXT_ONELINE, one_line_text, one_line_made);
+  if (text == one_line && text_hit != nullptr && std::memchr(one_line, '\n', one_line_length) == nullptr &&
+      std::memchr(expected_text, '\n', expected_length) == nullptr) {
+    // The message's text is its one-line text and neither part has a line
+    // feed: the text is the one made above.
+    add_text_element(pit, PIE_TEXT, one_line_text, one_line_made);
+  } else if (text_hit == nullptr) {
     add_text_element(pit, PIE_TEXT, text, text_length);
   } else {
     ComposedText<512> out;
