@@ -78,8 +78,14 @@ void write_tree(Chunk& chunk, Pit* pit) {
   const unsigned int version = pit->GetVersion();
   // "0x" and the flags in at least eight lower-case hexadecimal digits.
   char flagtext[32];
-  {
-    static const char kHex[] = "0123456789abcdef";
+  static const char kHex[] = "0123456789abcdef";
+  if (flags <= 0xffffffffUL) {
+    // The usual flags: eight digits, each from its place.
+    flagtext[0] = '0';
+    flagtext[1] = 'x';
+    for (int i = 0; i < 8; ++i) flagtext[2 + i] = kHex[(flags >> (28 - 4 * i)) & 0xf];
+    flagtext[10] = 0;
+  } else {
     char digits[16];
     int n = 0;
     for (unsigned long v = flags; v != 0 || n < 8; v >>= 4) digits[n++] = kHex[v & 0xf];

@@ -305,7 +305,7 @@ PitWriter::PitWriter(Pit& p)
       flags(p.GetChunk()->Side().m_latest_parseinfo_flags),
       version(p.GetChunk()->GetEffectiveParseInfoVersion()),
       language(p.GetChunk()->GetLanguage()),
-      langbit(PitLangBit(p.GetChunk()->GetLanguage())) {
+      langbit(PitLangBit(language)) {
   // The frames' room of the thread's last walk, kept between walks (at
   // most kKeptFrames frames); else room for a statement of usual depth,
   // taken at once instead of in doublings from one frame.

@@ -80,12 +80,15 @@ void append_expected_text(const ExpectedTokenOrder& ordered, ComposedText<N>& ou
 }
 
 // The `length` bytes at `text` with each place holder replaced by the
-// expected-token text, line feeds made blanks for a one-line text.
+// expected-token text, line feeds made blanks for a one-line text; returns
+// the bytes appended (the texts hold no NUL byte: each was measured by
+// strlen, and blanks replace line feeds only).
 template <unsigned long N>
-void replace_place_holders(const char* text, unsigned long length, const char* hit, const char* expected,
-                           unsigned long expected_length, bool one_line, ComposedText<N>& out) {
+unsigned long replace_place_holders(const char* text, unsigned long length, const char* hit, const char* expected,
+                                    unsigned long expected_length, bool one_line, ComposedText<N>& out) {
   const char* from = text;
   const char* end = text + length;
+  unsigned long appended = 0;
   for (; hit != nullptr; hit = find_place_holder(from, static_cast<unsigned long>(end - from))) {
     if (one_line) {
       out.AppendOneLine(from, static_cast<unsigned long>(hit - from));
@@ -94,12 +97,14 @@ void replace_place_holders(const char* text, unsigned long length, const char* h
       out.Append(from, static_cast<unsigned long>(hit - from));
       out.Append(expected, expected_length);
     }
+    appended += static_cast<unsigned long>(hit - from) + expected_length;
     from = hit + kPlaceHolderLength;
   }
   if (one_line)
     out.AppendOneLine(from, static_cast<unsigned long>(end - from));
   else
     out.Append(from, static_cast<unsigned long>(end - from));
+  return appended + static_cast<unsigned long>(end - from);
 }
 
 void add_text_element(Pit& pit, unsigned int id, const char* text, unsigned long length) {
@@ -151,19 +156,23 @@ void Message::AddPIT(Pit& pit) const {
   const char* expected_text = expected.Text();
   // The expected-token text as a C text, as the texts take it.
   unsigned long expected_length = std::strlen(expected_text);
-  {
-    ComposedText<512> out;
-    replace_place_holders(one_line, one_line_length, one_line_hit, expected_text, expected_length, true, out);
-    const char* made = out.Text();
-    add_text_element(pit, PIE_TEXT_ONELINE, made, std::strlen(made));
-  }
-  if (text_hit == nullptr) {
+  ComposedText<512> one_line_out;
+  const unsigned long one_line_made = replace_place_holders(one_line, one_line_length, one_line_hit, expected_text,
+                                                            expected_length, true, one_line_out);
+  const char* const one_line_text = one_line_out.Text();
+  add_text_element(pit, PIE_TEXT_ONELINE, one_line_text, one_line_made);
+  if (text == one_line && text_hit != nullptr && std::memchr(one_line, '\n', one_line_length) == nullptr &&
+      std::memchr(expected_text, '\n', expected_length) == nullptr) {
+    // The message's text is its one-line text and neither part has a line
+    // feed: the text is the one made above.
+    add_text_element(pit, PIE_TEXT, one_line_text, one_line_made);
+  } else if (text_hit == nullptr) {
     add_text_element(pit, PIE_TEXT, text, text_length);
   } else {
     ComposedText<512> out;
-    replace_place_holders(text, text_length, text_hit, expected_text, expected_length, false, out);
-    const char* made = out.Text();
-    add_text_element(pit, PIE_TEXT, made, std::strlen(made));
+    const unsigned long made_length =
+        replace_place_holders(text, text_length, text_hit, expected_text, expected_length, false, out);
+    add_text_element(pit, PIE_TEXT, out.Text(), made_length);
   }
   if (!m_errortoken.IsEmpty()) add_text_element(pit, PIE_ERROR_TOKEN, m_errortoken, m_errortoken.length());
   if (ordered.HasList()) {

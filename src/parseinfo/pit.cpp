@@ -1595,7 +1595,7 @@ char* Pit::copy_short(const char* text, unsigned long length) {
 __attribute__((always_inline)) inline char* Pit::storage_copy(const char* text, unsigned long length) {
   // The usual text (4 to 16 bytes without a NUL byte, room in the storage
   // block, no runtime checker) is copied without a call.
-  if (length >= 4 && length <= 16 && text != nullptr && !m_checked && m_storage_left >= 24) {
+  if (length >= 4 && length <= 16 && text != nullptr && m_storage_left >= 24) {
     char* copy = m_storage_next;
     if (length >= 8 ? pit_words::copy_pair<uint64_t>(copy, text, length)
                     : pit_words::copy_pair<uint32_t>(copy, text, length)) {
@@ -1707,7 +1707,7 @@ int Pit::AddAttribute(unsigned int id, const Node* node) {
 __attribute__((noinline)) int Pit::add_rebuilt_text_attr(unsigned int id, const Node* node) {
   constexpr unsigned long kShortText = 511;
   unsigned long length = 0;
-  if (!m_checked && m_storage_left > kShortText && !m_current->HasAttributeObjects()) {
+  if (m_storage_left > kShortText && !m_current->HasAttributeObjects()) {
     char* text = m_storage_next;
     if (!node->RebuildTextInto(text, kShortText, &length)) return add_text_attr(id, node->GetRebuildedText());
     // Cut at a NUL byte, as a copy would.

@@ -438,7 +438,7 @@ class Pit final {
     PiElem* e = m_current;
     if (e != nullptr && e->m_extra == nullptr && m_slots_left != 0 &&
         (e->m_slot_count == 0 || e->m_slots + e->m_slot_count == m_slot_next) && text != nullptr &&
-        length - 1 <= 16 - 1 && !m_checked && m_storage_left >= 24) {
+        length - 1 <= 16 - 1 && m_storage_left >= 24) {
       char* copy = m_storage_next;
       unsigned long size;
       if (length < 4) {
@@ -832,6 +832,9 @@ class Pit final {
   PitDebugHistory* m_dbg_history;
   String* m_dbg_prefix;
   char* m_storage_next;
+  // Stays 0 while the runtime checker watches the tree (its objects are
+  // each of their own) and in a tree without a chunk: a test of room
+  // covers both.
   unsigned long m_storage_left;
   PiAttrSlot* m_slot_next;
   unsigned long m_slots_left;

@@ -65,7 +65,7 @@ const PitStep* stmt(PitWriter& w, PitFrame& f) {
       }
     }
   }
-  if (PIT_ImplementationTable::IsImplemented(kind, w.chunk)) return wrap ? kProgStmtOpenChildren : kProgChildren;
+  if (PIT_ImplementationTable::IsImplemented(kind, w.language, w.version)) return wrap ? kProgStmtOpenChildren : kProgChildren;
   return wrap ? kProgStmtOpenUnimpl : kProgUnimplemented;
 }
 

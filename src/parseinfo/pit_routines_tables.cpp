@@ -299,7 +299,7 @@ const PitStep* create_view(PitWriter& w, PitFrame& f) {
 const PitStep kDeclSet[] = {{OP_OPEN, PIE_DECL_SET, 0}, {OP_CHILDREN, 0, 0}, {OP_CLOSE, 0, 0}, {OP_END, 0, 0}};
 
 const PitStep* decl_set(PitWriter& w, PitFrame&) {
-  if (!PIT_ImplementationTable::IsImplemented(RPN_DeclSet, w.chunk))
+  if (!PIT_ImplementationTable::IsImplemented(RPN_DeclSet, w.language, w.version))
     return kProgUnimplemented;
   return w.version > 32 ? kDeclSet : kProgTransparent;
 }

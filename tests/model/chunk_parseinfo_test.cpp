@@ -39,6 +39,28 @@ TEST(ChunkParseInfo, VersionZeroGivesNothing) {
   EXPECT_EQ(f.chunk->GetPITCount(), 0u);
 }
 
+// The root's flags: "0x" and at least eight lower-case hexadecimal digits,
+// more when the flags need them.
+TEST(ChunkParseInfo, FlagsInAtLeastEightDigits) {
+  const struct {
+    unsigned long flags;
+    const char* text;
+  } kCases[] = {
+      {0, "flags=\"0x00000000\""},
+      {0x40, "flags=\"0x00000040\""},
+      {0x07000000, "flags=\"0x07000000\""},
+      {0x80000040ul, "flags=\"0x80000040\""},
+      {0x100000040ul, "flags=\"0x100000040\""},
+      {0x2300000040ul, "flags=\"0x2300000040\""},
+  };
+  for (const auto& c : kCases) {
+    Fixture f(20, "select 1;");
+    f.list->SetDefaultParseInfoVersion(31);
+    std::string xml = f.xml(c.flags);
+    EXPECT_NE(xml.find(c.text), std::string::npos) << c.text << "\n" << xml;
+  }
+}
+
 TEST(ChunkParseInfo, OneTreePerVersionAndFlags) {
   Fixture f(20, "select 1;");
   f.list->SetDefaultParseInfoVersion(31);

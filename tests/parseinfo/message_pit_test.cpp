@@ -44,6 +44,9 @@ TEST(MessageParseInfo, TextsAndExpectedTokensAsTheAccessorsGiveThem) {
     const char* one_line;
     const char* text;
     bool with_list;
+    // Whether a name in the list has a line feed (the one-line text then
+    // differs from the text).
+    bool feed_in_list = true;
   } cases[] = {
       {"Expecting: {etl}", "", true},
       {"a {etl} and {etl} again", "first line\n{etl}\nlast {etl}", true},
@@ -51,6 +54,10 @@ TEST(MessageParseInfo, TextsAndExpectedTokensAsTheAccessorsGiveThem) {
       {"{etl}", "{etl}{etl}", false},  // no list: the place holder goes
       {"", "", true},
       {long_text.c_str(), long_with_lines.c_str(), true},
+      // The text is the one-line text: the same, or its line feeds kept.
+      {"Expecting: {etl} or {etl}", "", true, false},
+      {"first\nline {etl}", "", true, false},
+      {"", "", true, false},
   };
   // A list keeps the names it is given (grammar constants): they outlive it.
   std::vector<std::string> names;
@@ -64,7 +71,7 @@ TEST(MessageParseInfo, TextsAndExpectedTokensAsTheAccessorsGiveThem) {
       GLRExpectedTokenList* list = new GLRExpectedTokenList;
       list->AddToken("FROM", 1, 0, 1);
       list->AddToken("WHERE", 2, 1, 2);
-      list->AddToken("line\nfeed", 3, 1, 2);
+      if (c.feed_in_list) list->AddToken("line\nfeed", 3, 1, 2);
       for (int i = 0; i < 40; ++i) list->AddToken(names[static_cast<std::size_t>(i)].c_str(), 10 + i, 2, 2);
       m.SetExpectedTokens(list);
     }

@@ -268,4 +268,34 @@ TEST(KeptTokenElements, WatchedTreesBuildTokenElementsWhole) {
   ZK7Proc8(5046, nullptr, 0, 0);
 }
 
+// While the runtime checker watches, a tree without token output (the
+// elements and attributes the walk makes without a call when the storage
+// has room) has every element an object of its own with attribute objects
+// from the start; the XML is that of an unwatched tree.
+TEST(KeptTokenElements, WatchedTreesBuildNodeElementsWhole) {
+  const unsigned long kFlags[] = {0, NODE_LOCATION, NODE_LOCATION | WITH_UNDELIMITED_VALUES};
+  for (unsigned long flags : kFlags) {
+    SCOPED_TRACE(flags);
+    std::string plain;
+    {
+      ScriptChunk s(10, kScript);
+      plain = xml_of(s.tree(32, flags));
+    }
+    ZK7Proc8(5046, nullptr, reinterpret_cast<long>(&quiet_messages), 0);
+    ZK7Proc8(5021, nullptr, 0, 1);
+    {
+      ScriptChunk s(10, kScript);
+      Pit* pit = s.tree(32, flags);
+      ASSERT_NE(pit, nullptr);
+      unsigned int elements = 0;
+      for (PiElem* e = pit->GetRoot(); e != nullptr; e = e->GetNextElement(), ++elements)
+        EXPECT_TRUE(e->HasAttributeObjects()) << e->GetID();
+      EXPECT_GT(elements, 3u);
+      EXPECT_EQ(xml_of(pit), plain);
+    }
+    ZK7Proc8(5021, nullptr, 0, 0);
+    ZK7Proc8(5046, nullptr, 0, 0);
+  }
+}
+
 }  // namespace
