@@ -246,6 +246,29 @@ const char* EqualListCountText(int type) {
   return type >= 101 && type <= 120 ? EL_chk_tbl[type - 101].text : nullptr;
 }
 
+namespace {
+
+thread_local EqualListCountRun* t_run = nullptr;
+
+// Whether two locators search and count alike (their offsets aside).
+bool same_search(const ListLocator& x, const ListLocator& y) {
+  return x.kind1 == y.kind1 && x.cat1 == y.cat1 && x.item1 == y.item1 && x.opt1 == y.opt1 && x.kind2 == y.kind2 &&
+         x.cat2 == y.cat2 && x.item2 == y.item2 && x.opt2 == y.opt2 && x.stop == y.stop;
+}
+
+Node::LeafCount count_list(const Node* list, const ListLocator& l) {
+  return list->CountLeafs(list->GetID() == l.kind1 ? l.item1 : l.item2, l.opt1);
+}
+
+}  // namespace
+
+EqualListCountRun::EqualListCountRun()
+    : m_outer(t_run), m_start(nullptr), m_locator(nullptr), m_found(false), m_star(false), m_count(0) {
+  t_run = this;
+}
+
+EqualListCountRun::~EqualListCountRun() { t_run = m_outer; }
+
 bool AstCheckEvent::CheckEqualListCount() const {
   if (m_node == nullptr || m_type < 101 || m_type > 120) return true;
   const ListPairRecord& r = EL_chk_tbl[m_type - 101];
@@ -253,13 +276,29 @@ bool AstCheckEvent::CheckEqualListCount() const {
   const Node* sb = start_node(m_node, r.b.offset);
   if (sa == nullptr || sb == nullptr || sa->GetID() == kEmptyValueKind || sb->GetID() == kEmptyValueKind) return true;
   // Without the first list there is nothing to compare: the second is not
-  // looked for.
-  const Node* la = find_list(sa, r.a);
-  if (la == nullptr) return true;
+  // looked for. The first is the run's last second list where the operand
+  // and the search are the same.
+  EqualListCountRun* run = t_run;
+  Node::LeafCount ca;
+  if (run != nullptr && run->m_start == sa && same_search(*static_cast<const ListLocator*>(run->m_locator), r.a)) {
+    if (!run->m_found) return true;
+    ca = Node::LeafCount{run->m_star, run->m_count};
+  } else {
+    const Node* la = find_list(sa, r.a);
+    if (la == nullptr) return true;
+    ca = count_list(la, r.a);
+  }
   const Node* lb = find_list(sb, r.b);
+  Node::LeafCount cb{false, 0};
+  if (lb != nullptr) cb = count_list(lb, r.b);
+  if (run != nullptr) {
+    run->m_start = sb;
+    run->m_locator = &r.b;
+    run->m_found = lb != nullptr;
+    run->m_star = cb.star;
+    run->m_count = cb.count;
+  }
   if (lb == nullptr) return true;
-  Node::LeafCount ca = la->CountLeafs(la->GetID() == r.a.kind1 ? r.a.item1 : r.a.item2, r.a.opt1);
-  Node::LeafCount cb = lb->CountLeafs(lb->GetID() == r.b.kind1 ? r.b.item1 : r.b.item2, r.b.opt1);
   if (ca.star && cb.star) return true;
   if (ca.star) return ca.count <= cb.count;
   if (cb.star) return ca.count >= cb.count;
