@@ -26,27 +26,13 @@ struct AstCheckEvent {
 // The warning text of an equal-list-count type, or null outside 101..120.
 const char* EqualListCountText(int type);
 
-// While one lives on a thread, the equal-list-count checks of that thread
-// keep the last list they counted: the next check whose first operand is
-// that list's operand (the rows of a VALUES clause, each compared with the
-// one before) takes its count instead of searching and counting again. Made
-// for one run over a chunk's events, whose tree does not change meanwhile.
-class EqualListCountRun {
- public:
-  EqualListCountRun();
-  ~EqualListCountRun();
-  EqualListCountRun(const EqualListCountRun&) = delete;
-  EqualListCountRun& operator=(const EqualListCountRun&) = delete;
-
- private:
-  EqualListCountRun* m_outer;
-  friend struct AstCheckEvent;
-  const Node* m_start;  // the operand last searched, null before any
-  const void* m_locator;
-  bool m_found;
-  bool m_star;
-  unsigned int m_count;
-};
+// Begins a run of the thread's checks over one chunk's events, whose tree
+// does not change meanwhile: the equal-list-count checks of the run keep the
+// last list they counted, and the next check whose first operand is that
+// list's operand (the rows of a VALUES clause, each compared with the one
+// before) takes its count instead of searching and counting again. The run
+// lasts until the next begins; only the run's loop calls the checks.
+void BeginEqualListCountRun();
 
 }  // namespace ZK7NS
 

@@ -39,7 +39,7 @@ const char kConnected[] = "Number or items in all parts of CONNECTED query does 
 const char kAliasList[] = "Number of items in alias-list and query does not match";
 const char kIntoValues[] = "Number of items in INTO and VALUES clauses does not match";
 
-const ListPairRecord EL_chk_tbl[20] = {
+constexpr ListPairRecord EL_chk_tbl[20] = {
     /* 101 */ {SELECT_OR_LIST(-2), SELECT_OR_LIST(0), kConnected},
     /* 102 */ {ONE(-2, RPN_Expr, kList, RPN_Expr), ONE(0, RPN_Expr, kList, RPN_Expr),
                "Number or items in all rows of VALUES clause does not match"},
@@ -248,13 +248,36 @@ const char* EqualListCountText(int type) {
 
 namespace {
 
-thread_local EqualListCountRun* t_run = nullptr;
+// The last list a run's checks counted: the operand searched (null before
+// any) and the search, and what it found.
+struct ListCountMemo {
+  const Node* start;
+  const void* locator;
+  bool found;
+  bool star;
+  unsigned int count;
+};
+thread_local ListCountMemo t_memo = {nullptr, nullptr, false, false, 0};
 
 // Whether two locators search and count alike (their offsets aside).
-bool same_search(const ListLocator& x, const ListLocator& y) {
+constexpr bool same_search(const ListLocator& x, const ListLocator& y) {
   return x.kind1 == y.kind1 && x.cat1 == y.cat1 && x.item1 == y.item1 && x.opt1 == y.opt1 && x.kind2 == y.kind2 &&
          x.cat2 == y.cat2 && x.item2 == y.item2 && x.opt2 == y.opt2 && x.stop == y.stop;
 }
+
+// A type whose first operand stands before its second and is searched alike:
+// its checks come in chains (rows, set operations), each check's first list
+// the one before's second. Only these keep the run's last list.
+constexpr bool chained(const ListPairRecord& r) {
+  return r.a.offset < 0 && r.b.offset == 0 && same_search(r.a, r.b);
+}
+struct ChainedTypes {
+  bool of[20];
+  constexpr ChainedTypes() : of() {
+    for (int i = 0; i < 20; ++i) of[i] = chained(EL_chk_tbl[i]);
+  }
+};
+constexpr ChainedTypes kChained;
 
 Node::LeafCount count_list(const Node* list, const ListLocator& l) {
   return list->CountLeafs(list->GetID() == l.kind1 ? l.item1 : l.item2, l.opt1);
@@ -262,12 +285,7 @@ Node::LeafCount count_list(const Node* list, const ListLocator& l) {
 
 }  // namespace
 
-EqualListCountRun::EqualListCountRun()
-    : m_outer(t_run), m_start(nullptr), m_locator(nullptr), m_found(false), m_star(false), m_count(0) {
-  t_run = this;
-}
-
-EqualListCountRun::~EqualListCountRun() { t_run = m_outer; }
+void BeginEqualListCountRun() { t_memo.start = nullptr; }
 
 bool AstCheckEvent::CheckEqualListCount() const {
   if (m_node == nullptr || m_type < 101 || m_type > 120) return true;
@@ -278,25 +296,26 @@ bool AstCheckEvent::CheckEqualListCount() const {
   // Without the first list there is nothing to compare: the second is not
   // looked for. The first is the run's last second list where the operand
   // and the search are the same.
-  EqualListCountRun* run = t_run;
-  Node::LeafCount ca;
-  if (run != nullptr && run->m_start == sa && same_search(*static_cast<const ListLocator*>(run->m_locator), r.a)) {
-    if (!run->m_found) return true;
-    ca = Node::LeafCount{run->m_star, run->m_count};
+  ListCountMemo* run = kChained.of[m_type - 101] ? &t_memo : nullptr;
+  Node::LeafCount ca{false, 0};
+  const Node* la = nullptr;  // counted only where the second list is found
+  if (run != nullptr && run->start == sa && same_search(*static_cast<const ListLocator*>(run->locator), r.a)) {
+    if (!run->found) return true;
+    ca = Node::LeafCount{run->star, run->count};
   } else {
-    const Node* la = find_list(sa, r.a);
+    la = find_list(sa, r.a);
     if (la == nullptr) return true;
-    ca = count_list(la, r.a);
   }
   const Node* lb = find_list(sb, r.b);
+  if (lb != nullptr && la != nullptr) ca = count_list(la, r.a);
   Node::LeafCount cb{false, 0};
   if (lb != nullptr) cb = count_list(lb, r.b);
   if (run != nullptr) {
-    run->m_start = sb;
-    run->m_locator = &r.b;
-    run->m_found = lb != nullptr;
-    run->m_star = cb.star;
-    run->m_count = cb.count;
+    run->start = sb;
+    run->locator = &r.b;
+    run->found = lb != nullptr;
+    run->star = cb.star;
+    run->count = cb.count;
   }
   if (lb == nullptr) return true;
   if (ca.star && cb.star) return true;
