@@ -26,6 +26,14 @@ struct AstCheckEvent {
 // The warning text of an equal-list-count type, or null outside 101..120.
 const char* EqualListCountText(int type);
 
+// Begins a run of the thread's checks over one chunk's events, whose tree
+// does not change meanwhile: the equal-list-count checks of the run keep the
+// last list they counted, and the next check whose first operand is that
+// list's operand (the rows of a VALUES clause, each compared with the one
+// before) takes its count instead of searching and counting again. The run
+// lasts until the next begins; only the run's loop calls the checks.
+void BeginEqualListCountRun();
+
 }  // namespace ZK7NS
 
 #endif

@@ -576,6 +576,7 @@ void Chunk::AddAstCheckEvent(int type, Node* node) {
 void Chunk::ExecAstCheckEvents() {
   std::vector<AstCheckEvent>* events = CheckEventsIfMade();
   if (m_root == nullptr || events == nullptr) return;
+  BeginEqualListCountRun();  // the rows of a VALUES clause counted once each
   // Checks never register events; read by index all the same, so that one
   // that did could not leave the walk behind.
   for (size_t i = 0; i < events->size(); ++i) ExecAstCheckEvent(&(*events)[i]);

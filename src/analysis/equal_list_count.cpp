@@ -39,7 +39,7 @@ const char kConnected[] = "Number or items in all parts of CONNECTED query does 
 const char kAliasList[] = "Number of items in alias-list and query does not match";
 const char kIntoValues[] = "Number of items in INTO and VALUES clauses does not match";
 
-const ListPairRecord EL_chk_tbl[20] = {
+constexpr ListPairRecord EL_chk_tbl[20] = {
     /* 101 */ {SELECT_OR_LIST(-2), SELECT_OR_LIST(0), kConnected},
     /* 102 */ {ONE(-2, RPN_Expr, kList, RPN_Expr), ONE(0, RPN_Expr, kList, RPN_Expr),
                "Number or items in all rows of VALUES clause does not match"},
@@ -246,6 +246,47 @@ const char* EqualListCountText(int type) {
   return type >= 101 && type <= 120 ? EL_chk_tbl[type - 101].text : nullptr;
 }
 
+namespace {
+
+// The last list a run's checks counted: the operand searched (null before
+// any) and the search, and what it found.
+struct ListCountMemo {
+  const Node* start;
+  const void* locator;
+  bool found;
+  bool star;
+  unsigned int count;
+};
+thread_local ListCountMemo t_memo = {nullptr, nullptr, false, false, 0};
+
+// Whether two locators search and count alike (their offsets aside).
+constexpr bool same_search(const ListLocator& x, const ListLocator& y) {
+  return x.kind1 == y.kind1 && x.cat1 == y.cat1 && x.item1 == y.item1 && x.opt1 == y.opt1 && x.kind2 == y.kind2 &&
+         x.cat2 == y.cat2 && x.item2 == y.item2 && x.opt2 == y.opt2 && x.stop == y.stop;
+}
+
+// A type whose first operand stands before its second and is searched alike:
+// its checks come in chains (rows, set operations), each check's first list
+// the one before's second. Only these keep the run's last list.
+constexpr bool chained(const ListPairRecord& r) {
+  return r.a.offset < 0 && r.b.offset == 0 && same_search(r.a, r.b);
+}
+struct ChainedTypes {
+  bool of[20];
+  constexpr ChainedTypes() : of() {
+    for (int i = 0; i < 20; ++i) of[i] = chained(EL_chk_tbl[i]);
+  }
+};
+constexpr ChainedTypes kChained;
+
+Node::LeafCount count_list(const Node* list, const ListLocator& l) {
+  return list->CountLeafs(list->GetID() == l.kind1 ? l.item1 : l.item2, l.opt1);
+}
+
+}  // namespace
+
+void BeginEqualListCountRun() { t_memo.start = nullptr; }
+
 bool AstCheckEvent::CheckEqualListCount() const {
   if (m_node == nullptr || m_type < 101 || m_type > 120) return true;
   const ListPairRecord& r = EL_chk_tbl[m_type - 101];
@@ -253,13 +294,30 @@ bool AstCheckEvent::CheckEqualListCount() const {
   const Node* sb = start_node(m_node, r.b.offset);
   if (sa == nullptr || sb == nullptr || sa->GetID() == kEmptyValueKind || sb->GetID() == kEmptyValueKind) return true;
   // Without the first list there is nothing to compare: the second is not
-  // looked for.
-  const Node* la = find_list(sa, r.a);
-  if (la == nullptr) return true;
+  // looked for. The first is the run's last second list where the operand
+  // and the search are the same.
+  ListCountMemo* run = kChained.of[m_type - 101] ? &t_memo : nullptr;
+  Node::LeafCount ca{false, 0};
+  const Node* la = nullptr;  // counted only where the second list is found
+  if (run != nullptr && run->start == sa && same_search(*static_cast<const ListLocator*>(run->locator), r.a)) {
+    if (!run->found) return true;
+    ca = Node::LeafCount{run->star, run->count};
+  } else {
+    la = find_list(sa, r.a);
+    if (la == nullptr) return true;
+  }
   const Node* lb = find_list(sb, r.b);
+  if (lb != nullptr && la != nullptr) ca = count_list(la, r.a);
+  Node::LeafCount cb{false, 0};
+  if (lb != nullptr) cb = count_list(lb, r.b);
+  if (run != nullptr) {
+    run->start = sb;
+    run->locator = &r.b;
+    run->found = lb != nullptr;
+    run->star = cb.star;
+    run->count = cb.count;
+  }
   if (lb == nullptr) return true;
-  Node::LeafCount ca = la->CountLeafs(la->GetID() == r.a.kind1 ? r.a.item1 : r.a.item2, r.a.opt1);
-  Node::LeafCount cb = lb->CountLeafs(lb->GetID() == r.b.kind1 ? r.b.item1 : r.b.item2, r.b.opt1);
   if (ca.star && cb.star) return true;
   if (ca.star) return ca.count <= cb.count;
   if (cb.star) return ca.count >= cb.count;

@@ -391,6 +391,15 @@ TEST(MySqlGrammar, ChecksAndTheLexerReportTheirMessages) {
       {wide_rows_short_columns.c_str(),
        "WARNING line 1, col 8, ending_line 1, ending_col 23: Number of items in INTO and VALUES clauses does not match"},
       {"INSERT INTO t (a, b) VALUES (DEFAULT, (1)), (1, 2)", ""},
+      // A short row in the middle differs from the row before and the row
+      // after it; a short first row only from the second.
+      {"INSERT INTO t VALUES (1,2),(1),(1,2)",
+       "WARNING line 1, col 28, ending_line 1, ending_col 30: Number or items in all rows of VALUES clause does not "
+       "match | WARNING line 1, col 32, ending_line 1, ending_col 36: Number or items in all rows of VALUES clause does "
+       "not match"},
+      {"INSERT INTO t VALUES (1),(1,2),(3,4)",
+       "WARNING line 1, col 26, ending_line 1, ending_col 30: Number or items in all rows of VALUES clause does not "
+       "match"},
       {"REPLACE INTO t (a) VALUES (1, 2)",
        "WARNING line 1, col 9, ending_line 1, ending_col 18: Number of items in INTO and VALUES clauses does not match"},
       {"INSERT INTO t (a, b) SELECT 1, 2, 3",
@@ -401,6 +410,10 @@ TEST(MySqlGrammar, ChecksAndTheLexerReportTheirMessages) {
        "WARNING line 1, col 1, ending_line 1, ending_col 26: Number or items in the select_list and INTO clause are not "
        "match"},
       {"SELECT a INTO @x FROM (SELECT 1, 2) d", ""},
+      // The INTO of a query written after one without it, in one body.
+      {"CREATE PROCEDURE p() BEGIN SELECT a, b FROM t; SELECT a, b INTO @x FROM t; END",
+       "WARNING line 1, col 48, ending_line 1, ending_col 73: Number or items in the select_list and INTO clause are "
+       "not match"},
       {wide_select_inner_into.c_str(),
        "WARNING line 1, col 1, ending_line 1, ending_col 259: Number or items in the select_list and INTO clause are "
        "not match"},

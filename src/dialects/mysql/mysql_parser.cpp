@@ -26,7 +26,7 @@ bool MySqlParser::SetupOnce() {
   return BuildTableOnce(once, m_ResWordList, &Setup);
 }
 
-MySqlParser::MySqlParser() : AnyMySqlParser(GLR_TABLE_ARGS, "MySQL"), m_in_extension_comment(false) {
+MySqlParser::MySqlParser() : AnyMySqlParser(GLR_TABLE_ARGS, "MySQL"), m_in_extension_comment(false), m_into_lists(0) {
   UsePackedTables(yypacked, yyroutines);
   SetupOnce();
   reserved_word_cursor.AttachToCollection(m_ResWordList);
@@ -37,6 +37,7 @@ MySqlParser::~MySqlParser() {}
 void MySqlParser::Init() {
   AnyParser::Init();
   m_in_extension_comment = false;
+  m_into_lists = 0;
 }
 
 // ---------------------------------------------------------------------------

@@ -84,6 +84,9 @@ class MySqlParser : public AnyMySqlParser {
   int StorageSize(AnyParserValue& word, bool trial);
   void SelectOption(AnyParserValue& result, AnyParserValue& options, AnyParserValue& option);
   bool m_in_extension_comment;
+  // INTO lists built in this parse: without one, a query has none below it,
+  // so the check of its INTO list against its select list is not registered.
+  unsigned int m_into_lists;
 
  private:
   // Lexer steps (mysql_lexer.cpp).

@@ -100,7 +100,7 @@ open_statement
   ;
 fetch_statement
   : FETCH fetch_direction simple_name INTO variable_names
-      { YYGUARD; BUILD($4, RPN_IntoListClause, $4, $5); BUILD($$, RPN_FetchStmt, $1, $2, $3, $4); STATEMENT_NOTE($$, "FETCH Cursor"); }
+      { YYGUARD; BUILD($4, RPN_IntoListClause, $4, $5); ++m_into_lists; BUILD($$, RPN_FetchStmt, $1, $2, $3, $4); STATEMENT_NOTE($$, "FETCH Cursor"); }
   ;
 fetch_direction : | FROM | NEXT FROM { YYGUARD; BUILD($$, TMP_LIST, $1, $2); } ;
 close_statement : CLOSE simple_name { YYGUARD; BUILD($$, RPN_CloseStmt, $1, $2); STATEMENT_NOTE($$, "CLOSE Cursor"); } ;

@@ -27,8 +27,9 @@ parenthesized_query
 simple_query
   : select_body_with_from lock_clause
       { YYGUARD; SUPPORTED($1, "4.1.0", "SUBQUERY clause"); BUILD($$, RPN_Expr, $1, $2); EXPR_CAT($$, 232);
-        CHECK_EVENT($$, 117); }
-  | select_body_without_from lock_clause { YYGUARD; BUILD($$, RPN_Expr, $1, $2); EXPR_CAT($$, 232); CHECK_EVENT($$, 117); }
+        if (m_into_lists != 0) CHECK_EVENT($$, 117); }
+  | select_body_without_from lock_clause
+      { YYGUARD; BUILD($$, RPN_Expr, $1, $2); EXPR_CAT($$, 232); if (m_into_lists != 0) CHECK_EVENT($$, 117); }
   ;
 lock_clause
   :
@@ -89,7 +90,7 @@ optional_into_clause : | into_clause ;
 into_clause
   : INTO DUMPFILE string_literal { YYGUARD; BUILD($$, RPN_Todo, $1, $2, $3); }
   | INTO OUTFILE string_literal fields_clause lines_clause { YYGUARD; BUILD($$, RPN_Todo, $1, $2, $3, $4, $5); }
-  | INTO into_targets { YYGUARD; BUILD($$, RPN_IntoListClause, $1, $2); }
+  | INTO into_targets { YYGUARD; BUILD($$, RPN_IntoListClause, $1, $2); ++m_into_lists; }
   ;
 into_targets
   : into_target { YYGUARD; WRAP($$, TMP_LIST2); }
