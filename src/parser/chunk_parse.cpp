@@ -318,8 +318,12 @@ void Chunk::MarkTokensWithSqlVersion() {
   if (m_root != nullptr) m_root->MarkTokensWithSqlVersion();
 }
 
+// Asked for every temporary list taken apart: the parser is read from the
+// list here rather than through GetDeepParser's call.
 bool Chunk::IsDeepParserExploring() const {
-  AnyParser* parser = GetDeepParser();
+  if (m_chunklist == nullptr) return false;
+  const AnyParser* parser = m_use_alternate_deep_parser ? m_chunklist->GetAlternateDeepParser()
+                                                        : m_chunklist->GetStandardDeepParser();
   return parser != nullptr && parser->IsExploring();
 }
 
