@@ -474,17 +474,19 @@ unsigned long RkHeapPoolBytes() {
   return bytes;
 }
 
-RkHeap::RkHeap(unsigned long sizehint)
+RkHeap::RkHeap(unsigned long sizehint) : RkHeap(sizehint, first_chunk_for(sizehint)) {}
+
+RkHeap::RkHeap(unsigned long, unsigned long firstchunk)
     : m_chunk(nullptr),
       m_recycled(nullptr),
       m_freelist(nullptr),
-      m_firstchunk(static_cast<unsigned int>(first_chunk_for(sizehint))),
+      m_firstchunk(static_cast<unsigned int>(firstchunk)),
       m_homed(0),
       m_recycledlen(0),
       m_waiting(0),
       m_chunksize(0),
       m_remaining(0),
-      m_nextchunk(static_cast<unsigned int>(first_chunk_for(sizehint))),
+      m_nextchunk(static_cast<unsigned int>(firstchunk)),
       m_filling(0),
       m_homesize(0),
       m_homearena(0) {}
@@ -518,32 +520,44 @@ const unsigned long kArenaFirstChunk = 4 * kFirstChunk;
 // block.
 RkHeap* RkHeap::Create(unsigned long sizehint) { return Create(sizehint, nullptr); }
 
+// The record is written field by field in its final state (the first chunk's
+// size found once: the smallest standard size holds the record, so the hint
+// alone decides it), since a chunk list makes one heap per chunk.
 RkHeap* RkHeap::Create(unsigned long sizehint, RkHeapArena* arena) {
+  static_assert(kHomeRecord <= kFirstChunk, "the smallest chunk holds the home record");
   const RkHeapHooks* hooks = g_rk_heap_hooks.load(std::memory_order_acquire);
-  unsigned long need = kHomeRecord;
-  unsigned long chunksize = first_chunk_for(sizehint > need ? sizehint : need);
+  const unsigned long first = first_chunk_for(sizehint);
+  unsigned long chunksize = first;
   char* chunk = nullptr;
-  unsigned long word = chunksize;
   if (arena != nullptr) {
     unsigned long size = chunksize > kArenaFirstChunk ? chunksize : kArenaFirstChunk;
     chunk = take_arena_chunk(arena, size, hooks);
-    if (chunk != nullptr) {
+    if (chunk != nullptr)
       chunksize = size;
-      word = size | kArenaPieceBit;
-    } else {
+    else
       arena = nullptr;  // too large for a piece, or no memory: the pool's way
-    }
   }
   if (chunk == nullptr) chunk = take_chunk(chunksize, hooks);
   if (chunk == nullptr) return nullptr;
   RK_UNPOISON(chunk, kHomeRecord);
-  RkHeap* heap = new (chunk) RkHeap(sizehint);
+  RkHeap* heap = new (chunk) RkHeap(sizehint, first);
+  heap->m_chunk = chunk;
   heap->m_homed = 1;
-  heap->m_homesize = static_cast<unsigned int>(size_word_bytes(word));
-  heap->m_homearena = size_word_arena(word) ? 1 : 0;
-  heap->reset();
-  heap->m_filling = arena != nullptr ? 1 : 0;
-  if (arena != nullptr) heap->m_nextchunk = static_cast<unsigned int>(chunksize * 2 <= RkHeapArena::kMaxPiece ? chunksize * 2 : RkHeapArena::kMaxPiece);
+  heap->m_chunksize = static_cast<unsigned int>(chunksize);
+  heap->m_remaining = static_cast<unsigned int>(chunksize - kHomeRecord);
+  heap->m_homesize = static_cast<unsigned int>(chunksize);
+  // What reset() gives the next chunk's size, and for a heap filled from
+  // the arena the piece twice the home's, at most the largest piece.
+  unsigned long next = first;
+  if (arena != nullptr) {
+    heap->m_homearena = 1;
+    heap->m_filling = 1;
+    next = chunksize * 2 <= RkHeapArena::kMaxPiece ? chunksize * 2 : RkHeapArena::kMaxPiece;
+  } else if (next < kLargestChunk && next <= chunksize) {
+    next = chunksize * 2;
+  }
+  heap->m_nextchunk = static_cast<unsigned int>(next);
+  RK_POISON(chunk + kHomeRecord, chunksize - kHomeRecord);
   return heap;
 }
 
@@ -588,6 +602,14 @@ void RkHeap::Destroy(RkHeap* heap) {
   char* home = heap->home();
   if (home == nullptr) {
     heap->~RkHeap();
+    return;
+  }
+  // A chunk's heap whose blocks all fit its home piece of the arena (most
+  // statements' heaps): the piece goes back alone, with no lock taken.
+  if (heap->m_chunk == home && heap->m_homearena && g_rk_heap_hooks.load(std::memory_order_acquire) == nullptr) {
+    unsigned long bytes = heap->m_homesize;
+    RK_POISON(home, bytes);
+    RkHeapArena::give(home);
     return;
   }
   // Every chunk and then the home one, which holds this record, under one
@@ -827,6 +849,13 @@ unsigned long RkHeap::Free(void* p) {
 }
 
 void RkHeap::DeallocateAll() {
+  // A heap whose blocks all fit its home chunk (a scratch heap, mostly)
+  // gives nothing back: only its state starts over. With hooks installed the
+  // release is timed and traced as always.
+  if (m_chunk == home() && g_rk_heap_hooks.load(std::memory_order_acquire) == nullptr) {
+    reset();
+    return;
+  }
   release_chunks(nullptr);
   // The free lists lived in the released chunks: forget them too.
   reset();

@@ -220,6 +220,8 @@ class RkHeap {
   static unsigned int SizeClass(unsigned long need);
   static unsigned long BlockLength(unsigned int cls);
   static const unsigned long kMaxFixed = 0x80000000UL;  // block lengths are 32-bit
+  // The record with the first chunk's size found by the caller.
+  RkHeap(unsigned long sizehint, unsigned long firstchunk);
   // AllocateFixed for every case.
   void* allocate_fixed(unsigned long size);
   void end_recycled_wait();

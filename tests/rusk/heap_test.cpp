@@ -651,6 +651,44 @@ TEST(HeapRecycleTest, RecycledBlocksServeOnlyTheirLength) {
   RkHeapPoolRelease();
 }
 
+// A housed heap whose blocks all fit its home chunk gives nothing back on
+// DeallocateAll (without hooks it takes a shorter way): the blocks start over
+// after the record, and the free lists, which lived in the home chunk, are
+// forgotten, so that a freed block is not handed out over a newer one.
+TEST(HeapRecycleTest, AHomeOnlyHeapStartsOverWithItsFreeListsForgotten) {
+  for (bool hooks : {false, true}) {
+    static const RkHeapHooks counting = {[](unsigned long) {}, nullptr, nullptr, nullptr, nullptr};
+    SetRkHeapHooks(hooks ? &counting : nullptr);
+    // A home chunk large enough for the free-list heads as well.
+    RkHeap* heap = RkHeap::Create(11000);
+    ASSERT_NE(heap, nullptr);
+    const unsigned long home = heap->Total();
+    const unsigned long kClassHeads = 1024;  // past the freed block and the heads
+    char* first = static_cast<char*>(heap->AllocateFixed(64));
+    void* freed = heap->Allocate(30);
+    ASSERT_NE(freed, nullptr);
+    heap->Free(freed);
+    ASSERT_EQ(heap->Total(), home);
+    heap->DeallocateAll();
+    EXPECT_EQ(heap->Total(), home) << hooks;
+    char* again = static_cast<char*>(heap->AllocateFixed(64));
+    EXPECT_EQ(Addr(again), Addr(first)) << hooks;
+    // The free-list heads and the freed block lie where the fixed blocks go
+    // now: a block of the freed one's class is carved anew after them.
+    char* fixed = static_cast<char*>(heap->AllocateFixed(kClassHeads));
+    ASSERT_NE(fixed, nullptr);
+    memset(fixed, 0x5a, kClassHeads);
+    char* next = static_cast<char*>(heap->Allocate(30));
+    ASSERT_NE(next, nullptr);
+    EXPECT_GE(Addr(next), Addr(fixed) + kClassHeads) << hooks;
+    memset(next, 0x11, 30);
+    EXPECT_EQ(static_cast<unsigned char>(fixed[kClassHeads - 1]), 0x5a) << hooks;
+    RkHeap::Destroy(heap);
+  }
+  SetRkHeapHooks(nullptr);
+  RkHeapPoolRelease();
+}
+
 }  // namespace
 
 #if defined(__SANITIZE_ADDRESS__)
