@@ -615,6 +615,7 @@ Pit::Pit(Chunk* chunk, unsigned int version, unsigned long flags, char* room, un
       m_noted_lost(false),
       m_checked(runtimechecker_Active()),
       m_owns_scratch(owns_scratch),
+      m_leaf_lists(false),
       m_scratch(scratch),
       m_tracked_at(0) {
   if (chunk == nullptr) return;
@@ -790,6 +791,7 @@ void Pit::forget_elements() {
   m_noted_count = m_noted_entered = 0;
   m_noted_entering = nullptr;
   m_noted_lost = false;
+  m_leaf_lists = false;
   m_storage_next = nullptr;
   m_storage_left = 0;
   m_storage_step = 0;
@@ -813,6 +815,9 @@ bool Pit::Hollow() {
       t_scratch.lent = false;
       m_owns_scratch = true;
     }
+    // Its leaf lists were made for a tree no reader meets: readers meet
+    // this one.
+    if (m_leaf_lists) expand_leaf_lists();
     return false;
   }
   drop_scratch();
@@ -1359,7 +1364,32 @@ int Pit::AddLeafList(unsigned int id, unsigned int attr, unsigned int empty_id, 
   }
   e->m_slots = reinterpret_cast<PiAttrSlot*>(list);
   e->m_slot_count = PiElem::kLeafListSlots;
+  m_leaf_lists = true;
   return 1;
+}
+
+void Pit::expand_leaf_lists() {
+  m_leaf_lists = false;
+  PiElem* const current = m_current;
+  // Comments queued meanwhile belong to the building, not to the leaves.
+  std::vector<const Token*> pending;
+  pending.swap(m_pending);
+  std::vector<unsigned int> lengths;
+  for (PiElem* e = m_root; e != nullptr; e = e->GetNextElement()) {
+    if (e->m_slot_count != PiElem::kLeafListSlots) continue;
+    const PiLeafList& list = *reinterpret_cast<const PiLeafList*>(e->m_slots);
+    // A text kept is a C text; one cut to nothing by a NUL byte stays a
+    // leaf with a text, not an empty leaf.
+    lengths.assign(list.count, 0);
+    for (unsigned int i = 0; i < list.count; ++i)
+      if (list.texts[i] != nullptr) lengths[i] = std::max<unsigned int>(static_cast<unsigned int>(std::strlen(list.texts[i])), 1u);
+    e->m_slots = nullptr;
+    e->m_slot_count = 0;
+    m_current = e;
+    AddLeafElements(list.id, list.attr, list.empty_id, list.texts, lengths.data(), list.count);
+  }
+  m_pending.swap(pending);
+  m_current = current;
 }
 
 void Pit::OutputStoredComments() {

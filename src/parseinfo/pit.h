@@ -377,7 +377,7 @@ class Pit final {
   // forgets its elements. False, with nothing done, while something outside
   // the tree holds an element (the chunk tracks one: messages, context,
   // validation records, attribute objects); a scratch tree then keeps its
-  // storage until it is released.
+  // storage until it is released, its leaf lists made elements.
   bool Hollow();
   bool IsHollow() const { return m_hollow; }
   // Whether no reader ever meets the tree's elements: it is made to be
@@ -637,6 +637,9 @@ class Pit final {
   void drop_scratch();
   // The building state empty, no element held.
   void forget_elements();
+  // Each element's leaf list made its leaf elements, for a tree that stays
+  // whole and so may meet readers.
+  void expand_leaf_lists();
   // The first storage and slot blocks: carved from `room` when it is given,
   // else sized from the chunk's text (see the constructor).
   void begin_storage(char* room, unsigned long bytes, int step);
@@ -850,7 +853,10 @@ class Pit final {
   // tree owns that heap (else it is the thread's, lent until drop_scratch),
   // and how many elements the chunk had ever tracked when the tree was
   // begun (ChunkSide::m_pi_tracked_count).
-  bool m_owns_scratch;
+  // With it, in the same byte (the record has no room for another): an
+  // element keeps its leaves as a list (AddLeafList).
+  bool m_owns_scratch : 1;
+  bool m_leaf_lists : 1;
   ZK7NSRK::RkHeap* m_scratch;
   size_t m_tracked_at;
 };

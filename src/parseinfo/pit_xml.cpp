@@ -1303,7 +1303,7 @@ void PiElem::GenerateXML(ZK7NSRK::CXmlDoc& doc) {
           continue;
         }
       }
-    } else if (count == PiElem::kLeafListSlots && e->m_extra == nullptr) {
+    } else if (count == PiElem::kLeafListSlots) {
       write_leaf_list(w, t, e);
       closed = true;
     } else {

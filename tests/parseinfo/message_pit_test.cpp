@@ -129,6 +129,12 @@ TEST(MessageParseInfo, TreeWrittenOnceWritesTheMessageAsAnOrdinaryTree) {
     ASSERT_NE(once, nullptr);
     ASSERT_TRUE(once->WrittenOnce());
     m.AddPIT(*once);
+    if (row.with_list) {
+      // Kept as one list: the expected tokens are no child elements.
+      const PiElem* expected = once->GetFirstWithID(PIE_EXPECTED_TOKENS);
+      ASSERT_NE(expected, nullptr) << row.line;
+      EXPECT_EQ(expected->GetChildElementCount(), 0u) << row.line;
+    }
     ZK7NSRK::CXmlDoc doc;
     once->GenerateXML(doc);
     EXPECT_EQ(std::string(static_cast<const char*>(doc)), ordinary) << row.line;

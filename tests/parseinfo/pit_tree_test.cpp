@@ -605,6 +605,64 @@ TEST(PitTree, LeafListOfATreeWrittenOnceIsWrittenAsItsElements) {
   ZK7NSRK::CXmlDoc::SuppressIndentation(suppressed);
 }
 
+// A tree made to be written once that stays whole after all (an element got
+// a message, or an attribute object was read, after its leaf list was kept)
+// meets readers: its list becomes the leaf elements, an empty entry and a
+// text cut to nothing by a NUL byte among them, and it writes as before.
+TEST(PitTree, LeafListOfATreeThatStaysWholeBecomesItsElements) {
+  enum Held { kNothing, kMessage, kAttributeRead };
+  const std::string cut = std::string(1, '\0') + "ab";
+  const std::vector<const char*> texts = {"FROM", "", "a<b", cut.data(), "WHERE"};
+  const std::vector<unsigned int> lengths = {4, 0, 3, 3, 5};
+  const unsigned int n = static_cast<unsigned int>(texts.size());
+  for (Held held : {kNothing, kMessage, kAttributeRead}) {
+    TreeFixture plain;
+    Chunk chunk(nullptr, 8192);
+    Pit* once = Pit::MakeForXml(&chunk, 32, 0);
+    ASSERT_NE(once, nullptr);
+    for (Pit* pit : {&plain.pit, once}) {
+      pit->NewElement(PIE_MESSAGES, nullptr);
+      pit->NewElement(PIE_MESSAGE, nullptr);
+      pit->AddAttribute(PIA_severity, "error", 5);
+      pit->NewElement(PIE_EXPECTED_TOKENS, nullptr);
+    }
+    plain.pit.AddLeafElements(PIE_EXPECTED_TOKEN, PIA_value, PIE_SEPARATOR, texts.data(), lengths.data(), n);
+    once->AddLeafList(PIE_EXPECTED_TOKEN, PIA_value, PIE_SEPARATOR, texts.data(), lengths.data(), n);
+    ASSERT_EQ(once->GetCurrent()->GetChildElementCount(), 0u);
+    for (Pit* pit : {&plain.pit, once}) {
+      pit->EndElement();
+      if (held == kMessage) pit->GetCurrent()->Msg("note %d", 1);
+      if (held == kAttributeRead) ASSERT_NE(pit->GetCurrent()->GetAttributeByID(PIA_severity), nullptr);
+      pit->EndElement();
+      pit->EndElement();
+    }
+    const std::string want = plain.xml();
+    ZK7NSRK::CXmlDoc doc;
+    once->GenerateXML(doc);
+    EXPECT_EQ(std::string(static_cast<const char*>(doc)), want) << held;
+    EXPECT_EQ(once->Hollow(), held == kNothing);
+    if (held != kNothing) {
+      PiElem* list = once->GetFirstWithID(PIE_EXPECTED_TOKENS);
+      ASSERT_NE(list, nullptr);
+      ASSERT_EQ(list->GetChildElementCount(), n) << held;
+      PiElem* leaf = list->GetFirstChildElement();
+      for (unsigned int i = 0; i < n; ++i, leaf = leaf->GetNextSiblingElement()) {
+        ASSERT_NE(leaf, nullptr);
+        EXPECT_EQ(leaf->GetID(), lengths[i] == 0 ? PIE_SEPARATOR : PIE_EXPECTED_TOKEN) << held << " " << i;
+        PiAttr* value = leaf->GetAttributeByID(PIA_value);
+        EXPECT_EQ(value != nullptr, lengths[i] != 0) << held << " " << i;
+        if (value != nullptr) EXPECT_EQ(std::string(value->GetTextValue(8)), std::string(texts[i])) << held << " " << i;
+      }
+      EXPECT_NE(once->GetFirstWithID(PIE_EXPECTED_TOKEN), nullptr);
+      // Written again as the ordinary tree is (a message goes once written).
+      ZK7NSRK::CXmlDoc again;
+      once->GenerateXML(again);
+      EXPECT_EQ(std::string(static_cast<const char*>(again)), plain.xml()) << held;
+    }
+    Pit::Release(once);
+  }
+}
+
 // Many elements and attributes (they share storage blocks): every one keeps
 // its own values.
 TEST(PitTree, ManyElementsKeepTheirAttributes) {
