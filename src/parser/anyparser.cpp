@@ -440,6 +440,7 @@ bool AnyParser::SeparatorParse(Chunk* chunk) {
     }
   }
   chunk->m_state.Invalidate();
+  chunk->SetTerminatorLocation(m_pending_terminator.line, m_pending_terminator.byte_col);
   std::uint64_t end = GetCurrentByteLoc().offset;
   std::int64_t text_len, term_len;
   if (m_pending_terminator.line == 0) {
