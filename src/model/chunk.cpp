@@ -48,7 +48,8 @@ Chunk::Chunk(ChunkList* list, unsigned long heap_block_size)
       m_formatted_before(false),
       m_zkf_bulkcopy(false),
       m_in_list_block(false),
-      m_heap_from_list(false) {
+      m_heap_from_list(false),
+      m_terminator_at_end(false) {
   m_text.length = 0;
   m_text.text = nullptr;
   m_settings = nullptr;
@@ -478,7 +479,8 @@ unsigned long Chunk::GetTerminatorByteOffset() const {
     }
     line_start = i;
   }
-  return m_terminator_byte_col != 0 ? line_start + m_terminator_byte_col - 1 : (line_start > 0 ? line_start - 1 : 0);
+  const unsigned long col = m_terminator_byte_col + (m_terminator_at_end ? 1 : 0);
+  return col != 0 ? line_start + col - 1 : (line_start > 0 ? line_start - 1 : 0);
 }
 
 unsigned long Chunk::GetSourceCharOffset() const {

@@ -341,9 +341,13 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   unsigned int GetTerminatorLine() const { return m_terminator_line; }
   unsigned int GetTerminatorByteCol() const { return m_terminator_line != 0 ? m_terminator_byte_col : 0; }
   unsigned long GetTerminatorByteOffset() const;
-  void SetTerminatorLocation(unsigned int line, unsigned long long byte_col) {
+  // `at_end`: the location is where the input ends (its last byte or a NUL
+  // byte), where the reader's byte column counts one byte less than the
+  // offset gives.
+  void SetTerminatorLocation(unsigned int line, unsigned long long byte_col, bool at_end) {
     m_terminator_line = line;
     m_terminator_byte_col = line != 0 ? Position32(byte_col) : 0;
+    m_terminator_at_end = line != 0 && at_end;
   }
   unsigned long GetSourceCharOffset() const;
   unsigned int GetTokenCount() const { return m_tokens.GetCount(); }
@@ -631,6 +635,7 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   bool m_zkf_bulkcopy : 1;
   bool m_in_list_block : 1;  // lives in a block of its list (ChunkList::CreateChunk)
   bool m_heap_from_list : 1;  // a heap was made on the list's arena (MakeHeapFromList)
+  bool m_terminator_at_end : 1;  // see SetTerminatorLocation
   ChunkState m_state;
 
  private:

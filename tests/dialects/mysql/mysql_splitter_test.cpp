@@ -15,7 +15,8 @@ namespace {
 
 // Each chunk as "text|terminator|start line:column|terminator line:column";
 // the terminator's byte offset, derived from its line and column, must
-// point at its text in the script (0 when there is none).
+// point at its text in the script (0 when there is none; the end of the
+// input for a location without text).
 std::string Cuts(const std::string& script) {
   Shell shell(30, true);
   ChunkList* list = shell.SeparateChunks(0, script.c_str(), static_cast<unsigned long>(script.size()));
@@ -30,6 +31,9 @@ std::string Cuts(const std::string& script) {
       EXPECT_EQ(offset, 0u) << script;
     else if (!c->m_terminator.IsEmpty())
       EXPECT_EQ(script.compare(offset, std::string(c->m_terminator.data()).size(), c->m_terminator.data()), 0)
+          << script << " at " << offset;
+    else  // a location without terminator text: where the input ends
+      EXPECT_TRUE(offset == script.size() || (offset < script.size() && script[offset] == '\0'))
           << script << " at " << offset;
   }
   list->Delete();
