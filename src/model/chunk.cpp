@@ -34,6 +34,8 @@ Chunk::Chunk(ChunkList* list, unsigned long heap_block_size)
       m_start_col(0),
       m_token_text_base(kTokenTextBaseUnset),
       m_start_line(0),
+      m_terminator_line(0),
+      m_terminator_byte_col(0),
       m_use_alternate_deep_parser(false),
       m_autocompleted_tree(false),
       m_double_quoted_identifier(false),
@@ -46,7 +48,8 @@ Chunk::Chunk(ChunkList* list, unsigned long heap_block_size)
       m_formatted_before(false),
       m_zkf_bulkcopy(false),
       m_in_list_block(false),
-      m_heap_from_list(false) {
+      m_heap_from_list(false),
+      m_terminator_at_end(false) {
   m_text.length = 0;
   m_text.text = nullptr;
   m_settings = nullptr;
@@ -453,6 +456,31 @@ unsigned long Chunk::GetCharSize() {
   unsigned long n = String::UTF8CharSize(m_text.text, m_text.length, &error);
   process_UTF_error(error);
   return n;
+}
+
+unsigned long Chunk::GetTerminatorByteOffset() const {
+  if (m_terminator_line == 0 || m_terminator_line < m_start_line) return 0;
+  // The start of the terminator's line: on the chunk's start line from the
+  // chunk's start, on a later line after as many line breaks (a carriage
+  // return, a line feed or both) past the chunk's start in the list's text.
+  unsigned long line_start = m_start_byte_offset >= m_start_byte_col - 1 && m_start_byte_col != 0
+                                 ? m_start_byte_offset - (m_start_byte_col - 1)
+                                 : m_start_byte_offset;
+  if (m_terminator_line > m_start_line) {
+    if (m_chunklist == nullptr || m_chunklist->m_text == nullptr) return 0;
+    const char* t = m_chunklist->m_text;
+    const unsigned long n = m_chunklist->m_length;
+    unsigned long i = m_start_byte_offset;
+    for (unsigned int breaks = m_terminator_line - m_start_line; breaks > 0; --breaks) {
+      while (i < n && t[i] != '\r' && t[i] != '\n') ++i;
+      if (i >= n) return 0;
+      if (t[i] == '\r' && i + 1 < n && t[i + 1] == '\n') ++i;
+      ++i;
+    }
+    line_start = i;
+  }
+  const unsigned long col = m_terminator_byte_col + (m_terminator_at_end ? 1 : 0);
+  return col != 0 ? line_start + col - 1 : (line_start > 0 ? line_start - 1 : 0);
 }
 
 unsigned long Chunk::GetSourceCharOffset() const {

@@ -334,6 +334,21 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   }
   void AppendName(const char* text);
   const char* GetTerminator(int width);
+  // Where the terminator starts in the script (all 0 when the splitter met
+  // none): its line and byte column as the splitter's lexer gave them, and
+  // its byte offset, derived from them and the list's text (the chunk's
+  // start when on its line, else the line breaks after it).
+  unsigned int GetTerminatorLine() const { return m_terminator_line; }
+  unsigned int GetTerminatorByteCol() const { return m_terminator_line != 0 ? m_terminator_byte_col : 0; }
+  unsigned long GetTerminatorByteOffset() const;
+  // `at_end`: the location is where the input ends (its last byte or a NUL
+  // byte), where the reader's byte column counts one byte less than the
+  // offset gives.
+  void SetTerminatorLocation(unsigned int line, unsigned long long byte_col, bool at_end) {
+    m_terminator_line = line;
+    m_terminator_byte_col = line != 0 ? Position32(byte_col) : 0;
+    m_terminator_at_end = line != 0 && at_end;
+  }
   unsigned long GetSourceCharOffset() const;
   unsigned int GetTokenCount() const { return m_tokens.GetCount(); }
   unsigned int GetNodeCount() const;
@@ -583,7 +598,7 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   // The chunk's start in the list's text: 32-bit, as the tokens' and the
   // line-start table's positions are; set through Position32, which keeps a
   // larger value at the largest one instead of letting it wrap to a small
-  // one. (The terminator's own position is not kept: nothing reads it.)
+  // one.
   unsigned int m_start_byte_col;
   unsigned int m_start_byte_offset;
   unsigned int m_start_col;
@@ -598,7 +613,11 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   static constexpr unsigned int kTokenTextBaseUnset = ~0u;
   static constexpr unsigned int kTokenTextBaseNone = ~0u - 1;  // the first token's text lies elsewhere
   unsigned int m_start_line;
-  // The flags are bits, so that the record takes 152 bytes (a million
+  // The terminator's line and byte column (0 and 0 when none; see
+  // GetTerminatorLine): its byte offset is not kept but derived.
+  unsigned int m_terminator_line;
+  unsigned int m_terminator_byte_col;
+  // The flags are bits, so that the record takes 160 bytes (a million
   // chunks of tiny statements are kept at once; the extension bits and the
   // SQL*Plus settings are in the shared settings record, the chunk's own
   // target version and heap size hint in the side record, the name in a
@@ -616,6 +635,7 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   bool m_zkf_bulkcopy : 1;
   bool m_in_list_block : 1;  // lives in a block of its list (ChunkList::CreateChunk)
   bool m_heap_from_list : 1;  // a heap was made on the list's arena (MakeHeapFromList)
+  bool m_terminator_at_end : 1;  // see SetTerminatorLocation
   ChunkState m_state;
 
  private:

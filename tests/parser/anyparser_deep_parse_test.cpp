@@ -280,6 +280,7 @@ TEST_F(DeepParseFixture, SeparatorParseMeasuresTheStatement) {
   EXPECT_EQ(f->m_start_col, 3u);
   EXPECT_EQ(std::string(f->m_text.text, f->m_text.length), "SELECT a FROM t");
   EXPECT_STREQ(f->m_terminator.data(), "");
+  EXPECT_EQ(f->GetTerminatorLine(), 0u);
 }
 
 TEST_F(DeepParseFixture, InjectedTokenWithoutKindNameIsReported) {

@@ -13,7 +13,10 @@
 namespace ZK7NS {
 namespace {
 
-// Each chunk as "text|terminator|start line:column|terminator line:column".
+// Each chunk as "text|terminator|start line:column|terminator line:column";
+// the terminator's byte offset, derived from its line and column, must
+// point at its text in the script (0 when there is none; the end of the
+// input for a location without text).
 std::string Cuts(const std::string& script) {
   Shell shell(30, true);
   ChunkList* list = shell.SeparateChunks(0, script.c_str(), static_cast<unsigned long>(script.size()));
@@ -22,7 +25,16 @@ std::string Cuts(const std::string& script) {
     if (!out.empty()) out += " / ";
     out += std::string(c->m_text.text != nullptr ? c->m_text.text : "", c->m_text.length) + "|" +
            c->m_terminator.data() + "|" + std::to_string(c->m_start_line) + ":" + std::to_string(c->m_start_col) +
-           "|" + std::to_string(c->m_terminator_line) + ":" + std::to_string(c->m_terminator_byte_col);
+           "|" + std::to_string(c->GetTerminatorLine()) + ":" + std::to_string(c->GetTerminatorByteCol());
+    const unsigned long offset = c->GetTerminatorByteOffset();
+    if (c->GetTerminatorLine() == 0)
+      EXPECT_EQ(offset, 0u) << script;
+    else if (!c->m_terminator.IsEmpty())
+      EXPECT_EQ(script.compare(offset, std::string(c->m_terminator.data()).size(), c->m_terminator.data()), 0)
+          << script << " at " << offset;
+    else  // a location without terminator text: where the input ends
+      EXPECT_TRUE(offset == script.size() || (offset < script.size() && script[offset] == '\0'))
+          << script << " at " << offset;
   }
   list->Delete();
   return out;
@@ -81,6 +93,14 @@ TEST(MySqlSplitter, StatementTextEndsWhereItsStepsEnd) {
        "CREATE PROCEDURE p() BEGIN SELECT 'x;y'; SELECT 1; END|;|1:1|1:55 / SELECT 2|;|2:1|2:9"},
       {"/*!40101 SET NAMES 'utf8' */;\nSELECT 2;",
        "/*!40101 SET NAMES 'utf8' */|;|1:1|1:29 / SELECT 2|;|2:1|2:9"},
+      // Byte columns count bytes: terminators after multi-byte characters
+      // on the chunk's first line and on a later one.
+      {"SELECT '\xc3\xa9';\nSELECT 2;",
+       "SELECT '\xc3\xa9'|;|1:1|1:12 / SELECT 2|;|2:1|2:9"},
+      {"SELECT '\xc3\xa9',\r\n  '\xc3\xbc\xe2\x82\xac' ;\nSELECT 2;",
+       "SELECT '\xc3\xa9',\r\n  '\xc3\xbc\xe2\x82\xac'|;|1:1|2:11 / SELECT 2|;|3:1|3:9"},
+      {"DELIMITER //\nSELECT '\xc3\xa9' //",
+       "DELIMITER //||1:1|0:0 / SELECT '\xc3\xa9'|//|2:1|2:13"},
   };
   for (const C& c : cases) EXPECT_EQ(Cuts(c.script), c.cuts) << c.script;
 }
