@@ -144,12 +144,18 @@ inline __attribute__((always_inline)) const char* OraParser::next_noncomment_str
 
 int OraParser::yylex1() {
   for (;;) {
-    while (!AtEnd() && kLeadBytes.of[static_cast<unsigned char>(CurrentChar())] == kLeadSpace) {
+    if (!AtEnd() && kLeadBytes.of[static_cast<unsigned char>(CurrentChar())] == kLeadSpace) {
       // Line ends are read one by one; the blanks after one are run over
-      // (most often none follows).
-      if (m_input != nullptr && m_pos < m_input_size && kGLRBlankBytes.on[static_cast<unsigned char>(m_input[m_pos])])
-        GetcWhileIn(kGLRBlankBytes.on);
-      Getc();
+      // in the buffer (most often none follows), then one read goes on.
+      const unsigned char* p = reinterpret_cast<const unsigned char*>(m_input);
+      do {
+        if (p != nullptr) {
+          std::uint64_t i = m_pos;
+          while (i < m_input_size && kGLRBlankBytes.on[p[i]]) ++i;
+          step_plainly_to(i);
+        }
+        Getc();
+      } while (!AtEnd() && kLeadBytes.of[static_cast<unsigned char>(CurrentChar())] == kLeadSpace);
     }
     if (AtEnd()) {
       BeginToken();

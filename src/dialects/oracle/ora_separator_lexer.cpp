@@ -2,12 +2,14 @@
 // the rest of a statement as one free text ended by its mode's rule, and
 // the hand-over of its tokens to the engine (yylex, here so that the lexer
 // is inlined into it).
+#include <cstdint>
 #include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
+#include "dialects/oracle/ora_separator_keywords.h"
 #include "dialects/oracle/ora_separator_parser.h"
 #include "dialects/oracle/ora_separator_tokens.h"
 #include "model/kind_names_enum.h"
@@ -118,6 +120,62 @@ struct BlockFillers {
   }
 };
 constexpr BlockFillers kBlockFillers;
+
+// The keywords whose reading inside a run of block fillers does more than
+// a name's: those that end the run (no filler), those retype_keyword gives
+// a state or another token, and those the SQL*Plus and comment settings
+// look at. For each lower-cased first byte, bit n is set where such a
+// keyword of n bytes begins with it (n of 63 and more all in bit 63): a
+// word of no set bit is none of them.
+bool run_keyword_of(int t) {
+  if (!kBlockFillers.on[t]) return true;
+  switch (t) {
+    case P::AS:
+    case P::IS:
+    case P::BEGIN:
+    case P::DECLARE:
+    case P::CASE:
+    case P::IF:
+    case P::LOOP:
+    case P::FOR:
+    case P::WHILE:
+    case P::END:
+    case P::ENDIF:
+    case P::ENDCASE:
+    case P::ENDLOOP:
+    case P::THEN:
+    case P::ELSE:
+    case P::ELSIF:
+    case P::LANGUAGE:
+    case P::EXTERNAL:
+    case P::CREATE:
+    case P::OR:
+    case P::REPLACE:
+    case P::ALTER:
+      return true;
+    default:
+      return false;
+  }
+}
+
+struct RunKeywordLengths {
+  std::uint64_t of[256];
+  RunKeywordLengths() : of() {
+    for (unsigned int r = 0; r < ORA_SEPARATOR_KEYWORD_ROWS; ++r) {
+      const GLRNAMES& row = ora_separator_keyword_rows[r];
+      if (row.word == nullptr || row.word[0] == 0) continue;
+      if (row.token >= 0 && row.token <= ORA_SEPARATOR_MAX_TOKEN && !run_keyword_of(row.token)) continue;
+      std::size_t n = std::strlen(row.word);
+      unsigned char f = static_cast<unsigned char>(row.word[0]);
+      if (f >= 'A' && f <= 'Z') f = static_cast<unsigned char>(f - 'A' + 'a');
+      of[f] |= std::uint64_t{1} << (n < 63 ? n : 63);
+    }
+  }
+};
+const RunKeywordLengths& run_keyword_lengths() {
+  static const RunKeywordLengths lengths;
+  return lengths;
+}
 }  // namespace
 
 bool OraSeparatorParser::is_block_filler(int t) {
@@ -147,7 +205,9 @@ int OraSeparatorParser::yylex() {
   // The tokens inside the run are never handed over: only the one after it
   // is made ready for the engine (nothing reads the splitter's token types).
   for (;;) {
+    m_in_block_run = true;
     int t = OraSeparatorParser::yylex1();
+    m_in_block_run = false;
     if (block_stack.length() != 0 && m_free_text_mode == 0 && (is_block_filler(t) || (semicolons_fill && t == ';'))) {
       run = true;
       continue;
@@ -852,6 +912,18 @@ int OraSeparatorParser::word_token(int defc) {
   } else {
     std::uint64_t look = len;
     bool pragma = len == 9 && strncasecmp(word, "zk7pragma", 9) == 0;
+    if (m_in_block_run && !sqlplus_accepted && !pragma && len > 0) {
+      // Inside a run a word that is no keyword of its own reads as a name
+      // would: the run goes on, the state is cleared, its kind is never read.
+      unsigned char f = static_cast<unsigned char>(word[0]);
+      if (f >= 'A' && f <= 'Z') f = static_cast<unsigned char>(f - 'A' + 'a');
+      if ((run_keyword_lengths().of[f] >> (len < 63 ? len : 63) & 1) == 0) {
+        block_keyword_state = 0;
+        dont_accept_sqlplus();
+        statement_start = false;
+        return Identifier;
+      }
+    }
     if (sqlplus_accepted && !pragma) {
       for (std::uint64_t k = 0; k < len; ++k) {
         if ((kBytes.of[static_cast<unsigned char>(word[k])] & kCutByte) != 0) {

@@ -80,6 +80,7 @@ OraSeparatorParser::OraSeparatorParser()
       pending_token(-1),
       pending_value(),
       pending_kind(0),
+      m_in_block_run(false),
       m_run_stop_term(-1),
       m_run_stop_block(-1),
       m_run_stop() {
@@ -99,6 +100,7 @@ void OraSeparatorParser::Init() {
   set_option_token = 0;
   last_token = 0;
   pending_token = -1;
+  m_in_block_run = false;
 }
 
 int OraSeparatorParser::GetChunkType() const {
@@ -238,7 +240,9 @@ void OraSeparatorParser::SetSqlPlusComtatibility(const GLRString& value) {
 // Grammar action helpers
 
 void OraSeparatorParser::StartStatement() {
-  Diag::Instance()->BeepBegin(Diag::BEEP_C);
+  // The beep's switch is looked up only where diagnostics are on.
+  Diag* d = Diag::Instance();
+  if (d->IsOn()) d->BeepBegin(Diag::BEEP_C);
   MarkBeginningOfFreeTextToBeginningOfText();
   accept_sqlplus();
   MarkBeginningOfFreeText();

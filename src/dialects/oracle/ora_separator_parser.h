@@ -129,6 +129,10 @@ class OraSeparatorParser : public AnyOracleParser {
   int pending_token;
   AnyParserValue pending_value;
   std::uint32_t pending_kind;
+  // While yylex reads the tokens after the first of a run of block fillers:
+  // a word that can be no keyword with a state or token of its own is then
+  // taken as a name without the keyword lookup (see word_token).
+  bool m_in_block_run;
   // run_stops' table and the terminator characters it was made for (-1:
   // not made yet).
   int m_run_stop_term;

@@ -193,6 +193,40 @@ TEST_F(OraLexer, NamesEndWhereTheirBytesEnd) {
   EXPECT_EQ(Lex(std::string("ab\0cd", 5)), "Identifier[ab]");
 }
 
+// Blanks, tabs and line ends of every kind before a token: its start line,
+// column and offset count each of them (the end of the text last).
+TEST_F(OraLexer, WhiteSpaceBeforeATokenIsCountedInItsPosition) {
+  const LexCase cases[] = {
+      {"  \t ab \n\n  \t cd\v\fef", "1:5:4 3:5:13 3:9:17 3:10:19"},
+      {" \r\n \r\n x\r\r\ty", "3:2:7 5:2:11 5:2:12"},
+      {"\n\n\n", "4:0:3"},
+      {"a\n", "1:1:0 2:0:2"},
+      {"\t\t", "1:2:2"},
+      {"a  ;   \n   \n\t\r\n  b", "1:1:0 1:4:3 4:3:17 4:3:18"},
+  };
+  for (const LexCase& c : cases) {
+    std::string in = c.input;
+    text = in;
+    ap_chunk_RemoveMessages(chunk);
+    ap_chunk_CleanupAstAndTokens(chunk);
+    p.SetCurrentChunk(chunk);
+    p.SetInputStream(text.c_str(), text.size());
+    p.SetStartLineno(1);
+    p.SetStartByteCol(1);
+    p.Init();
+    p.Getc();
+    std::string out;
+    for (int guard = 0; guard < 100; ++guard) {
+      int tok = p.yylex();
+      const AnyParserValue& v = p.CurrentValue();
+      if (!out.empty()) out += " ";
+      out += std::to_string(v.line) + ":" + std::to_string(v.bytecol) + ":" + std::to_string(v.byteoffset);
+      if (tok == 0) break;
+    }
+    EXPECT_EQ(out, c.tokens) << c.input;
+  }
+}
+
 TEST_F(OraLexer, KeywordsRetypedByContext) {
   const LexCase cases[] = {
       {"x.select", "Identifier[x] '.'[.] SELECT[select]"},

@@ -89,6 +89,12 @@ TEST(SplitterPlsql, TokenRunsInsideBlocksEndAtBlockWords) {
   const char* comments = "begin x := a -- note\n + b /* c */ * d; end;\nselect 1 from dual;";
   const char* run_to_end = "begin x := f(a, b";
   const char* end_in_run = "begin x end; y := 1; end;\nselect 1 from dual;";
+  const char* mixed_case = "BEGIN x := Y; If a Then b; End If; LOOP c; END LOOP; While d Loop e; End Loop; End;";
+  const char* then_begin = "begin if a Then BEGIN null; end; Elsif b THEN Begin c; End; ELSE begin d; end; end if; end;";
+  const char* look_alikes =
+      "begin iff := ends + loopx * thenz - elsex; begun := endif_x || cases; whilst := fore; end;";
+  const char* long_name =
+      "begin x := end_aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa + if_bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb; end;";
   Check({
       {run_then_if, {{36, "", run_then_if, ""}}},
       {run_then_loop, {{36, "", run_then_loop, ""}}},
@@ -101,6 +107,22 @@ TEST(SplitterPlsql, TokenRunsInsideBlocksEndAtBlockWords) {
       {run_to_end, {{36, "", run_to_end, ""}}},
       {end_in_run, {{36, "", "begin x end; y := 1; end;", ""}, {140, "", "select 1 from dual", ";"}}},
       {"begin\n  x := y + z\n/\nselect 1;", {{36, "", "begin\n  x := y + z\n/\nselect 1;", ""}}},
+      // Block words in any case inside runs, next to names of their first
+      // byte and length, filler keywords, and a name longer than any keyword.
+      {(std::string(mixed_case) + "\nselect 1;").c_str(), {{36, "", mixed_case, ""}, {140, "", "select 1", ";"}}},
+      {(std::string(then_begin) + "\nselect 1;").c_str(), {{36, "", then_begin, ""}, {140, "", "select 1", ";"}}},
+      {(std::string(look_alikes) + "\nselect 1;").c_str(), {{36, "", look_alikes, ""}, {140, "", "select 1", ";"}}},
+      {(std::string(long_name) + "\nselect 1;").c_str(), {{36, "", long_name, ""}, {140, "", "select 1", ";"}}},
+      {"BEGIN SELECT A INTO B FROM T WHERE C IN (1, 2); Declare Y INT; Begin NULL; End; END;\nselect 1;",
+       {{36, "", "BEGIN SELECT A INTO B FROM T WHERE C IN (1, 2); Declare Y INT; Begin NULL; End; END;", ""},
+        {140, "", "select 1", ";"}}},
+      {"begin if a Then If b Then c; End If; end if; x := 1; end;\nselect 1;",
+       {{36, "", "begin if a Then If b Then c; End If; end if; x := 1; end;", ""}, {140, "", "select 1", ";"}}},
+      {"begin if a THEN Case x When 1 Then null; End Case; Else Loop d; End Loop; end if; x := 1; end;\nselect 1;",
+       {{36, "", "begin if a THEN Case x When 1 Then null; End Case; Else Loop d; End Loop; end if; x := 1; end;", ""},
+        {140, "", "select 1", ";"}}},
+      {"BEGIN X := Y + Case When A > 0 Then 1 Else 2 End - 3; END;\nselect 1;",
+       {{36, "", "BEGIN X := Y + Case When A > 0 Then 1 Else 2 End - 3; END;", ""}, {140, "", "select 1", ";"}}},
   });
 }
 
