@@ -275,9 +275,40 @@ void Node::MoveChildrenToParentAndDisappear(bool prepend) {
 
 void Node::add_cat(NodeCat* cat) {
   if (cat == nullptr) return;
-  if (NodeCat* mine = GetCat())
-    mine->Add(*cat);
-  else if (NodeSide* s = side(nullptr))
+  NodeCat* mine = GetCat();
+  if (mine == nullptr) {
+    if (NodeSide* s = side(nullptr)) s->cat = cat;
+  } else if (mine != cat) {
+    if (!IsSharedNodeCat(mine) || GetChunk() != nullptr || IsSharedNodeCat(cat)) {
+      MergeCatValue(cat->GetValue(), nullptr);
+    } else {
+      // No chunk for a record of the node's own: the given record, handed
+      // over and not shared, takes the merged value and the node's kind.
+      cat->m_kind = mine->GetKind();
+      cat->m_value |= mine->GetValue();
+      replace_cat(cat);
+    }
+  }
+}
+
+void Node::MergeCatValue(unsigned int value, Chunk* fallback) {
+  NodeCat* mine = GetCat();
+  if (mine == nullptr) return;
+  if (!IsSharedNodeCat(mine)) {
+    mine->Add(value);
+    return;
+  }
+  unsigned int merged = mine->GetValue() | value;
+  if (merged == mine->GetValue()) return;
+  Chunk* chunk = GetChunk();
+  NodeCat* own = NodeCatFor(chunk != nullptr ? chunk : fallback, mine->GetKind(), merged);
+  if (own != nullptr) replace_cat(own);
+}
+
+void Node::replace_cat(NodeCat* cat) {
+  if ((m_ext & kExtTagMask) == kExtCat)
+    m_ext = reinterpret_cast<std::uintptr_t>(cat);
+  else if (NodeSide* s = side_if_made())
     s->cat = cat;
 }
 

@@ -216,7 +216,14 @@ class Node : public ChunkHeapFixed {
   void SetChunk(Chunk* chunk);
 
   // ---- Categories ----
+  // Gives the node the category (shared or one of its own: the pointer is
+  // taken, the record never freed here); a node that has one merges the
+  // value into it instead.
   inline void AddCat(NodeCat* cat);
+  // Merges the value into the node's category, which it has: a shared one
+  // is first replaced by a record of its own (from the chunk's heap, the
+  // given chunk without one of the node's).
+  void MergeCatValue(unsigned int value, Chunk* fallback);
   void AbsorbCat(Node& other);
   void DeleteCat();
   NodeCat* GetCat() const {
@@ -402,6 +409,8 @@ class Node : public ChunkHeapFixed {
   // AddCat's steps for a node with a category or one whose word holds the
   // side record or a chunk of its own.
   void add_cat(NodeCat* cat);
+  // Puts the record in place of the node's category.
+  void replace_cat(NodeCat* cat);
   void add_dependency(VersionDependency* dep);
   NodeSide* side(Chunk* fallback);
   NodeSide* ext_side() const { return reinterpret_cast<NodeSide*>(m_ext & ~kExtTagMask); }
