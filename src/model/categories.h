@@ -112,15 +112,18 @@ class ReferencesActionCat : public NodeCatNamed {
   ~ReferencesActionCat() override;
 };
 
-// Shared categories: one read-only record per kind and value for the values
-// without flag bits whose name code is below kSharedCatNames (nearly every
-// category a grammar action gives), so that a node with such a category needs
-// no record of its own. The table is built by the compiler (no start-up step,
-// nothing to lock) and lives in read-only memory: it is never written,
-// destroyed or given back with a chunk's heap. A node whose category is to
-// change takes a record of its own first (NodeCatFor, Node's category steps).
+// Shared categories: one record per kind and value for the values without
+// flag bits whose name code is below kSharedCatNames, and for expressions
+// also with one of the three flags grammars set most (nonboolean, condition,
+// can_be_equal_bit): nearly every category a grammar action gives, so that a
+// node with one needs no record of its own. The table is built by the
+// compiler (constant initialization: no start-up step, nothing to lock) and
+// is never written, destroyed or given back with a chunk's heap. A node
+// whose category is to change takes another record first (NodeCatFor,
+// Node::MergeCatValue).
 constexpr unsigned int kSharedCatKinds = 5;
 constexpr unsigned int kSharedCatNames = 264;
+constexpr unsigned int kSharedExprFlags[3] = {0x01000000, 0x02000000, 0x04000000};
 
 namespace cat_detail {
 // A slot keeps its record alive for the whole process: its destructor does
@@ -130,14 +133,23 @@ union SharedSlot {
   ~SharedSlot() {}
   NodeCatNamed cat;
 };
+// Rows 0 to 4: the kinds' flagless values; rows 5 to 7: expressions with
+// each flag of kSharedExprFlags.
+constexpr unsigned int kSharedRows = kSharedCatKinds + 3;
 template <class Seq>
 struct SharedTable;
 template <std::size_t... I>
 struct SharedTable<std::index_sequence<I...>> {
   constexpr SharedTable()
-      : rows{{SharedSlot(I, 1)...}, {SharedSlot(I, 2)...}, {SharedSlot(I, 3)...}, {SharedSlot(I, 4)...},
-             {SharedSlot(I, 5)...}} {}
-  SharedSlot rows[kSharedCatKinds][sizeof...(I)];
+      : rows{{SharedSlot(I, 1)...},
+             {SharedSlot(I, 2)...},
+             {SharedSlot(I, 3)...},
+             {SharedSlot(I, 4)...},
+             {SharedSlot(I, 5)...},
+             {SharedSlot(I | kSharedExprFlags[0], 4)...},
+             {SharedSlot(I | kSharedExprFlags[1], 4)...},
+             {SharedSlot(I | kSharedExprFlags[2], 4)...}} {}
+  SharedSlot rows[kSharedRows][sizeof...(I)];
 };
 using SharedCats = SharedTable<std::make_index_sequence<kSharedCatNames>>;
 extern const SharedCats g_shared_cats;
@@ -145,11 +157,25 @@ extern const SharedCats g_shared_cats;
 
 // The shared record of the kind and value, null when there is none.
 inline NodeCat* SharedNodeCat(unsigned int kind, unsigned int value) {
-  if (value >= kSharedCatNames || kind - 1 >= kSharedCatKinds) return nullptr;
-  return const_cast<NodeCatNamed*>(&cat_detail::g_shared_cats.rows[kind - 1][value].cat);
+  unsigned int name = value & CAT_NAME_MASK;
+  if (name >= kSharedCatNames || kind - 1 >= kSharedCatKinds) return nullptr;
+  unsigned int row = kind - 1;
+  unsigned int flags = value & CAT_FLAG_MASK;
+  if (flags != 0) {
+    if (kind != NODECAT_EXPR) return nullptr;
+    if (flags == kSharedExprFlags[0])
+      row = kSharedCatKinds;
+    else if (flags == kSharedExprFlags[1])
+      row = kSharedCatKinds + 1;
+    else if (flags == kSharedExprFlags[2])
+      row = kSharedCatKinds + 2;
+    else
+      return nullptr;
+  }
+  return const_cast<NodeCatNamed*>(&cat_detail::g_shared_cats.rows[row][name].cat);
 }
 
-// True for a record of the shared table (read-only: never changed in place).
+// True for a record of the shared table (never changed in place).
 inline bool IsSharedNodeCat(const NodeCat* cat) {
   std::uintptr_t p = reinterpret_cast<std::uintptr_t>(cat);
   std::uintptr_t first = reinterpret_cast<std::uintptr_t>(&cat_detail::g_shared_cats);

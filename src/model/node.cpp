@@ -286,12 +286,12 @@ void Node::add_cat(NodeCat* cat) {
       // over and not shared, takes the merged value and the node's kind.
       cat->m_kind = mine->GetKind();
       cat->m_value |= mine->GetValue();
-      replace_cat(cat);
+      ReplaceCat(cat);
     }
   }
 }
 
-void Node::MergeCatValue(unsigned int value, Chunk* fallback) {
+void Node::MergeCatValue(unsigned int value, Chunk* chunk) {
   NodeCat* mine = GetCat();
   if (mine == nullptr) return;
   if (!IsSharedNodeCat(mine)) {
@@ -300,16 +300,8 @@ void Node::MergeCatValue(unsigned int value, Chunk* fallback) {
   }
   unsigned int merged = mine->GetValue() | value;
   if (merged == mine->GetValue()) return;
-  Chunk* chunk = GetChunk();
-  NodeCat* own = NodeCatFor(chunk != nullptr ? chunk : fallback, mine->GetKind(), merged);
-  if (own != nullptr) replace_cat(own);
-}
-
-void Node::replace_cat(NodeCat* cat) {
-  if ((m_ext & kExtTagMask) == kExtCat)
-    m_ext = reinterpret_cast<std::uintptr_t>(cat);
-  else if (NodeSide* s = side_if_made())
-    s->cat = cat;
+  NodeCat* other = NodeCatFor(chunk != nullptr ? chunk : GetChunk(), mine->GetKind(), merged);
+  if (other != nullptr) ReplaceCat(other);
 }
 
 void Node::DeleteCat() {

@@ -221,9 +221,16 @@ class Node : public ChunkHeapFixed {
   // value into it instead.
   inline void AddCat(NodeCat* cat);
   // Merges the value into the node's category, which it has: a shared one
-  // is first replaced by a record of its own (from the chunk's heap, the
-  // given chunk without one of the node's).
-  void MergeCatValue(unsigned int value, Chunk* fallback);
+  // is replaced by the shared one of the merged value or a record of the
+  // node's own (from the given chunk's heap, without one the node's chunk's).
+  void MergeCatValue(unsigned int value, Chunk* chunk);
+  // Puts the record in place of the node's category, which it has.
+  void ReplaceCat(NodeCat* cat) {
+    if ((m_ext & kExtTagMask) == kExtCat)
+      m_ext = reinterpret_cast<std::uintptr_t>(cat);
+    else if (NodeSide* s = side_if_made())
+      s->cat = cat;
+  }
   void AbsorbCat(Node& other);
   void DeleteCat();
   NodeCat* GetCat() const {
@@ -409,8 +416,6 @@ class Node : public ChunkHeapFixed {
   // AddCat's steps for a node with a category or one whose word holds the
   // side record or a chunk of its own.
   void add_cat(NodeCat* cat);
-  // Puts the record in place of the node's category.
-  void replace_cat(NodeCat* cat);
   void add_dependency(VersionDependency* dep);
   NodeSide* side(Chunk* fallback);
   NodeSide* ext_side() const { return reinterpret_cast<NodeSide*>(m_ext & ~kExtTagMask); }

@@ -265,9 +265,18 @@ template <unsigned int CatKindV>
 void AddCatOf(Chunk* chunk, AnyParserValue& value, unsigned int cat_value) {
   Node* node = value.node;
   if (chunk == nullptr || node == nullptr) return;
-  if (node->GetCat() != nullptr) {
-    // The node has its category: the value merges into it.
-    node->MergeCatValue(cat_value, chunk);
+  if (NodeCat* mine = node->GetCat()) {
+    // The node has its category: the value merges into it, into another
+    // record when it is shared.
+    if (!IsSharedNodeCat(mine)) {
+      mine->Add(cat_value);
+      return;
+    }
+    unsigned int merged = mine->GetValue() | cat_value;
+    if (merged == mine->GetValue()) return;
+    NodeCat* other = SharedNodeCat(mine->GetKind(), merged);
+    if (other == nullptr) other = NodeCatFor(chunk, mine->GetKind(), merged);
+    if (other != nullptr) node->ReplaceCat(other);
     return;
   }
   // Nearly every value has a shared record: no record of the node's own.

@@ -115,7 +115,8 @@ TEST_F(NodeTree, CategoryMergedIntoASharedOneLeavesItUnchanged) {
   } rows[] = {
       {"shared into shared, flag", 164, 0x80000000u, false, false},
       {"shared into shared, name", 0x40, 0x80, true, true},
-      {"own into shared", 164, 0x01000000u, false, false},
+      {"own into shared, a shared flag", 164, 0x01000000u, false, true},
+      {"own into shared, two flags", 164, 0x03000000u, false, false},
   };
   for (const Row& r : rows) {
     Script("p a b");

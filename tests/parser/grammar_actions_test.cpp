@@ -107,8 +107,8 @@ TEST_F(ActionKit, NotNullCategoriesMergeIntoOne) {
 // Two nodes given the same category share one read-only record; a value
 // merged into one of them gives that node its own record (or the shared one
 // of the merged value) and leaves the other node and the shared record as
-// they were. Values with flag bits or large name codes get a record of the
-// node's own at once; a merge keeps the node's kind.
+// they were. Values with other flag bits or large name codes get a record
+// of the node's own at once; a merge keeps the node's kind.
 TEST_F(ActionKit, SharedCategoriesStayUnchangedWhenANodeMergesIntoOne) {
   struct Row {
     const char* name;
@@ -119,8 +119,11 @@ TEST_F(ActionKit, SharedCategoriesStayUnchangedWhenANodeMergesIntoOne) {
        true, false},
       {"name merged into a shared name", ora_act::CAT_EXPR, 0x40, ora_act::CAT_EXPR, 0x80, true, true},
       {"the same name again", ora_act::CAT_EXPR, 232, ora_act::CAT_EXPR, 232, true, true},
+      {"a common expression flag", ora_act::CAT_EXPR, 206, ora_act::CAT_EXPR, 0x01000000u, true, true},
+      {"a second expression flag", ora_act::CAT_EXPR, 206 | 0x01000000u, ora_act::CAT_EXPR, 0x02000000u, true,
+       false},
       {"another kind's value keeps the kind", ora_act::CAT_DATATYPE, 34, ora_act::CAT_EXPR, 0x100, true, false},
-      {"flag value of its own", ora_act::CAT_EXPR, 0x01000000u, ora_act::CAT_EXPR, 0x02000000u, false, false},
+      {"flag value of its own", ora_act::CAT_EXPR, 0x08000000u, ora_act::CAT_EXPR, 0x10000000u, false, false},
       {"large name of its own", ora_act::CAT_EXPR, 300, ora_act::CAT_EXPR, 1, false, false},
   };
   for (const Row& r : rows) {
