@@ -2,6 +2,8 @@
 // the operator groups the formatter's expression flattening uses.
 #include "model/categories.h"
 
+#include <new>
+
 namespace ZK7NS {
 
 namespace {
@@ -128,6 +130,34 @@ String NodeCatNamed::GetDisplayName(unsigned long bits) const {
       return display(value, kAssignListNames, 34, count_of(kAssignListNames), kNoFlags);
     default:
       return String();
+  }
+}
+
+namespace cat_detail {
+// Built by the compiler (constant initialization): no start-up step runs,
+// so every thread sees the finished table.
+#if defined(__clang__)
+[[clang::require_constant_initialization]]
+#else
+__constinit
+#endif
+const SharedCats g_shared_cats{};
+}  // namespace cat_detail
+
+NodeCat* NodeCatFor(Chunk* chunk, unsigned int kind, unsigned int value) {
+  if (kind - 1 >= kSharedCatKinds) return nullptr;
+  if (NodeCat* shared = SharedNodeCat(kind, value)) return shared;
+  // A record lives as long as the chunk's heap and is never freed on its
+  // own: a block without header.
+  void* mem = chunk_heap_allocate_fixed(chunk, sizeof(NodeCatNamed));
+  if (mem == nullptr) return nullptr;
+  switch (kind) {
+    case NODECAT_ASSIGNLIST: return ::new (mem) AssignListCat(value);
+    case NODECAT_CONSTRAINT: return ::new (mem) ConstraintCat(value);
+    case NODECAT_DATATYPE: return ::new (mem) DataTypeCat(value);
+    case NODECAT_EXPR: return ::new (mem) ExprCat(value);
+    case NODECAT_REFERENCESACTION: return ::new (mem) ReferencesActionCat(value);
+    default: return nullptr;
   }
 }
 

@@ -4,6 +4,10 @@
 #ifndef ZK7_MODEL_CATEGORIES_H
 #define ZK7_MODEL_CATEGORIES_H
 
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+
 #include "model/chunk_heap.h"
 #include "rusk/rk_string.h"
 
@@ -32,7 +36,7 @@ enum ExprCatName : unsigned int {
 
 class NodeCat : public ChunkHeap {
  public:
-  NodeCat(unsigned int value, unsigned int kind) : m_value(value), m_kind(kind) {}
+  constexpr NodeCat(unsigned int value, unsigned int kind) : m_value(value), m_kind(kind) {}
   virtual ~NodeCat();
   virtual NodeCat& operator=(const NodeCat& other) {
     m_value = other.m_value;
@@ -65,7 +69,7 @@ class NodeCat : public ChunkHeap {
 // The five category kinds differ only in their name and flag tables.
 class NodeCatNamed : public NodeCat {
  public:
-  NodeCatNamed(unsigned int value, unsigned int kind) : NodeCat(value, kind) {}
+  constexpr NodeCatNamed(unsigned int value, unsigned int kind) : NodeCat(value, kind) {}
   ~NodeCatNamed() override;
   unsigned int GetName() const override { return m_value & CAT_NAME_MASK; }
   unsigned int GetBits() const override { return m_value & CAT_FLAG_MASK; }
@@ -107,6 +111,81 @@ class ReferencesActionCat : public NodeCatNamed {
       : NodeCatNamed(value, NODECAT_REFERENCESACTION) {}
   ~ReferencesActionCat() override;
 };
+
+// Shared categories: one record per kind and value for the values without
+// flag bits whose name code is below kSharedCatNames, and for expressions
+// also with one of the three flags grammars set most (nonboolean, condition,
+// can_be_equal_bit): nearly every category a grammar action gives, so that a
+// node with one needs no record of its own. The table is built by the
+// compiler (constant initialization: no start-up step, nothing to lock) and
+// is never written, destroyed or given back with a chunk's heap. A node
+// whose category is to change takes another record first (NodeCatFor,
+// Node::MergeCatValue).
+constexpr unsigned int kSharedCatKinds = 5;
+constexpr unsigned int kSharedCatNames = 264;
+constexpr unsigned int kSharedExprFlags[3] = {0x01000000, 0x02000000, 0x04000000};
+
+namespace cat_detail {
+// A slot keeps its record alive for the whole process: its destructor does
+// not run the record's.
+union SharedSlot {
+  constexpr SharedSlot(unsigned int value, unsigned int kind) : cat(value, kind) {}
+  ~SharedSlot() {}
+  NodeCatNamed cat;
+};
+// Rows 0 to 4: the kinds' flagless values; rows 5 to 7: expressions with
+// each flag of kSharedExprFlags.
+constexpr unsigned int kSharedRows = kSharedCatKinds + 3;
+template <class Seq>
+struct SharedTable;
+template <std::size_t... I>
+struct SharedTable<std::index_sequence<I...>> {
+  constexpr SharedTable()
+      : rows{{SharedSlot(I, 1)...},
+             {SharedSlot(I, 2)...},
+             {SharedSlot(I, 3)...},
+             {SharedSlot(I, 4)...},
+             {SharedSlot(I, 5)...},
+             {SharedSlot(I | kSharedExprFlags[0], 4)...},
+             {SharedSlot(I | kSharedExprFlags[1], 4)...},
+             {SharedSlot(I | kSharedExprFlags[2], 4)...}} {}
+  SharedSlot rows[kSharedRows][sizeof...(I)];
+};
+using SharedCats = SharedTable<std::make_index_sequence<kSharedCatNames>>;
+extern const SharedCats g_shared_cats;
+}  // namespace cat_detail
+
+// The shared record of the kind and value, null when there is none.
+inline NodeCat* SharedNodeCat(unsigned int kind, unsigned int value) {
+  unsigned int name = value & CAT_NAME_MASK;
+  if (name >= kSharedCatNames || kind - 1 >= kSharedCatKinds) return nullptr;
+  unsigned int row = kind - 1;
+  unsigned int flags = value & CAT_FLAG_MASK;
+  if (flags != 0) {
+    if (kind != NODECAT_EXPR) return nullptr;
+    if (flags == kSharedExprFlags[0])
+      row = kSharedCatKinds;
+    else if (flags == kSharedExprFlags[1])
+      row = kSharedCatKinds + 1;
+    else if (flags == kSharedExprFlags[2])
+      row = kSharedCatKinds + 2;
+    else
+      return nullptr;
+  }
+  return const_cast<NodeCatNamed*>(&cat_detail::g_shared_cats.rows[row][name].cat);
+}
+
+// True for a record of the shared table (never changed in place).
+inline bool IsSharedNodeCat(const NodeCat* cat) {
+  std::uintptr_t p = reinterpret_cast<std::uintptr_t>(cat);
+  std::uintptr_t first = reinterpret_cast<std::uintptr_t>(&cat_detail::g_shared_cats);
+  return p - first < sizeof(cat_detail::SharedCats);
+}
+
+// The category record of the kind with the value: the shared one when there
+// is one, else a record of its own from the chunk's heap (null without chunk
+// or memory, or for an unknown kind).
+NodeCat* NodeCatFor(Chunk* chunk, unsigned int kind, unsigned int value);
 
 }  // namespace ZK7NS
 

@@ -275,10 +275,33 @@ void Node::MoveChildrenToParentAndDisappear(bool prepend) {
 
 void Node::add_cat(NodeCat* cat) {
   if (cat == nullptr) return;
-  if (NodeCat* mine = GetCat())
-    mine->Add(*cat);
-  else if (NodeSide* s = side(nullptr))
-    s->cat = cat;
+  NodeCat* mine = GetCat();
+  if (mine == nullptr) {
+    if (NodeSide* s = side(nullptr)) s->cat = cat;
+  } else if (mine != cat) {
+    if (!IsSharedNodeCat(mine) || GetChunk() != nullptr || IsSharedNodeCat(cat)) {
+      MergeCatValue(cat->GetValue(), nullptr);
+    } else {
+      // No chunk for a record of the node's own: the given record, handed
+      // over and not shared, takes the merged value and the node's kind.
+      cat->m_kind = mine->GetKind();
+      cat->m_value |= mine->GetValue();
+      ReplaceCat(cat);
+    }
+  }
+}
+
+void Node::MergeCatValue(unsigned int value, Chunk* chunk) {
+  NodeCat* mine = GetCat();
+  if (mine == nullptr) return;
+  if (!IsSharedNodeCat(mine)) {
+    mine->Add(value);
+    return;
+  }
+  unsigned int merged = mine->GetValue() | value;
+  if (merged == mine->GetValue()) return;
+  NodeCat* other = NodeCatFor(chunk != nullptr ? chunk : GetChunk(), mine->GetKind(), merged);
+  if (other != nullptr) ReplaceCat(other);
 }
 
 void Node::DeleteCat() {

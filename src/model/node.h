@@ -216,7 +216,21 @@ class Node : public ChunkHeapFixed {
   void SetChunk(Chunk* chunk);
 
   // ---- Categories ----
+  // Gives the node the category (shared or one of its own: the pointer is
+  // taken, the record never freed here); a node that has one merges the
+  // value into it instead.
   inline void AddCat(NodeCat* cat);
+  // Merges the value into the node's category, which it has: a shared one
+  // is replaced by the shared one of the merged value or a record of the
+  // node's own (from the given chunk's heap, without one the node's chunk's).
+  void MergeCatValue(unsigned int value, Chunk* chunk);
+  // Puts the record in place of the node's category, which it has.
+  void ReplaceCat(NodeCat* cat) {
+    if ((m_ext & kExtTagMask) == kExtCat)
+      m_ext = reinterpret_cast<std::uintptr_t>(cat);
+    else if (NodeSide* s = side_if_made())
+      s->cat = cat;
+  }
   void AbsorbCat(Node& other);
   void DeleteCat();
   NodeCat* GetCat() const {

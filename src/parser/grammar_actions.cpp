@@ -255,42 +255,34 @@ void AddVersion(Chunk*, AnyParserValue& value, const char* undocumented, const c
   }
 }
 
-namespace {
-// Gives the node a category of kind K with the value.
-template <class K>
-inline void add_cat_of(Chunk* chunk, Node* node, unsigned int cat_value) {
-  if (NodeCat* mine = node->GetCat()) {
-    // The node has its category: the value merges into it, no record needed.
-    mine->Add(cat_value);
-    return;
-  }
-  // A category lives as long as the chunk's heap and is never freed on its
-  // own: a block without header.
-  void* mem = chunk_heap_allocate_fixed(chunk, sizeof(K));
-  if (mem == nullptr) return;
-  node->AddCat(::new (mem) K(cat_value));
-}
-
-// The category record of each kind.
-template <unsigned int CatKindV>
-struct CatOf;
-#define ZK7_CAT_OF(kind, record) \
-  template <>                    \
-  struct CatOf<kind> {           \
-    using type = record;         \
-  };
-ZK7_CAT_OF(CAT_ASSIGN_LIST, AssignListCat)
-ZK7_CAT_OF(CAT_CONSTRAINT, ConstraintCat)
-ZK7_CAT_OF(CAT_DATATYPE, DataTypeCat)
-ZK7_CAT_OF(CAT_EXPR, ExprCat)
-ZK7_CAT_OF(CAT_REFACTION, ReferencesActionCat)
-#undef ZK7_CAT_OF
-}  // namespace
+constexpr bool same_kind(unsigned int a, unsigned int b) { return a == b; }
+static_assert(same_kind(CAT_ASSIGN_LIST, NODECAT_ASSIGNLIST) && same_kind(CAT_CONSTRAINT, NODECAT_CONSTRAINT) &&
+                  same_kind(CAT_DATATYPE, NODECAT_DATATYPE) && same_kind(CAT_EXPR, NODECAT_EXPR) &&
+                  same_kind(CAT_REFACTION, NODECAT_REFERENCESACTION),
+              "the grammar's category kinds are the records' kinds");
 
 template <unsigned int CatKindV>
 void AddCatOf(Chunk* chunk, AnyParserValue& value, unsigned int cat_value) {
-  if (chunk == nullptr || value.node == nullptr) return;
-  add_cat_of<typename CatOf<CatKindV>::type>(chunk, value.node, cat_value);
+  Node* node = value.node;
+  if (chunk == nullptr || node == nullptr) return;
+  if (NodeCat* mine = node->GetCat()) {
+    // The node has its category: the value merges into it, into another
+    // record when it is shared.
+    if (!IsSharedNodeCat(mine)) {
+      mine->Add(cat_value);
+      return;
+    }
+    unsigned int merged = mine->GetValue() | cat_value;
+    if (merged == mine->GetValue()) return;
+    NodeCat* other = SharedNodeCat(mine->GetKind(), merged);
+    if (other == nullptr) other = NodeCatFor(chunk, mine->GetKind(), merged);
+    if (other != nullptr) node->ReplaceCat(other);
+    return;
+  }
+  // Nearly every value has a shared record: no record of the node's own.
+  NodeCat* cat = cat_value < kSharedCatNames ? SharedNodeCat(CatKindV, cat_value)
+                                             : NodeCatFor(chunk, CatKindV, cat_value);
+  node->AddCat(cat);
 }
 template void AddCatOf<CAT_ASSIGN_LIST>(Chunk*, AnyParserValue&, unsigned int);
 template void AddCatOf<CAT_CONSTRAINT>(Chunk*, AnyParserValue&, unsigned int);

@@ -53,6 +53,45 @@ TEST(NodeCategories, MergingOrsTheValues) {
   EXPECT_EQ(a.Clone(), nullptr);
 }
 
+// The shared records: one per kind and flagless value below the table's
+// end (and for expressions with one of the three common flags), each reading
+// as a record of its own would; none for other flags, large codes or an
+// unknown kind; a record of a chunk's heap is not shared.
+TEST(NodeCategories, SharedRecordsPerKindAndValue) {
+  struct {
+    unsigned int kind, value;
+    bool shared;
+  } cases[] = {{NODECAT_EXPR, 0, true},          {NODECAT_EXPR, 35, true},
+               {NODECAT_EXPR, 262, true},        {NODECAT_EXPR, kSharedCatNames - 1, true},
+               {NODECAT_EXPR, kSharedCatNames, false}, {NODECAT_EXPR, 40 | CAT_NOT_BIT, false},
+               {NODECAT_ASSIGNLIST, 35, true},   {NODECAT_REFERENCESACTION, 36, true},
+               {NODECAT_DATATYPE, 53, true},     {NODECAT_CONSTRAINT, 46, true},
+               {0, 35, false},                   {6, 35, false},
+               {NODECAT_EXPR, 206 | 0x01000000u, true}, {NODECAT_EXPR, 46 | 0x02000000u, true},
+               {NODECAT_EXPR, 40 | 0x04000000u, true},  {NODECAT_EXPR, 0x01000000u, true},
+               {NODECAT_EXPR, 40 | 0x03000000u, false}, {NODECAT_EXPR, 300 | 0x01000000u, false},
+               {NODECAT_CONSTRAINT, 35 | 0x01000000u, false}, {NODECAT_EXPR, 40 | 0x08000000u, false}};
+  for (auto& c : cases) {
+    NodeCat* s = SharedNodeCat(c.kind, c.value);
+    EXPECT_EQ(s != nullptr, c.shared) << c.kind << " " << c.value;
+    if (s == nullptr) continue;
+    EXPECT_TRUE(IsSharedNodeCat(s));
+    EXPECT_EQ(s, SharedNodeCat(c.kind, c.value)) << "one record per kind and value";
+    EXPECT_EQ(s->GetKind(), c.kind);
+    EXPECT_EQ(s->GetValue(), c.value);
+    NodeCatNamed own(c.value, c.kind);
+    EXPECT_EQ(D(*s), D(own));
+    EXPECT_EQ(s->GetName(), own.GetName());
+    EXPECT_EQ(s->GetBits(), own.GetBits());
+  }
+  ExprCat own(35);
+  EXPECT_FALSE(IsSharedNodeCat(&own));
+  EXPECT_FALSE(IsSharedNodeCat(nullptr));
+  EXPECT_EQ(NodeCatFor(nullptr, NODECAT_EXPR, 35), SharedNodeCat(NODECAT_EXPR, 35));
+  EXPECT_EQ(NodeCatFor(nullptr, NODECAT_EXPR, 40 | CAT_NOT_BIT), nullptr) << "no chunk for a record of its own";
+  EXPECT_EQ(NodeCatFor(nullptr, 9, 35), nullptr);
+}
+
 TEST(NodeCategories, OperatorGroups) {
   ExprCat::Setup();
   struct {

@@ -103,6 +103,48 @@ TEST_F(NodeTree, TokenNodeCategoryMovesToParentAndMerges) {
   EXPECT_EQ(x->GetCat(), nullptr);
 }
 
+// A category moving up into a parent whose category is a shared record:
+// the parent takes a record of its own (or the shared one of the merged
+// value) and the shared records stay as they were; without a chunk the
+// handed-over record of its own takes the merged value.
+TEST_F(NodeTree, CategoryMergedIntoASharedOneLeavesItUnchanged) {
+  struct Row {
+    const char* name;
+    unsigned int parent_value, child_value;
+    bool child_shared, expect_shared;
+  } rows[] = {
+      {"shared into shared, flag", 164, 0x80000000u, false, false},
+      {"shared into shared, name", 0x40, 0x80, true, true},
+      {"own into shared, a shared flag", 164, 0x01000000u, false, true},
+      {"own into shared, two flags", 164, 0x03000000u, false, false},
+  };
+  for (const Row& r : rows) {
+    Script("p a b");
+    Node* parent = Inner(40368, {Leaf(10068, "p")});
+    Node* list = Inner(NODE_TEMP, {Leaf(10068, "a"), Leaf(10068, "b")});
+    NodeCat* shared = SharedNodeCat(NODECAT_EXPR, r.parent_value);
+    ASSERT_NE(shared, nullptr) << r.name;
+    parent->AddCat(shared);
+    list->AddCat(r.child_shared ? SharedNodeCat(NODECAT_EXPR, r.child_value) : new (chunk()) ExprCat(r.child_value));
+    parent->Add(list, false);
+    ASSERT_NE(parent->GetCat(), nullptr) << r.name;
+    EXPECT_EQ(parent->GetCat()->GetValue(), r.parent_value | r.child_value) << r.name;
+    EXPECT_EQ(IsSharedNodeCat(parent->GetCat()), r.expect_shared) << r.name;
+    EXPECT_EQ(shared->GetValue(), r.parent_value) << r.name;
+    EXPECT_EQ(list->GetCat(), nullptr) << r.name;
+    if (r.child_shared) EXPECT_EQ(SharedNodeCat(NODECAT_EXPR, r.child_value)->GetValue(), r.child_value);
+  }
+  // A node without chunk: the handed-over record takes the merged value.
+  Node lone(40368u, nullptr);
+  lone.AddCat(SharedNodeCat(NODECAT_CONSTRAINT, 35));
+  NodeCat* own = new (chunk()) ExprCat(0x80000000u);
+  lone.AddCat(own);
+  EXPECT_EQ(lone.GetCat(), own);
+  EXPECT_EQ(own->GetValue(), 35u | 0x80000000u);
+  EXPECT_EQ(own->GetKind(), static_cast<unsigned int>(NODECAT_CONSTRAINT)) << "the node's kind stays";
+  EXPECT_EQ(SharedNodeCat(NODECAT_CONSTRAINT, 35)->GetValue(), 35u);
+}
+
 TEST_F(NodeTree, InnerNodeKeepsItsCategory) {
   Script("a");
   Node* inner = Inner(40470, {Leaf(10068, "a")});

@@ -104,6 +104,51 @@ TEST_F(ActionKit, NotNullCategoriesMergeIntoOne) {
   EXPECT_TRUE(ora_act::HasCat(chunk, out, ora_act::CAT_CONSTRAINT, 35));
 }
 
+// Two nodes given the same category share one read-only record; a value
+// merged into one of them gives that node its own record (or the shared one
+// of the merged value) and leaves the other node and the shared record as
+// they were. Values with other flag bits or large name codes get a record
+// of the node's own at once; a merge keeps the node's kind.
+TEST_F(ActionKit, SharedCategoriesStayUnchangedWhenANodeMergesIntoOne) {
+  struct Row {
+    const char* name;
+    unsigned int kind, first, merged_kind, merged;
+    bool first_shared, after_shared;
+  } rows[] = {
+      {"flag merged into a shared name", ora_act::CAT_CONSTRAINT, 35, ora_act::CAT_CONSTRAINT, ora_act::CAT_NOT_BIT,
+       true, false},
+      {"name merged into a shared name", ora_act::CAT_EXPR, 0x40, ora_act::CAT_EXPR, 0x80, true, true},
+      {"the same name again", ora_act::CAT_EXPR, 232, ora_act::CAT_EXPR, 232, true, true},
+      {"a common expression flag", ora_act::CAT_EXPR, 206, ora_act::CAT_EXPR, 0x01000000u, true, true},
+      {"a second expression flag", ora_act::CAT_EXPR, 206 | 0x01000000u, ora_act::CAT_EXPR, 0x02000000u, true,
+       false},
+      {"another kind's value keeps the kind", ora_act::CAT_DATATYPE, 34, ora_act::CAT_EXPR, 0x100, true, false},
+      {"flag value of its own", ora_act::CAT_EXPR, 0x08000000u, ora_act::CAT_EXPR, 0x10000000u, false, false},
+      {"large name of its own", ora_act::CAT_EXPR, 300, ora_act::CAT_EXPR, 1, false, false},
+  };
+  for (const Row& r : rows) {
+    AnyParserValue a = Tok(0), b = Tok(1), one{}, two{};
+    ora_act::Build1(chunk, one, RPN_Where, a);
+    ora_act::Build1(chunk, two, RPN_Where, b);
+    ora_act::AddCat(chunk, one, r.kind, r.first);
+    ora_act::AddCat(chunk, two, r.kind, r.first);
+    NodeCat* before = two.node->GetCat();
+    ASSERT_NE(before, nullptr) << r.name;
+    EXPECT_EQ(IsSharedNodeCat(before), r.first_shared) << r.name;
+    EXPECT_EQ(one.node->GetCat() == before, r.first_shared) << r.name;
+    ora_act::AddCat(chunk, one, r.merged_kind, r.merged);
+    NodeCat* after = one.node->GetCat();
+    ASSERT_NE(after, nullptr) << r.name;
+    EXPECT_EQ(after->GetKind(), r.kind) << r.name;
+    EXPECT_EQ(after->GetValue(), r.first | r.merged) << r.name;
+    EXPECT_EQ(IsSharedNodeCat(after), r.after_shared) << r.name;
+    EXPECT_EQ(two.node->GetCat(), before) << r.name;
+    EXPECT_EQ(before->GetKind(), r.kind) << r.name;
+    EXPECT_EQ(before->GetValue(), r.first) << r.name;
+    if (r.first_shared) EXPECT_EQ(SharedNodeCat(r.kind, r.first)->GetValue(), r.first) << r.name;
+  }
+}
+
 // APPEND of one to three values takes the fixed forms, more the list: each
 // fixed form leaves the tree as the list form does, whatever the values
 // are (plain tokens and nodes, temporary lists taken apart, childless nodes
