@@ -73,7 +73,7 @@ const char* Diag::GetValue(const std::string& key) const {
   return m_last_value.c_str();
 }
 
-void Diag::BeepBegin(beep_freq freq) const {
+void Diag::beep_if_asked(beep_freq freq) const {
   if (GetValue("Beep") != nullptr) ::Beep(static_cast<unsigned long>(freq), 100);
 }
 

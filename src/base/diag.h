@@ -18,8 +18,11 @@ class Diag {
   std::string GetPath() const;
   // Beep frequencies in hertz.
   enum beep_freq { BEEP_C = 262 };
-  // Beeps (100 ms) when the key "Beep" is present; the splitters call it.
-  void BeepBegin(beep_freq freq) const;
+  // Beeps (100 ms) when the key "Beep" is present; the splitters call it
+  // once a statement, so the key is looked up only when the switches are on.
+  void BeepBegin(beep_freq freq) const {
+    if (IsOn()) beep_if_asked(freq);
+  }
   void BeepEnd(beep_freq freq) const { (void)freq; }
 
   // True when ZK7DIAG was set and the switches are not off: only then can a
@@ -32,6 +35,7 @@ class Diag {
   explicit Diag(const char* env_value);
 
  private:
+  void beep_if_asked(beep_freq freq) const;
   static Diag* m_instance;
   bool m_set;  // ZK7DIAG was set
   std::string m_list;

@@ -261,10 +261,10 @@ Chunk* ChunkList::CreateChunk() {
 
 namespace {
 // A slot holds a chunk and stays aligned for the next one: the record's own
-// size, a multiple of its 8-byte alignment (a chunk's address needs no more:
-// the words that tag it use its two low bits), not of 16 bytes.
+// size, not a multiple of 16 bytes (a chunk's address needs only its own
+// alignment, at least 4: the words that tag it use its two low bits).
 constexpr unsigned long kChunkSlot = sizeof(Chunk);
-static_assert(kChunkSlot % alignof(Chunk) == 0 && alignof(Chunk) >= 4, "chunk slots stay aligned");
+static_assert(alignof(Chunk) >= 4, "a chunk's address keeps two low bits free for tags");
 constexpr unsigned long kSideSlot =
     (sizeof(ChunkSide) + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) * alignof(std::max_align_t);
 constexpr unsigned long kNameSlot =

@@ -279,11 +279,7 @@ class AnyParser : public GLRParser<AnyParserValue> {
   }
   // A statement's head begins (the diagnostic beep). Inline: every cut's
   // grammar calls it.
-  // Once a statement: the switches' key is looked up only when they are on.
-  void StartStatement() {
-    const Diag* d = Diag::Instance();
-    if (d->IsOn()) d->BeepBegin(Diag::BEEP_C);
-  }
+  void StartStatement() { Diag::Instance()->BeepBegin(Diag::BEEP_C); }
   // The engine follows a conflict's threads on its own (not in the explore
   // mode switched on from outside): a grammar action may drop a reading.
   bool ExploringConflict() const { return IsExploring() && !IsInExploreMode(); }

@@ -8,7 +8,7 @@
    { } actions run only outside exploration, [ ] actions always. */
 
 unit : beep_mark unit_body ;
-beep_mark : { if (Diag::Instance()->IsOn()) Diag::Instance()->BeepBegin(Diag::BEEP_C); } ;
+beep_mark : { Diag::Instance()->BeepBegin(Diag::BEEP_C); } ;
 unit_body : { SetType(2); }
   | statement
   ;

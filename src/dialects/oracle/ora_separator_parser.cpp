@@ -240,9 +240,7 @@ void OraSeparatorParser::SetSqlPlusComtatibility(const GLRString& value) {
 // Grammar action helpers
 
 void OraSeparatorParser::StartStatement() {
-  // The beep's switch is looked up only where diagnostics are on.
-  Diag* d = Diag::Instance();
-  if (d->IsOn()) d->BeepBegin(Diag::BEEP_C);
+  AnyParser::StartStatement();
   MarkBeginningOfFreeTextToBeginningOfText();
   accept_sqlplus();
   MarkBeginningOfFreeText();

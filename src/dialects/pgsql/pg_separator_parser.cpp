@@ -589,9 +589,7 @@ bool PgSqlSeparatorParser::OnAbort() {
 // Grammar action helpers
 
 void PgSqlSeparatorParser::StartStatement() {
-  // The beep's switch is looked up only where diagnostics are on.
-  Diag* d = Diag::Instance();
-  if (d->IsOn()) d->BeepBegin(Diag::BEEP_C);
+  AnyParser::StartStatement();
   m_statement_start = cur();
 }
 
