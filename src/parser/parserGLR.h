@@ -128,12 +128,12 @@ class Thread {
 };
 
 // The tables as the grammar generator also packs them: each check entry
-// beside its action (the gotos and the conflict rows; shifts and reductions
-// are in the combined rows), each state's combined row base or default
-// reduction beside its conflict base, each rule's left side beside its
-// length (and whether it has an action) and each nonterminal's goto base
-// beside its default goto, so that a step of the engine reads one cache
-// line per lookup instead of one per table.
+// beside its action (the gotos; shifts, reductions and conflicts are in the
+// combined rows), each state's combined row base or default reduction
+// beside its chain side, each rule's left side beside its length (and
+// whether it has an action) and each nonterminal's goto base beside its
+// default goto, so that a step of the engine reads one cache line per
+// lookup instead of one per table.
 // Check entries and actions are token, state, rule or conflict-list numbers:
 // 16 bits hold them (a grammar too large for that gets no packed tables from
 // the generator and runs on the plain ones).
@@ -152,7 +152,6 @@ struct GLRPackedEntry {
 // whether to reduce at once or where to look the token up.
 struct GLRStateEntry {
   int aindex;
-  int cindex;
   std::int16_t defred;
   std::int16_t chain;
 };
@@ -845,7 +844,6 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     else return m_yydefred[s];
   }
   int state_defred(int s) const { return m_states != nullptr ? m_states[s].defred : m_yydefred[s]; }
-  int state_cindex(int s) const { return m_states != nullptr ? m_states[s].cindex : m_yycindex[s]; }
   // A state's combined row base; 0 (a row without entries, as its rows are)
   // for a state with a default reduction.
   int row_base(int s) const {

@@ -622,8 +622,9 @@ TEST(InPlaceActions, OnlyActionsThatLeaveTheFirstValueAloneBuildInItsEntry) {
 // the error token: the padding covers all) what the plain shift, reduce and
 // conflict rows tell: the check is the token plus the kind, the value the
 // shift's target, the rule or the conflict's list, and no entry matches in
-// any kind where none of the rows has one. The conflict row of the packed
-// entries is the plain one.
+// any kind where none of the rows has one. The combined row's conflict
+// entries are the plain conflict row's, and a state with a default
+// reduction has none.
 template <class P>
 void ExpectCombinedRowsOfPlainTables() {
   const GLRPackedTables& t = P::yypacked;
@@ -635,7 +636,10 @@ void ExpectCombinedRowsOfPlainTables() {
     for (int x = 0; x <= top; ++x) {
       int a = -7, b = -7;
       const bool in_conflict = p.PlainAction(P::yycindex[s], x, a);
-      ASSERT_EQ(in_conflict, p.PackedAction(t.states[s].cindex, x, b)) << s << " " << x;
+      const GLRPackedEntry* row = P::yydefred[s] != 0 ? nullptr : &t.combined[t.states[s].aindex + x];
+      const bool packed_conflict = row != nullptr && row->check == x + kCombinedConflict;
+      if (packed_conflict) b = row->value;
+      ASSERT_EQ(in_conflict, packed_conflict) << s << " " << x;
       ASSERT_EQ(a, b) << s << " " << x;
       int kind = -1;
       if (in_conflict) {

@@ -646,21 +646,19 @@ def combined_entries(rows, span):
     return entries, [base_of[r] if r else 0 for r in rows]
 
 
-def gotos_and_conflicts(entries, packed_bases, nstates, maxtoken):
-    """The goto rows (keys: uncovered states) and conflict rows (keys:
-    tokens) of the padded entries packed again without the shift and reduce
-    rows (pack_rows), padded for any state, token and the error token: the
+def packed_gotos(entries, packed_bases, nstates):
+    """The goto rows (keys: uncovered states) of the padded entries packed
+    again without the action rows (pack_rows), padded for any state: the
     entries and {old base: new base} (a row without entries: 0)."""
     by_base = {}
     for i, (c, v) in enumerate(entries):
         if c >= 0:
             by_base.setdefault(i - c, []).append((c, v))
     rows = {}
-    for name, top in (("yygindex", nstates - 1), ("yycindex", max(maxtoken, 256))):
-        for b in packed_bases[name]:
-            if b != 0:
-                rows[b] = tuple(sorted((k, (k, v)) for k, v in by_base.get(b, ()) if k <= top))
-    span = max(maxtoken, nstates - 1, 256)
+    for b in packed_bases["yygindex"]:
+        if b != 0:
+            rows[b] = tuple(sorted((k, (k, v)) for k, v in by_base.get(b, ()) if k <= nstates - 1))
+    span = nstates - 1
     base_of, top = pack_rows(list(rows.values()), span)
     size = max([top + 1, span + 1] + [b + span + 1 for b in base_of.values()])
     packed = [(-1, 0)] * size
@@ -842,7 +840,7 @@ def main():
                  "yytable", "yycheck", "yyctable"):
         out.append("const int %s::%s[] = {\n%s\n};" % (cls, name, fmt_ints(tables[name])))
     # The same tables packed for the engine's hot path: each check entry beside
-    # its action, and each state's three bases beside its default reduction;
+    # its action, and each state's combined row base beside its default reduction;
     # each nonterminal's goto base beside its default goto.
     # The action entries, default reductions and chain sides are 16-bit; a
     # grammar whose numbers do not fit runs on the plain tables (null packed
@@ -891,11 +889,10 @@ def main():
              tables["yylhs"][r] != 0 else 0 for r in tables["yydefred"]]
     if fits16:
         chain_ends(tables, chain, entries, base_of(1) - 1, nstates)
-        # The steps find shifts and reductions in the combined rows: the
-        # packed entries keep only the gotos and the conflict rows.
-        entries, kept_base = gotos_and_conflicts(entries, packed_bases, nstates, maxtoken)
-        for n in ("yycindex", "yygindex"):
-            packed_bases[n] = [kept_base.get(b, 0) for b in packed_bases[n]]
+        # The steps find shifts, reductions and conflicts in the combined
+        # rows: the packed entries keep only the gotos.
+        entries, kept_base = packed_gotos(entries, packed_bases, nstates)
+        packed_bases["yygindex"] = [kept_base.get(b, 0) for b in packed_bases["yygindex"]]
         out[actions_at] = "static const ZK7NS::GLRPackedEntry %s_packed_actions[] = {\n%s\n};" % (
             cls, fmt_records(entries, 8))
         # Each state's shift, reduce and conflict rows in one (combined_rows),
@@ -914,7 +911,7 @@ def main():
         out.append("static const ZK7NS::GLRPackedEntry %s_packed_combined[] = {\n%s\n};" %
                    (cls, fmt_records(combined, 8)))
         out.append("static const ZK7NS::GLRStateEntry %s_packed_states[] = {\n%s\n};" %
-                   (cls, fmt_records(list(zip(combined_base, packed_bases["yycindex"], tables["yydefred"], chain)),
+                   (cls, fmt_records(list(zip(combined_base, tables["yydefred"], chain)),
                                      4)))
     else:
         out.append("static const ZK7NS::GLRPackedEntry* const %s_packed_combined = nullptr;" % cls)

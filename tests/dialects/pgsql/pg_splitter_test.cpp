@@ -1,6 +1,6 @@
 // The PostgreSQL splitter: chunk types, names, texts and terminators of
 // statement heads, quoted texts, dollar bodies, comments, rule definitions,
-// \g, DELIMITER, directives and inline COPY data.
+// \g, DELIMITER, directives and inline COPY data; the tokens of dotted names.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -11,6 +11,7 @@
 #include "model/chunklist.h"
 #include "model/message.h"
 #include "model/shell.h"
+#include "dialects/pgsql/pg_separator_parser.h"
 #include "dialects/split_cases.h"
 #include "model/token.h"
 
@@ -102,6 +103,58 @@ TEST(PgSplitter, DottedNamesReadAsTheirWordsAndDots) {
       {"CREATE RULE r AS ON INSERT TO library.t DO (SELECT 4; SELECT 5);",
        {{61, "r", "CREATE RULE r AS ON INSERT TO library.t DO (SELECT 4; SELECT 5)", ";"}}},
   });
+}
+
+// The tokens the splitter's lexer hands over for a statement's head, each
+// "text" or "text:kind" where the kind is not an Identifier: a dotted name
+// joined into one Identifier reads as one entry, its words and dots one by
+// one as several (the cuts above come out the same either way).
+struct HeadTokens {
+  Shell shell{60, false};
+  ChunkList* list = shell.SeparateChunks(0, "x", 0);
+  Chunk* chunk = list->CreateChunk();
+  PgSqlSeparatorParser p;
+  ~HeadTokens() { list->Delete(); }
+  std::vector<std::string> Read(const std::string& text, int count) {
+    p.SetCurrentChunk(chunk);
+    p.SetInputStream(text.c_str(), text.size());
+    p.SetStartLineno(1);
+    p.SetStartByteCol(1);
+    p.SetAtEnd(false);
+    p.RewindFile();
+    p.Init();
+    p.ReadCharacter();
+    std::vector<std::string> out;
+    for (int i = 0; i < count; ++i) {
+      const int t = p.yylex();
+      if (t == 0) break;
+      std::string s(p.CurrentValue().text, static_cast<std::size_t>(p.CurrentValue().len));
+      out.push_back(t == PgSqlSeparatorParser::Identifier ? s : s + ":" + PgSqlSeparatorParser::yyname[t]);
+    }
+    return out;
+  }
+};
+
+TEST(PgSplitter, DottedNamesJoinOnlyWhereTheGrammarReadsThemAlike) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> tokens;  // the first ones
+  };
+  const Case cases[] = {
+      {"CREATE TABLE a.b.c (x int)", {"CREATE:CREATE", "TABLE:TABLE", "a.b.c"}},
+      {"DROP VIEW public.a", {"DROP:DROP", "VIEW:VIEW", "public.a"}},
+      {"SET library.x TO 1", {"SET:SET", "library.x"}},
+      {"library.x y", {"library.x"}},
+      // After TABLE a keyword first word stays a word of its own.
+      {"CREATE TABLE library.books (x int)", {"CREATE:CREATE", "TABLE:TABLE", "library:LIBRARY", ".:'.'"}},
+      {"TABLE library.x", {"TABLE:TABLE", "library:LIBRARY", ".:'.'"}},
+      // A first word the grammar reads stays one anywhere.
+      {"CREATE TABLE table.x (a int)", {"CREATE:CREATE", "TABLE:TABLE", "table:TABLE", ".:'.'"}},
+  };
+  for (const Case& c : cases) {
+    HeadTokens h;
+    EXPECT_EQ(c.tokens, h.Read(c.text, static_cast<int>(c.tokens.size()))) << c.text;
+  }
 }
 
 TEST(PgSplitter, QuotedTextsBodiesAndCommentsHideTerminators) {
