@@ -347,7 +347,9 @@ int PgSqlSeparatorParser::head_token() {
       if (stop < v.size && (v.input[stop] == ' ' || v.input[stop] == '\t')) ++stop;
       const unsigned char next = stop < v.size ? static_cast<unsigned char>(v.input[stop]) : 0;
       if (m_pos == start + 1 && kGLRPlainBytes.on[next] && kNotSpace.on[next]) {
-        GetcToAfterPlainRun(stop);
+        m_column += stop + 1 - m_pos;
+        m_pos = stop + 1;
+        m_char = next;
       } else {
         const bool blank = (v.At(end) == ' ' || v.At(end) == '\t') && end + 1 < v.size && kNotSpace.on[v.At(end + 1)];
         GetcToAfterPlainRun(blank ? end + 1 : end);
