@@ -580,6 +580,9 @@ void Chunk::ExecAstCheckEvents() {
   // Checks never register events; read by index all the same, so that one
   // that did could not leave the walk behind.
   for (size_t i = 0; i < events->size(); ++i) ExecAstCheckEvent(&(*events)[i]);
+  // No node of this tree is remembered past the run: a later tree may reuse
+  // its address.
+  BeginEqualListCountRun();
 }
 
 void Chunk::AddMessageForAstCheckEvent(const Node* node, const char* text, int severity, int type) {

@@ -113,7 +113,7 @@ TEST_F(NodeTree, CategoryMergedIntoASharedOneLeavesItUnchanged) {
     unsigned int parent_value, child_value;
     bool child_shared, expect_shared;
   } rows[] = {
-      {"shared into shared, flag", 164, 0x80000000u, false, false},
+      {"own into shared, a flag with no shared record", 164, 0x80000000u, false, false},
       {"shared into shared, name", 0x40, 0x80, true, true},
       {"own into shared, a shared flag", 164, 0x01000000u, false, true},
       {"own into shared, two flags", 164, 0x03000000u, false, false},
