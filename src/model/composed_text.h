@@ -32,6 +32,7 @@ class ComposedText {
       *p = ' ';
   }
   bool IsEmpty() const { return m_length == 0; }
+  unsigned long Length() const { return m_length; }
   ZK7NSRK::String Made() const { return ZK7NSRK::String(m_data, m_length); }
   // The text so far, ended by a zero byte.
   const char* Text() {

@@ -81,14 +81,13 @@ void append_expected_text(const ExpectedTokenOrder& ordered, ComposedText<N>& ou
 
 // The `length` bytes at `text` with each place holder replaced by the
 // expected-token text, line feeds made blanks for a one-line text; returns
-// the bytes appended (the texts hold no NUL byte: each was measured by
-// strlen, and blanks replace line feeds only).
+// the bytes appended.
 template <unsigned long N>
 unsigned long replace_place_holders(const char* text, unsigned long length, const char* hit, const char* expected,
                                     unsigned long expected_length, bool one_line, ComposedText<N>& out) {
   const char* from = text;
   const char* end = text + length;
-  unsigned long appended = 0;
+  const unsigned long at_start = out.Length();
   for (; hit != nullptr; hit = find_place_holder(from, static_cast<unsigned long>(end - from))) {
     if (one_line) {
       out.AppendOneLine(from, static_cast<unsigned long>(hit - from));
@@ -97,14 +96,13 @@ unsigned long replace_place_holders(const char* text, unsigned long length, cons
       out.Append(from, static_cast<unsigned long>(hit - from));
       out.Append(expected, expected_length);
     }
-    appended += static_cast<unsigned long>(hit - from) + expected_length;
     from = hit + kPlaceHolderLength;
   }
   if (one_line)
     out.AppendOneLine(from, static_cast<unsigned long>(end - from));
   else
     out.Append(from, static_cast<unsigned long>(end - from));
-  return appended + static_cast<unsigned long>(end - from);
+  return out.Length() - at_start;
 }
 
 void add_text_element(Pit& pit, unsigned int id, const char* text, unsigned long length) {
