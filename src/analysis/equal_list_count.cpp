@@ -180,13 +180,18 @@ const Node* find_list(const Node* start, const ListLocator& l) {
   const ListTest t(l);
   if (t.Hit(start)) return start;
   // The first level (the start's children and their first children) is
-  // read without the levels below kept: most lists are found there.
+  // read without the levels below kept: most lists are found there. The
+  // level search follows only where a level below it holds a match.
+  bool deeper = false;
   for (const Node* c = start->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling()) {
     if (t.Hit(c)) return c;
     if (t.Stop(c)) break;
     const Node* f = c->GetFirstChildNode();
-    if (f != nullptr && t.Hit(f)) return f;
+    if (f == nullptr) continue;
+    if (t.Hit(f)) return f;
+    deeper = true;
   }
+  if (!deeper || any_below(start, t) == Below::kNone) return nullptr;
   return find_list_below(start, t);
 }
 
@@ -219,7 +224,6 @@ __attribute__((noinline)) const Node* find_list_below(const Node* start, const L
   };
   // The first level again (no match there), its runs noted.
   if (const Node* m = read_run(start)) return m;
-  if (below->Size() == 0 || any_below(start, t) == Below::kNone) return nullptr;
   while (below->Size() != 0) {
     RunLevel& level = *below;
     below = below == &levels[0] ? &levels[1] : &levels[0];

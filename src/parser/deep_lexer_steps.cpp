@@ -95,12 +95,6 @@ int LexFraction(AnyParser& p, bool exponent_needs_digits, int float_token, int d
   return decimal_token;
 }
 
-bool SkipQuotedBody(AnyParser& p, int quote, std::uint64_t* inner, bool backslash) {
-  // The body's runs of plain bytes are passed in one step each.
-  scan_kit::RunReader<AnyParser> r(p);
-  return backslash ? scan_kit::ReadQuotedRun<true>(r, quote, inner) : scan_kit::ReadQuotedRun<false>(r, quote, inner);
-}
-
 bool SkipToQuote(AnyParser& p, int quote) {
   // The bytes up to the quote or a NUL in one step where the quote has a
   // stop table.

@@ -127,8 +127,13 @@ int LexMarker(AnyParser& p, const MarkerTokens& t);
 // two and never close). The reader ends after the closing quote, or at the
 // end of the input; true when the closing quote was found. The bytes up to
 // the next quote, backslash or line end are passed in one step
-// (scan_kit::ReadQuotedRun).
-bool SkipQuotedBody(AnyParser& p, int quote, std::uint64_t* inner, bool backslash = false);
+// (scan_kit::ReadQuotedRun); P is the parser (AnyParser or a lexer's own).
+template <class P>
+__attribute__((always_inline)) inline bool SkipQuotedBody(P& p, int quote, std::uint64_t* inner,
+                                                          bool backslash = false) {
+  scan_kit::RunReader<P> r(p);
+  return backslash ? scan_kit::ReadQuotedRun<true>(r, quote, inner) : scan_kit::ReadQuotedRun<false>(r, quote, inner);
+}
 
 // From the opening quote on the current character: reads to the next quote
 // (no doubling, no escapes) and past it; false when the input ends first.

@@ -321,7 +321,8 @@ inline std::uint64_t QuoteRunEnd(const ScanView& v, std::uint64_t i, const ByteS
 // CurrentChar, AtEnd and View) that also passes a run of plain bytes in one
 // step: GetcToAfterPlainRun(index) counts the bytes from the current
 // character up to index, which the caller found to hold no NUL and no line
-// end, and reads the byte at index.
+// end, and reads the byte at index; GetcToAfterScannedRun does so over line
+// ends the caller counted (ScannedLines).
 template <class P>
 class RunReader {
  public:
@@ -331,6 +332,9 @@ class RunReader {
   void GetcTo(std::uint64_t index) { m_p.GetcTo(index); }
   void GetcUntil(const bool* stop) { m_p.GetcUntil(stop); }
   void GetcToAfterPlainRun(std::uint64_t index) { m_p.GetcToAfterPlainRun(index); }
+  void GetcToAfterScannedRun(std::uint64_t index, std::uint32_t lines, std::uint64_t last_eol) {
+    m_p.GetcToAfterScannedRun(index, lines, last_eol);
+  }
   bool AtEnd() const { return m_p.AtEnd(); }
   ScanView View() const { return m_p.View(); }
 
@@ -372,25 +376,41 @@ __attribute__((always_inline)) inline bool ReadQuotedRun(R& r, int quote, std::u
   r.Getc();
   return ReadQuotedRunRest<backslash, doubled>(r, quote, run, n, inner);
 }
-// ReadQuotedRun after its first run, which ends at index i (a stop) while
-// the reader is still at the opening quote: escapes, doubled quotes and the
-// runs after them are found in the buffer too, and the reader moves past
-// the closing quote in one step, or to each line end and then on; at a NUL
-// byte, an escaped line end or the end of the input it moves there and
-// reads on by ReadQuotedRunRest. n counts the characters so far.
-template <bool backslash, bool doubled, class R>
-__attribute__((noinline)) bool ReadQuotedRunFrom(R& r, int quote, const ByteSet& run, std::uint64_t n,
-                                                 std::uint64_t i, std::uint64_t* inner) {
-  const ScanView v = r.View();
+// The line ends a scan of the buffer passed: how many (a carriage return
+// and line feed one) and the index of the last one's last byte, as
+// GetcToAfterScannedRun takes them.
+struct ScannedLines {
+  std::uint32_t lines = 0;
+  std::uint64_t last_eol = 0;
+  // The line end at index k of p (size bytes) counted: the index after it.
+  __attribute__((always_inline)) std::uint64_t After(const unsigned char* p, std::uint64_t size, std::uint64_t k) {
+    ++lines;
+    last_eol = k + 1 < size && p[k] == '\r' && p[k + 1] == '\n' ? k + 1 : k;
+    return last_eol + 1;
+  }
+};
+// Where a quoted text's body scanned in the buffer stops.
+struct QuotedScan {
+  std::uint64_t end;  // after the closing quote, else the NUL byte or the end
+  std::uint64_t n;    // the characters passed, counted as ReadQuotedRun counts them
+  bool closed;        // the closing quote was found
+};
+// Scans a quoted text's body from index i (a byte inside it; run from
+// QuoteRunStops for this quote and backslash) in the buffer only: escapes
+// (a backslash and the byte after it, a line end too), doubled quotes and
+// line ends are passed, these counted into eol, up to the closing quote, a
+// NUL byte (a backslash before one passed) or the end of the input.
+template <bool backslash, bool doubled>
+__attribute__((always_inline)) inline QuotedScan ScanQuotedBody(const ScanView& v, std::uint64_t i, const ByteSet& run, int quote,
+                                                                ScannedLines& eol) {
   const unsigned char* p = reinterpret_cast<const unsigned char*>(v.input);
+  std::uint64_t n = 0;
   while (i < v.size) {
     const unsigned char c = p[i];
     if (backslash && c == '\\') {
-      // The backslash and the byte it escapes, when that one is plain (no
-      // NUL, no line end).
-      if (i + 1 >= v.size || p[i + 1] == 0 || p[i + 1] == '\n' || p[i + 1] == '\r') break;
-      i += 2;
+      if (i + 1 >= v.size || p[i + 1] == 0) return QuotedScan{i + 1, n + 1, false};
       n += 2;
+      i = p[i + 1] == '\n' || p[i + 1] == '\r' ? eol.After(p, v.size, i + 1) : i + 2;
       continue;
     }
     if (c == static_cast<unsigned char>(quote)) {
@@ -399,17 +419,12 @@ __attribute__((noinline)) bool ReadQuotedRunFrom(R& r, int quote, const ByteSet&
         n += 2;
         continue;
       }
-      r.GetcToAfterPlainRun(i + 1);
-      if (inner != nullptr) *inner = n;
-      return true;
+      return QuotedScan{i + 1, n, true};
     }
     if (run.on[c]) {  // NUL or a line end
-      if (c == 0) break;
-      // The line end read as the reader reads it (a carriage return and
-      // line feed one character); the bytes after it found in the buffer.
-      r.GetcToAfterPlainRun(i);
+      if (c == 0) return QuotedScan{i, n, false};
       ++n;
-      i = r.View().CurIndex() + 1;
+      i = eol.After(p, v.size, i);
       continue;
     }
     // A byte that is no stop (a tab) and those after it up to the next stop.
@@ -417,7 +432,24 @@ __attribute__((noinline)) bool ReadQuotedRunFrom(R& r, int quote, const ByteSet&
     n += k - i;
     i = k;
   }
-  r.GetcToAfterPlainRun(i);
+  return QuotedScan{v.size, n, false};
+}
+// ReadQuotedRun after its first run, which ends at index i (a stop) while
+// the reader is still at the opening quote: the rest of the body is scanned
+// in the buffer (ScanQuotedBody) and the reader moves past the closing quote
+// in one step; at a NUL byte or the end of the input it moves there and
+// reads on by ReadQuotedRunRest. n counts the characters so far.
+template <bool backslash, bool doubled, class R>
+__attribute__((noinline)) bool ReadQuotedRunFrom(R& r, int quote, const ByteSet& run, std::uint64_t n,
+                                                 std::uint64_t i, std::uint64_t* inner) {
+  ScannedLines eol;
+  const QuotedScan s = ScanQuotedBody<backslash, doubled>(r.View(), i, run, quote, eol);
+  r.GetcToAfterScannedRun(s.end, eol.lines, eol.last_eol);
+  n += s.n;
+  if (s.closed) {
+    if (inner != nullptr) *inner = n;
+    return true;
+  }
   return ReadQuotedRunRest<backslash, doubled>(r, quote, &run, n, inner);
 }
 // ReadQuotedRun after its first step (out of line: most texts end there).

@@ -268,6 +268,12 @@ TEST(ScanKitRuns, QuotedTextsEndWhereSingleStepsEnd) {
       {"'ab\\'cd' z", 5, true, true, false, 4},
       {std::string("'ab\\\0c' z", 9), 0, true, true, false, 3},
       {"'ab\\x\\\ncd\\\r\nef' z", 0, true, true, true, 12},
+      // Escaped and plain line ends after the first run, the last one
+      // escaped or followed by a tab: the line and column where it ends;
+      // a NUL byte after an escaped line end.
+      {"'a\\\nb\r\ncd\\\r\n' z", 0, true, true, true, 9},
+      {"'ab\\x\ncd\\\r\nef\tg' z", 0, true, true, true, 13},
+      {std::string("'a\\\nb\0c' z", 10), 0, true, true, false, 4},
       // A closing quote the kit has no table for: single steps.
       {"{ab\ncd} z", 0, false, true, false, 8},
   };

@@ -71,11 +71,10 @@ constexpr TokenStarts kTokenStarts;
 // A quoted run from the opening quote on: a backslash escapes, a doubled
 // quote stands for one. False when the input ends first; *inner counts the
 // bytes between the quotes as written.
-// Read here by the kit's run steps on this parser's own reader, the first
-// run inline (most texts close with it).
+// Read by the deep lexers' step on this parser's own reader, the first run
+// inline (most texts close with it).
 bool MySqlParser::read_quoted_run(std::uint64_t* inner) {
-  scan_kit::RunReader<MySqlParser> r(*this);
-  return scan_kit::ReadQuotedRun<true>(r, CurrentChar(), inner);
+  return deep_lex::SkipQuotedBody(*this, CurrentChar(), inner, true);
 }
 
 int MySqlParser::yylex1() {
@@ -188,8 +187,7 @@ int MySqlParser::lex_quoted_string() {
   const std::uint64_t start = cur();
   if (CurrentChar() == 'n' || CurrentChar() == 'N') Getc();
   // Most texts are in apostrophes: that quote's steps are chosen here.
-  scan_kit::RunReader<MySqlParser> r(*this);
-  const bool closed = CurrentChar() == '\'' ? scan_kit::ReadQuotedRun<true>(r, '\'', nullptr)
+  const bool closed = CurrentChar() == '\'' ? deep_lex::SkipQuotedBody(*this, '\'', nullptr, true)
                                             : read_quoted_run(nullptr);
   if (closed) {
     set_token_from(RPT_StringLiteral, start);  // it ends with its quote

@@ -144,21 +144,13 @@ bool MySqlSeparatorParser::scan_text(const scan_kit::ByteSet& run, int first, bo
   const unsigned char* p = reinterpret_cast<const unsigned char*>(v.input);
   const std::uint64_t size = v.size;
   std::uint64_t i = v.pos - 1;  // the byte the reader would be at
-  std::uint32_t lines = 0;
-  std::uint64_t last_eol = 0;
-  // A line end at index k (a carriage return and line feed one): the index
-  // after it.
-  auto line_end = [&](std::uint64_t k) {
-    ++lines;
-    last_eol = k + 1 < size && p[k] == '\r' && p[k + 1] == '\n' ? k + 1 : k;
-    return last_eol + 1;
-  };
+  scan_kit::ScannedLines eol;
   for (bool entry = true;; entry = false) {
     if (i >= size) break;
     const unsigned char c = p[i];
     if (!entry) {
       if (c == '\n' || c == '\r') {  // after a quoted text: read as the current character
-        i = line_end(i);
+        i = eol.After(p, size, i);
         continue;
       }
       if (c == 0 || c == '#' || c == '-' || c == '/') break;
@@ -167,46 +159,17 @@ bool MySqlSeparatorParser::scan_text(const scan_kit::ByteSet& run, int first, bo
     }
     if (c == '\'' || c == '"' || c == '`') {
       // A quoted text: a backslash escapes, a doubled quote stands for one.
+      // Its first run here, the rest from the stop that ends it.
       const scan_kit::ByteSet& q = *scan_kit::QuoteRunStops(c, true);
-      std::uint64_t j = i + 1;
-      for (;;) {
-        const std::uint64_t k = scan_kit::QuoteRunEnd(v, j, q, c, true);
-        if (k >= size) {
-          j = size;
-          break;
-        }
-        const unsigned char b = p[k];
-        if (b == c) {
-          if (k + 1 < size && p[k + 1] == c) {
-            j = k + 2;
-            continue;
-          }
-          j = k + 1;
-          break;
-        }
-        if (b == 0) {
-          j = k;
-          break;
-        }
-        if (b == '\\') {
-          if (k + 1 >= size || p[k + 1] == 0) {
-            j = k + 1;
-            break;
-          }
-          j = p[k + 1] == '\n' || p[k + 1] == '\r' ? line_end(k + 1) : k + 2;
-          continue;
-        }
-        j = b == '\n' || b == '\r' ? line_end(k) : k + 1;  // a line end or a control byte
-      }
-      i = j;
+      i = scan_kit::ScanQuotedBody<true, true>(v, scan_kit::QuoteRunEnd(v, i + 1, q, c, true), q, c, eol).end;
       continue;
     }
     // Plain text up to the next stop, over its line ends.
     std::uint64_t k = scan_kit::RunEnd(v, i + 1, run);
-    while (k < size && (p[k] == '\n' || p[k] == '\r')) k = scan_kit::RunEnd(v, line_end(k), run);
+    while (k < size && (p[k] == '\n' || p[k] == '\r')) k = scan_kit::RunEnd(v, eol.After(p, size, k), run);
     i = k;
   }
-  GetcToAfterScannedRun(i, lines, last_eol);
+  GetcToAfterScannedRun(i, eol.lines, eol.last_eol);
   return true;
 }
 
