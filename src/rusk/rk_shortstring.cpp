@@ -6,6 +6,47 @@
 
 namespace ZK7NSRK {
 
+// The steps both text fields share; each field gives its own inline layout
+// (set_inline, append_inline, inline_data) and its held String (is_held,
+// held, set_held).
+struct ShortTextSteps {
+  template <class Field>
+  static Field& assign(Field& f, const char* p, unsigned long n) {
+    if (p == nullptr) {
+      p = "";
+      n = 0;
+    }
+    if (f.is_held()) {
+      // Through a copy first: p may point into the held text.
+      String copy(p, n);
+      *f.held() = copy;
+    } else if (n <= Field::kInline) {
+      f.set_inline(p, n);
+    } else {
+      f.set_held(new String(p, n));
+    }
+    return f;
+  }
+  template <class Field>
+  static Field& add(Field& f, const char* p, unsigned long n) {
+    if (p == nullptr || n == 0) return f;
+    if (f.is_held()) {
+      String copy(p, n);
+      f.held()->add_string(copy.data(), copy.length());
+      return f;
+    }
+    unsigned long have = f.length();
+    if (have + n <= Field::kInline) {
+      f.append_inline(have, p, n);
+      return f;
+    }
+    String* s = new String(f.inline_data(), have);
+    s->add_string(p, n);
+    f.set_held(s);
+    return f;
+  }
+};
+
 ShortString::ShortString() { std::memset(m_bytes, 0, sizeof(m_bytes)); }
 
 ShortString::~ShortString() {
@@ -39,48 +80,23 @@ ShortString& ShortString::operator+=(const char* text) {
   return text != nullptr ? add_string(text, std::strlen(text)) : *this;
 }
 
-ShortString& ShortString::assign(const char* p, unsigned long n) {
-  if (p == nullptr) {
-    p = "";
-    n = 0;
-  }
-  if (is_held()) {
-    // Through a copy first: p may point into the held text.
-    String copy(p, n);
-    *held() = copy;
-    return *this;
-  }
-  if (n <= kInline) {
-    if (n > 0) std::memmove(m_bytes, p, n);
-    m_bytes[n] = '\0';
-    m_bytes[15] = static_cast<char>(n);
-    return *this;
-  }
-  String* s = new String(p, n);
-  std::memcpy(m_bytes, &s, sizeof(s));
-  m_bytes[15] = static_cast<char>(kHeld);
-  return *this;
-}
+ShortString& ShortString::assign(const char* p, unsigned long n) { return ShortTextSteps::assign(*this, p, n); }
 
 ShortString& ShortString::add_string(const char* p, unsigned long n) {
-  if (p == nullptr || n == 0) return *this;
-  if (is_held()) {
-    String copy(p, n);
-    held()->add_string(copy.data(), copy.length());
-    return *this;
-  }
-  unsigned long have = length();
-  if (have + n <= kInline) {
-    std::memmove(m_bytes + have, p, n);
-    m_bytes[have + n] = '\0';
-    m_bytes[15] = static_cast<char>(have + n);
-    return *this;
-  }
-  String* s = new String(m_bytes, have);
-  s->add_string(p, n);
+  return ShortTextSteps::add(*this, p, n);
+}
+
+void ShortString::set_inline(const char* p, unsigned long n) { append_inline(0, p, n); }
+
+void ShortString::append_inline(unsigned long have, const char* p, unsigned long n) {
+  if (n > 0) std::memmove(m_bytes + have, p, n);
+  m_bytes[have + n] = '\0';
+  m_bytes[15] = static_cast<char>(have + n);
+}
+
+void ShortString::set_held(String* s) {
   std::memcpy(m_bytes, &s, sizeof(s));
   m_bytes[15] = static_cast<char>(kHeld);
-  return *this;
 }
 
 TinyString::~TinyString() {
@@ -116,43 +132,15 @@ static std::uint64_t tiny_word(std::uint64_t word, unsigned long have, const cha
 
 void TinyString::set_inline(const char* p, unsigned long n) { m_word = tiny_word(0, 0, p, n); }
 
-TinyString& TinyString::assign(const char* p, unsigned long n) {
-  if (p == nullptr) {
-    p = "";
-    n = 0;
-  }
-  if (is_held()) {
-    // Through a copy first: p may point into the held text.
-    String copy(p, n);
-    *held() = copy;
-    return *this;
-  }
-  if (n <= kInline) {
-    set_inline(p, n);
-    return *this;
-  }
-  String* s = new String(p, n);
-  m_word = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(s)) | 1;
-  return *this;
+TinyString& TinyString::assign(const char* p, unsigned long n) { return ShortTextSteps::assign(*this, p, n); }
+
+TinyString& TinyString::add_string(const char* p, unsigned long n) { return ShortTextSteps::add(*this, p, n); }
+
+void TinyString::append_inline(unsigned long have, const char* p, unsigned long n) {
+  // The text kept, its length byte cleared.
+  m_word = tiny_word(m_word & ~static_cast<std::uint64_t>(0xFF), have, p, n);
 }
 
-TinyString& TinyString::add_string(const char* p, unsigned long n) {
-  if (p == nullptr || n == 0) return *this;
-  if (is_held()) {
-    String copy(p, n);
-    held()->add_string(copy.data(), copy.length());
-    return *this;
-  }
-  unsigned long have = length();
-  if (have + n <= kInline) {
-    // The text kept, its length byte cleared.
-    m_word = tiny_word(m_word & ~static_cast<std::uint64_t>(0xFF), have, p, n);
-    return *this;
-  }
-  String* s = new String(bytes() + 1, have);
-  s->add_string(p, n);
-  m_word = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(s)) | 1;
-  return *this;
-}
+void TinyString::set_held(String* s) { m_word = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(s)) | 1; }
 
 }  // namespace ZK7NSRK

@@ -12,6 +12,8 @@
 
 namespace ZK7NSRK {
 
+struct ShortTextSteps;
+
 class ShortString {
  public:
   ShortString();
@@ -36,8 +38,13 @@ class ShortString {
  private:
   static const unsigned char kInline = 14;  // longest text held inside
   static const unsigned char kHeld = 0xFF;  // tag: the text is in a String
+  friend struct ShortTextSteps;
   ShortString& assign(const char* p, unsigned long n);
   String* held() const;
+  void set_inline(const char* p, unsigned long n);
+  void append_inline(unsigned long have, const char* p, unsigned long n);
+  void set_held(String* s);
+  const char* inline_data() const { return m_bytes; }
   bool is_held() const { return static_cast<unsigned char>(m_bytes[15]) == kHeld; }
 
   // Inline: the text, its NUL, and its length in the last byte. Held: the
@@ -75,6 +82,7 @@ class TinyString {
 
  private:
   static const unsigned long kInline = 6;  // longest text held inside
+  friend struct ShortTextSteps;
   TinyString& assign(const char* p, unsigned long n);
   bool is_held() const { return (m_word & 1) != 0; }
   String* held() const { return reinterpret_cast<String*>(static_cast<std::uintptr_t>(m_word & ~std::uint64_t(1))); }
@@ -83,6 +91,9 @@ class TinyString {
   const char* bytes() const { return reinterpret_cast<const char*>(&m_word); }
   char* bytes() { return reinterpret_cast<char*>(&m_word); }
   void set_inline(const char* p, unsigned long n);
+  void append_inline(unsigned long have, const char* p, unsigned long n);
+  void set_held(String* s);
+  const char* inline_data() const { return bytes() + 1; }
 
   std::uint64_t m_word;
 };
