@@ -10,7 +10,6 @@
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <cpuid.h>
-#include <x86intrin.h>
 #define ZK7_CALL_CLOCK_TSC 1
 #else
 #define ZK7_CALL_CLOCK_TSC 0
@@ -23,15 +22,6 @@ long long PerfCounterNow() {
   struct timespec ts;
   clock_gettime(CLOCK_MONOTONIC, &ts);
   return static_cast<long long>(ts.tv_sec) * 1000000 + ts.tv_nsec / 1000;
-}
-
-long long CallClockRead(bool tsc) {
-#if ZK7_CALL_CLOCK_TSC
-  if (tsc) return static_cast<long long>(__rdtsc());
-#else
-  (void)tsc;
-#endif
-  return PerfCounterNow();
 }
 
 namespace {
@@ -105,19 +95,13 @@ double CTimings::CallClockFrequency() const {
   return static_cast<double>(call - m_call_base) * 1e9 / static_cast<double>(ns - m_mono_base_ns);
 }
 
-long long StepClockNow() {
-  // The record is made once and keeps its clock: its choice is read once.
-  static const CTimings* const record = CTimings::FindInstance();
-  return record->CallClockNow();
-}
-
 long long CTimings::ApiTime() const {
   long long sum = 0;
   for (int i = 0; i < 5000; ++i) sum += __atomic_load_n(&m_fn_time[i], __ATOMIC_RELAXED);
   return sum;
 }
 
-CTimings* CTimings::FindInstance() {
+CTimings* CTimings::find_or_make() {
   int thread = get_thread_id();
   for (CTimings* t = __atomic_load_n(&m_first_instance, __ATOMIC_ACQUIRE); t != nullptr; t = t->m_next) {
     if (t->m_thread == thread) return t;
@@ -169,23 +153,6 @@ void CTimings::AddAllocationRequest(unsigned long size) {
   while (static_cast<long long>(size) > largest &&
          !__atomic_compare_exchange_n(&m_largest_request, &largest, static_cast<long long>(size), true,
                                       __ATOMIC_RELAXED, __ATOMIC_RELAXED)) {
-  }
-}
-
-void CTimings::AddStep(Step step, long long ticks, long long bytes) {
-  __atomic_add_fetch(&m_steps[step].time, ticks, __ATOMIC_RELAXED);
-  __atomic_add_fetch(&m_steps[step].bytes, bytes, __ATOMIC_RELAXED);
-  __atomic_add_fetch(&m_timed_total, ticks, __ATOMIC_RELAXED);
-}
-
-void CTimings::AddApiCall(int function, long long ticks) {
-  // Plain atomic additions: calls from several threads lose no counts. A
-  // thread moved to another core between its two readings may see the
-  // counter a little behind: such a call counts as no time.
-  if (ticks < 0) ticks = 0;
-  if (function >= 5000 && function <= 9999) {
-    __atomic_add_fetch(&m_fn_time[function - 5000], ticks, __ATOMIC_RELAXED);
-    __atomic_add_fetch(&m_fn_count[function - 5000], 1u, __ATOMIC_RELAXED);
   }
 }
 

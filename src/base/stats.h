@@ -15,13 +15,21 @@ constexpr long long PERF_COUNTER_FREQUENCY = 1000000;
 // processor's time-stamp counter where it runs at a constant rate (one
 // instruction, against a system call's worth for the monotonic counter),
 // else the monotonic counter. Its ticks are converted only in the report.
-long long CallClockRead(bool tsc);
+// Read inline: every call and every timed step reads it twice.
+inline long long CallClockRead(bool tsc) {
+#if defined(__x86_64__) || defined(__i386__)
+  if (tsc) return static_cast<long long>(__builtin_ia32_rdtsc());
+#else
+  (void)tsc;
+#endif
+  return PerfCounterNow();
+}
 
 // The clock of the processing-step timers (chunking, the deep parse, the GLR
 // engine's explore/replay, ...): the call clock of the process's record, so
 // that timing a step costs what timing a call costs. Its ticks, too, are
 // converted only in the report.
-long long StepClockNow();
+inline long long StepClockNow();
 
 struct StepTimer {
   long long time;
@@ -36,8 +44,12 @@ class CTimings {
     STEP_COUNT
   };
 
-  // The calling thread's record (one for the process), created on first use.
-  static CTimings* FindInstance();
+  // The calling thread's record (one for the process), created on first
+  // use; read inline once made (it is never deleted).
+  static CTimings* FindInstance() {
+    CTimings* t = __atomic_load_n(&m_first_instance, __ATOMIC_ACQUIRE);
+    return t != nullptr && t->m_thread == get_thread_id() ? t : find_or_make();
+  }
   static int get_thread_id() { return -1; }
 
   void Reset();
@@ -48,9 +60,22 @@ class CTimings {
 
   // Adds one timed step (call-clock ticks) with its byte count (also to the
   // timed total).
-  void AddStep(Step step, long long ticks, long long bytes);
-  // One call of an API function that took `ticks` of the call clock.
-  void AddApiCall(int function, long long ticks);
+  void AddStep(Step step, long long ticks, long long bytes) {
+    __atomic_add_fetch(&m_steps[step].time, ticks, __ATOMIC_RELAXED);
+    __atomic_add_fetch(&m_steps[step].bytes, bytes, __ATOMIC_RELAXED);
+    __atomic_add_fetch(&m_timed_total, ticks, __ATOMIC_RELAXED);
+  }
+  // One call of an API function that took `ticks` of the call clock. Plain
+  // atomic additions: calls from several threads lose no counts. A thread
+  // moved to another core between its two readings may see the counter a
+  // little behind: such a call counts as no time.
+  void AddApiCall(int function, long long ticks) {
+    if (ticks < 0) ticks = 0;
+    if (function >= 5000 && function <= 9999) {
+      __atomic_add_fetch(&m_fn_time[function - 5000], ticks, __ATOMIC_RELAXED);
+      __atomic_add_fetch(&m_fn_count[function - 5000], 1u, __ATOMIC_RELAXED);
+    }
+  }
   // A reading of the call clock.
   long long CallClockNow() const { return CallClockRead(m_call_tsc); }
   // Call-clock ticks per second, measured against the monotonic clock
@@ -69,6 +94,7 @@ class CTimings {
 
  private:
   CTimings();
+  static CTimings* find_or_make();
   static CTimings* m_first_instance;
 
   int m_thread;
@@ -94,6 +120,8 @@ class CTimings {
   unsigned int m_request_count;
   long long m_requested_bytes;
 };
+
+inline long long StepClockNow() { return CTimings::FindInstance()->CallClockNow(); }
 
 }  // namespace ZK7NS
 

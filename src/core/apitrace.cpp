@@ -378,13 +378,9 @@ ApiTrace::~ApiTrace() {
   }
 }
 
-ApiTrace* ApiTrace::Existing() { return __atomic_load_n(&m_instance, __ATOMIC_ACQUIRE); }
-
-ApiTrace* ApiTrace::Instance() {
-  ApiTrace* t = Existing();
-  if (t != nullptr) return t;
+ApiTrace* ApiTrace::make_instance() {
   tracelock.lock();
-  t = m_instance;
+  ApiTrace* t = m_instance;
   if (t == nullptr) {
     t = new ApiTrace();
     __atomic_store_n(&m_instance, t, __ATOMIC_RELEASE);

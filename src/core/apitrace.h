@@ -13,8 +13,12 @@ namespace ZK7NS {
 
 class ApiTrace {
  public:
-  static ApiTrace* Instance();
-  static ApiTrace* Existing();
+  // The trace, made by the first call that asks for it; read inline once made.
+  static ApiTrace* Instance() {
+    ApiTrace* t = Existing();
+    return t != nullptr ? t : make_instance();
+  }
+  static ApiTrace* Existing() { return __atomic_load_n(&m_instance, __ATOMIC_ACQUIRE); }
   static void Destroy();
 
   bool IsOn() const { return __atomic_load_n(&m_on, __ATOMIC_ACQUIRE); }
@@ -63,6 +67,7 @@ class ApiTrace {
   void switch_off() { __atomic_store_n(&m_on, false, __ATOMIC_RELEASE); }
 
   static ApiTrace* m_instance;
+  static ApiTrace* make_instance();
 
   std::string m_pid;
   std::string m_ticket_prefix;

@@ -95,8 +95,6 @@ bool runtimechecker_HasRegistrations() {
   return rc != nullptr && rc->HasRegistrations();
 }
 
-long long timing_Ticks() { return StepClockNow(); }
-
 namespace {
 // The timing record (one for the process, never deleted), looked up once.
 CTimings* timings() {
@@ -104,14 +102,6 @@ CTimings* timings() {
   return record;
 }
 }  // namespace
-
-void timing_Add(TimingCategory category, long long ticks, unsigned long bytes) {
-  static const CTimings::Step steps[] = {CTimings::CHUNKING,        CTimings::DEEP_PARSING,
-                                         CTimings::ALT_DEEP_PARSING, CTimings::PARSE_INFO_TREE,
-                                         CTimings::GEN_PARSE_INFO_XML, CTimings::CFG,
-                                         CTimings::ADVICE};
-  timings()->AddStep(steps[category], ticks, static_cast<long long>(bytes));
-}
 
 void timing_DataProcessed(unsigned long bytes) {
   timings()->AddDataProcessed(static_cast<long long>(bytes));

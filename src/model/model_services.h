@@ -1,10 +1,13 @@
 // The application core's services as the document model and the features
 // call them: version checks, test mode, the trace, the runtime checker and
-// the timing record. The core defines them (core/model_services.cpp).
+// the timing record. The core defines them (core/model_services.cpp); the
+// step timers go to the timing record of base/stats.h directly.
 #ifndef ZK7_MODEL_MODEL_SERVICES_H
 #define ZK7_MODEL_MODEL_SERVICES_H
 
 #include <string>
+
+#include "base/stats.h"
 
 namespace ZK7NS {
 
@@ -66,9 +69,15 @@ enum TimingCategory {
   TIMING_ADVICE
 };
 // A reading of the step timers' clock (ticks of the call clock, converted
-// to time only in the timing report).
-long long timing_Ticks();
-void timing_Add(TimingCategory category, long long ticks, unsigned long bytes);
+// to time only in the timing report), and one timed step added to the
+// process's record: read inline, every chunk is timed.
+inline long long timing_Ticks() { return StepClockNow(); }
+inline void timing_Add(TimingCategory category, long long ticks, unsigned long bytes) {
+  const CTimings::Step step = category == TIMING_CFG ? CTimings::CFG
+                              : category == TIMING_ADVICE ? CTimings::ADVICE
+                                                          : static_cast<CTimings::Step>(category);
+  CTimings::FindInstance()->AddStep(step, ticks, static_cast<long long>(bytes));
+}
 void timing_DataProcessed(unsigned long bytes);
 
 }  // namespace ZK7NS
