@@ -2,6 +2,7 @@
 // conversion, language names, versions and parse-info versions.
 #include "base/app_services.h"
 
+#include <cstdint>
 #include <cstring>
 #include <unistd.h>
 
@@ -15,14 +16,17 @@ AppServices* AppServices::m_current = nullptr;
 bool AppServices::m_in_testmode = false;
 bool AppServices::m_in_testmode_as_new_dll = false;
 
-const unsigned int AppServices::m_XML_version_list[] = {99, 77, 33, 32, 31, 30, 20, 15, 12, 0};
+namespace {
+// The parse-info versions there are, and per language its lowest and
+// highest specification versions and its lowest and highest generated
+// versions.
+constexpr unsigned int kXmlVersionList[] = {99, 77, 33, 32, 31, 30, 20, 15, 12, 0};
 
-const unsigned int AppServices::m_LanguageParseInfoVersions[][5] = {
+constexpr unsigned int kLanguageParseInfoVersions[][5] = {
   {10, 12, 32, 32, 32}, {20, 20, 32, 30, 32}, {21, 20, 32, 32, 32}, {30, 20, 32, 30, 32},
   {40, 20, 32, 30, 32}, {41, 30, 32, 30, 32}, {11, 32, 32, 32, 32}, {50, 32, 32, 32, 32},
   {60, 0, 0, 0, 0},     {70, 32, 32, 32, 32}, {12, 32, 32, 32, 32}, {0, 0, 0, 0, 0}};
 
-namespace {
 const char* const file_version = "5.182.11220.31941";
 }  // namespace
 
@@ -152,32 +156,48 @@ unsigned int AppServices::DecodeVersion(const std::string& version) {
   return static_cast<unsigned int>(parts[0] * 65536 + parts[1] * 256 + parts[2]);
 }
 
-bool AppServices::IsListedParseInfoVersion(unsigned int version) {
-  for (const unsigned int* p = m_XML_version_list; *p != 0; ++p) {
+namespace {
+constexpr bool listed_version(unsigned int version) {
+  for (const unsigned int* p = kXmlVersionList; *p != 0; ++p) {
     if (*p == version) return true;
   }
   return false;
 }
 
-namespace {
-const unsigned int* version_row(unsigned int language) {
-  for (const auto& row : AppServices::m_LanguageParseInfoVersions) {
+constexpr const unsigned int* version_row(unsigned int language) {
+  for (const auto& row : kLanguageParseInfoVersions) {
     if (row[0] == 0) break;
     if (row[0] == language) return row;
   }
   return nullptr;
 }
 
-bool version_valid(unsigned int version, unsigned int language, int low, int high) {
+constexpr bool version_valid(unsigned int version, unsigned int language, int low, int high) {
   if (language == 10 && version == 20) return false;
   const unsigned int* row = version_row(language);
   if (row == nullptr) return false;
-  return row[low] <= version && version <= row[high] && AppServices::IsListedParseInfoVersion(version);
+  return row[low] <= version && version <= row[high] && listed_version(version);
 }
+
+// The generated parse-info versions below 64 of each language id below 128,
+// one bit per version, worked out from the table when the library is
+// built: every parse-info call asks.
+struct GeneratedVersionBits {
+  std::uint64_t bits[128];
+  constexpr GeneratedVersionBits() : bits() {
+    for (unsigned int language = 0; language < 128; ++language)
+      for (unsigned int version = 0; version < 64; ++version)
+        if (version_valid(version, language, 3, 4)) bits[language] |= std::uint64_t{1} << version;
+  }
+};
+constexpr GeneratedVersionBits kGeneratedVersionBits;
 }  // namespace
 
+bool AppServices::IsListedParseInfoVersion(unsigned int version) { return listed_version(version); }
+
 bool AppServices::GeneratedParseInfoVersionIsValid(unsigned int version, unsigned int language) {
-  return version_valid(version, language, 3, 4);
+  if (version >= 64 || language >= 128) return version_valid(version, language, 3, 4);
+  return ((kGeneratedVersionBits.bits[language] >> version) & 1) != 0;
 }
 
 bool AppServices::SpecParseInfoVersionIsValid(unsigned int version, unsigned int language) {
@@ -186,7 +206,7 @@ bool AppServices::SpecParseInfoVersionIsValid(unsigned int version, unsigned int
 
 unsigned int AppServices::GetHighestGeneratedParseInfoVersion() {
   unsigned int best = 0;
-  for (const auto& row : m_LanguageParseInfoVersions) {
+  for (const auto& row : kLanguageParseInfoVersions) {
     if (row[0] == 0) break;
     if (row[4] > best) best = row[4];
   }

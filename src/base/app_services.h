@@ -60,9 +60,6 @@ class AppServices {
   std::string m_result;
   std::string m_result_wide;
 
-  static const unsigned int m_XML_version_list[];
-  static const unsigned int m_LanguageParseInfoVersions[][5];
-
  protected:
   static bool m_in_testmode;
   static bool m_in_testmode_as_new_dll;

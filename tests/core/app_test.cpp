@@ -42,6 +42,17 @@ TEST(Versions, ParseInfoVersionsPerLanguage) {
   EXPECT_FALSE(CApp::GeneratedParseInfoVersionIsValid(20, 20));
   for (unsigned int v : {12u, 20u, 30u, 32u, 99u}) EXPECT_FALSE(CApp::GeneratedParseInfoVersionIsValid(v, 60));
   EXPECT_FALSE(CApp::GeneratedParseInfoVersionIsValid(32, 99));
+  // Every language id and version against the language's row of generated
+  // versions and the list of versions there are (Oracle has no version 20).
+  for (unsigned int language = 0; language < 300; ++language) {
+    for (unsigned int version = 0; version < 120; ++version) {
+      unsigned int low = CApp::GetLowestGeneratedParseInfoVersion(language);
+      unsigned int high = CApp::GetHighestGeneratedParseInfoVersion(language);
+      bool expected = high != 0 && low <= version && version <= high && CApp::IsListedParseInfoVersion(version) &&
+                      !(language == 10 && version == 20);
+      EXPECT_EQ(CApp::GeneratedParseInfoVersionIsValid(version, language), expected) << language << " " << version;
+    }
+  }
   EXPECT_EQ(CApp::GetHighestGeneratedParseInfoVersion(60), 0u);
   EXPECT_EQ(CApp::GetHighestGeneratedParseInfoVersion(41), 32u);
   EXPECT_EQ(CApp::GetHighestGeneratedParseInfoVersion(), 32u);
