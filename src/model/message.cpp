@@ -55,11 +55,20 @@ Message::Message()
       m_hasending(false),
       m_severity(0),
       m_type(0),
-      m_expected(nullptr) {
+      m_expected(nullptr),
+      m_results(nullptr) {
   if (runtimechecker_Active()) runtimechecker_Add(this, HT_MSG);
 }
 
-Message::~Message() { SetExpectedTokens(nullptr); }
+Message::~Message() {
+  SetExpectedTokens(nullptr);
+  delete m_results;
+}
+
+Message::Results& Message::results() const {
+  if (m_results == nullptr) m_results = new Results();
+  return *m_results;
+}
 
 void Message::Delete() {
   // With the runtime checker the memory stays, so that a stale handle
@@ -167,29 +176,34 @@ String* Message::result_for_width(const String& text, String& narrow, String& wi
 String* Message::GetMsg(int width) const {
   String text = m_text.IsEmpty() ? m_onelinetext : m_text;
   if (text.Find(kEtl) >= 0) text.ReplaceAll(kEtl, MakeExpectedTokenListText());
-  return result_for_width(text, m_textresult, m_wtextresult, width);
+  Results& r = results();
+  return result_for_width(text, r.text, r.wtext, width);
 }
 
 String* Message::GetMsgOneLine(int width) const {
   String text = m_onelinetext;
   if (text.Find(kEtl) >= 0) text.ReplaceAll(kEtl, MakeExpectedTokenListText());
   text.ReplaceAll("\n", " ");
-  return result_for_width(text, m_onelineresult, m_wonelineresult, width);
+  Results& r = results();
+  return result_for_width(text, r.oneline, r.woneline, width);
 }
 
 String* Message::GetExpectedTokenListText(int width) const {
-  return result_for_width(MakeExpectedTokenListText(), m_etltextresult, m_wetltextresult, width);
+  Results& r = results();
+  return result_for_width(MakeExpectedTokenListText(), r.etltext, r.wetltext, width);
 }
 
 String* Message::GetExpectedTokenListXML(int width) const {
-  return result_for_width(MakeExpectedTokenListXml(), m_etlxmlresult, m_wetlxmlresult, width);
+  Results& r = results();
+  return result_for_width(MakeExpectedTokenListXml(), r.etlxml, r.wetlxml, width);
 }
 
 String* Message::GetErrorTokenAsString(int width) const {
   if (width != 16 && width != 32) return const_cast<String*>(&m_errortoken);
   bool error = false;
-  m_werrortoken = m_errortoken.UTF8AsUTF(width, &error);
-  return &m_werrortoken;
+  String& wide = results().werrortoken;
+  wide = m_errortoken.UTF8AsUTF(width, &error);
+  return &wide;
 }
 
 String Message::MakeExpectedTokenListText() const { return FormatExpectedTokenText(ExpectedTokenOrder(m_expected)); }

@@ -139,24 +139,23 @@ class Message : public ZK7NSRK::DerivedDLLinks<Message, 2, CGuard<ZK7NSRK::CRoot
   Location m_ending;
   String m_source;
   String m_text;
-  mutable String m_textresult;
-  mutable String m_wtextresult;
   String m_onelinetext;
-  mutable String m_onelineresult;
-  mutable String m_wonelineresult;
-  mutable String m_etltextresult;
-  mutable String m_wetltextresult;
-  mutable String m_etlxmlresult;
-  mutable String m_wetlxmlresult;
   String m_errortoken;
   int m_severity;
   int m_type;
-  mutable String m_werrortoken;
   GLRExpectedTokenList* m_expected;
 
  private:
+  // The texts the host reads through the entry points, kept until the
+  // message goes: made by the first such read (most messages are never
+  // read one by one, so they carry none of these strings).
+  struct Results {
+    String text, wtext, oneline, woneline, etltext, wetltext, etlxml, wetlxml, werrortoken;
+  };
   Message(const Message&) = delete;
+  Results& results() const;
   String* result_for_width(const String& text, String& narrow, String& wide, int width) const;
+  mutable Results* m_results;
 };
 
 // The message-table ids the engine uses by name.

@@ -83,7 +83,7 @@ TEST_P(CheckerStore, ReleasedInsideDeletionsFreesNoObjectStillBeingDeleted) {
 
 // A limit below any object (every deletion releases the store first), one of
 // a few objects and one of a few lists.
-INSTANTIATE_TEST_SUITE_P(Limits, CheckerStore, ::testing::Values(1ul, 2000ul, 40000ul));
+INSTANTIATE_TEST_SUITE_P(Limits, CheckerStore, ::testing::Values(1ul, 2000ul, 20000ul));
 
 // A token's memory goes with its chunk's heap; a later call with its handle,
 // even to a function that takes none, is refused without reading it.
