@@ -51,25 +51,41 @@ inline void copy_piece(char* to, const char* from, unsigned long k) {
   }
 }
 
-unsigned char first_char(const Token* t) {
-  return (t != nullptr && t->m_textlen > 0 && t->m_text != nullptr)
-             ? static_cast<unsigned char>(t->m_text[0])
-             : 0;
-}
+// The node's language and whether it has batches, read when a pair of
+// characters first asks for them (most texts never do).
+struct LazyLanguage {
+  const Node& node;
+  int language = -1;
+  bool batches = false;
+  void read() {
+    if (language >= 0) return;
+    language = static_cast<int>(node.GetLanguage());
+    batches = (LanguageProperties(static_cast<unsigned int>(language)) & LANGUAGE_PROPERTY_BATCHES) != 0;
+  }
+};
 
-bool blank_between(unsigned char p, unsigned char c, const Token* current, unsigned int language, bool batches) {
-  bool pw = word_char(p);
-  bool cw = word_char(c);
-  if (pw && cw) return !(language == 10 && (p == '@' || c == '@'));
-  if (pw && !cw) {
-    if (c != ':' || !batches) return false;
-    bool second_colon = current->m_textlen > 1 && current->m_text[1] == ':';
-    return !second_colon;
+// Whether a blank goes between a token whose text starts with p and the
+// next one, whose text (k bytes) starts with c, so that the two do not run
+// together.
+inline bool blank_between(unsigned char p, unsigned char c, const char* text, unsigned long k, LazyLanguage& lang) {
+  const bool pw = word_char(p), cw = word_char(c);
+  if (pw && cw) {
+    if (p != '@' && c != '@') return true;
+    lang.read();
+    return lang.language != 10;
+  }
+  if (pw) {
+    if (c != ':') return false;
+    lang.read();
+    return lang.batches && !(k > 1 && text[1] == ':');
   }
   if (p == ',') return c != ',';
-  if (p == ';') return !(c >= '0' && c <= '9' && batches);
-  if ((p == '"' && c == '"') || (p == '\'' && c == '\'') || (p == '`' && c == '`')) return true;
-  return false;
+  if (p == ';') {
+    if (c < '0' || c > '9') return true;
+    lang.read();
+    return !lang.batches;
+  }
+  return (p == '"' && c == '"') || (p == '\'' && c == '\'') || (p == '`' && c == '`');
 }
 
 }  // namespace
@@ -99,15 +115,16 @@ namespace {
 // after a line comment. `add` takes the pieces; `full` stops the walk.
 template <class Add, class Full>
 void rebuild_tokens(const Node& node, Add&& add, Full&& full) {
-  unsigned int language = node.GetLanguage();
-  bool batches = (LanguageProperties(language) & LANGUAGE_PROPERTY_BATCHES) != 0;
+  LazyLanguage lang{node};
   unsigned char prevc = 0;
   for (const Token* t = node.m_first; t != nullptr; t = t->GetNextToken()) {
-    unsigned char c = first_char(t);
-    if (blank_between(prevc, c, t, language, batches)) add(" ", 1);
-    if (t->m_text != nullptr && t->m_textlen != 0) add(t->m_text, t->m_textlen);
-    unsigned int k = t->m_id;
-    if (k == 10016 || k == 10017 || k == 10025 || k == 10026) add("\n", 1);
+    const char* const text = t->m_text;
+    const unsigned long k = text != nullptr ? t->m_textlen : 0;
+    const unsigned char c = k != 0 ? static_cast<unsigned char>(text[0]) : 0;
+    if (blank_between(prevc, c, text, k, lang)) add(" ", 1);
+    if (k != 0) add(text, k);
+    unsigned int kind = t->m_id;
+    if (kind == 10016 || kind == 10017 || kind == 10025 || kind == 10026) add("\n", 1);
     prevc = c;
     if (t == node.m_last || full()) break;
   }
@@ -163,29 +180,34 @@ bool Node::RebuildTextInto(char* buffer, unsigned long room, unsigned long* leng
     } else {
       // The walk of rebuild_tokens, written into the buffer at once (it
       // stops at the first piece that does not fit: the text is then not
-      // given).
-      unsigned int language = GetLanguage();
-      bool batches = (LanguageProperties(language) & LANGUAGE_PROPERTY_BATCHES) != 0;
+      // given). Each token's fields are read before the buffer is written
+      // (a byte written could be any of them).
+      const Token* const last = m_last;
+      LazyLanguage lang{*this};
       unsigned char prevc = 0;
-      for (const Token* t = m_first; t != nullptr; t = t->GetNextToken()) {
-        unsigned char c = first_char(t);
-        if (blank_between(prevc, c, t, language, batches)) {
+      for (const Token* t = m_first; t != nullptr;) {
+        const char* const text = t->m_text;
+        const unsigned long k = text != nullptr ? t->m_textlen : 0;
+        const unsigned char c = k != 0 ? static_cast<unsigned char>(text[0]) : 0;
+        const unsigned int kind = t->m_id;
+        const Token* const next = t->GetNextToken();
+        const bool blank = blank_between(prevc, c, text, k, lang);
+        if (blank) {
           if (n + 1 > room) return false;
           buffer[n++] = ' ';
         }
-        if (t->m_text != nullptr && t->m_textlen != 0) {
-          unsigned long k = t->m_textlen;
+        if (k != 0) {
           if (n + k > room) return false;
-          copy_piece(buffer + n, t->m_text, k);
+          copy_piece(buffer + n, text, k);
           n += k;
         }
-        unsigned int kind = t->m_id;
         if (kind == 10016 || kind == 10017 || kind == 10025 || kind == 10026) {
           if (n + 1 > room) return false;
           buffer[n++] = '\n';
         }
         prevc = c;
-        if (t == m_last) break;
+        if (t == last) break;
+        t = next;
       }
     }
   }
