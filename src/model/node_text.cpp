@@ -132,11 +132,12 @@ void rebuild_tokens(const Node& node, Add&& add, Full&& full) {
 
 }  // namespace
 
-String Node::GetRebuildedText(unsigned long limit) const {
-  if (m_first == nullptr) return String();
-  if (IsTokenNode()) return String(m_first->m_text, m_first->m_textlen);
-  // The bytes are put together in a buffer on the stack and appended to the
-  // string a buffer at a time (most texts are short: once).
+namespace {
+
+// The rebuilt text of a node of several tokens, the walk stopped once the
+// text is longer than `limit`: the bytes are put together in a buffer on
+// the stack and appended to the string a buffer at a time.
+String rebuilt_text(const Node& node, unsigned long limit) {
   String out;
   char buffer[512];
   unsigned long n = 0;
@@ -152,9 +153,24 @@ String Node::GetRebuildedText(unsigned long limit) const {
     std::memcpy(buffer + n, p, length);
     n += length;
   };
-  rebuild_tokens(*this, add, [&]() { return out.length() + n > limit; });
+  rebuild_tokens(node, add, [&]() { return out.length() + n > limit; });
   out.add_string(buffer, n);
   return out;
+}
+
+}  // namespace
+
+String Node::GetRebuildedText(unsigned long limit) const {
+  if (m_first == nullptr) return String();
+  if (IsTokenNode()) return String(m_first->m_text, m_first->m_textlen);
+  // The whole text (most are short) written into a buffer on the stack and
+  // made a string at once; a longer one, or one cut at a limit, by the walk.
+  if (limit == ~0ul) {
+    char buffer[512];
+    unsigned long n = 0;
+    if (RebuildTextInto(buffer, sizeof buffer, &n)) return String(buffer, n);
+  }
+  return rebuilt_text(*this, limit);
 }
 
 bool Node::RebuildTextInto(char* buffer, unsigned long room, unsigned long* length) const {
