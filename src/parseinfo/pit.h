@@ -397,16 +397,17 @@ class Pit final {
   // ---- building
   int NewElement(unsigned int id, const Node* node);
   // The same, inline where the node walk opens its elements: the usual
-  // element (no comment queued, room in the storage block, no runtime
-  // checker) is made without a call; anything else takes the full way.
+  // element (no comment queued, room in the storage block) is made without
+  // a call; anything else takes the full way. The storage block gives no
+  // room while the runtime checker watches or without a chunk (see
+  // m_storage_left): the test of room covers both.
   int NewElementInline(unsigned int id, const Node* node) {
     constexpr unsigned long kSize = (sizeof(PiElem) + 7) & ~7ul;
-    if (__builtin_expect(!m_pending.empty() || m_checked || m_storage_left < kSize || m_chunk == nullptr, 0))
-      return new_element_slow(id, node);
+    if (__builtin_expect(!m_pending.empty() || m_storage_left < kSize, 0)) return new_element_slow(id, node);
     void* room = m_storage_next;
     m_storage_next += kSize;
     m_storage_left -= kSize;
-    place_element(room, id, node);
+    place_element(room, id, node, false);
     return 1;
   }
   int NewCommentElement(unsigned int id, const Node* node);
@@ -661,8 +662,11 @@ class Pit final {
   int open_element(unsigned int id, const Node* node);
   // Makes the element of the id in the room (sizeof(PiElem) bytes of the
   // tree's storage) and opens it as open_element does.
-  void place_element(void* room, unsigned int id, const Node* node) {
-    PiElem* e = ::new (room) PiElem(id, m_chunk, node, m_checked);
+  void place_element(void* room, unsigned int id, const Node* node) { place_element(room, id, node, m_checked); }
+  // The same with the checker's watch known (false wherever the storage
+  // block gave the room).
+  void place_element(void* room, unsigned int id, const Node* node, bool checked) {
+    PiElem* e = ::new (room) PiElem(id, m_chunk, node, checked);
     if (m_current != nullptr)
       m_current->AddChildElem(e);
     else

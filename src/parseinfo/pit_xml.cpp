@@ -20,9 +20,8 @@ namespace ZK7NS {
 namespace {
 
 // The names of the element and attribute ids with their lengths, counted
-// once (a constant table built on first use). Each name shorter than
-// kPadded is also kept in a block of kPadded bytes, so that the writer
-// copies it with one fixed-size move instead of a call per name.
+// once (a constant table built on first use). The writer's own room for a
+// name it copies past the tags and heads below: kPadded bytes.
 constexpr size_t kPadded = 48;
 constexpr unsigned int kNameCount = PIE_LAST - PIE_BASE + 1 + PIA_LAST - PIA_BASE + 1;
 
@@ -35,10 +34,29 @@ constexpr unsigned int kAttributeIds = PIA_LAST - PIA_BASE + 1;
 constexpr size_t kTag = 32;
 constexpr unsigned int kElementIds = PIE_LAST - PIE_BASE + 1;
 
+// Copies n bytes (n < 32) with at most two overlapping moves of 16, 8, 4
+// or 2 bytes, or one byte: the table's names without a call each.
+inline void copy_name(char* to, const char* from, size_t n) {
+  if (n >= 16) {
+    std::memcpy(to, from, 16);
+    std::memcpy(to + n - 16, from + n - 16, 16);
+  } else if (n >= 8) {
+    std::memcpy(to, from, 8);
+    std::memcpy(to + n - 8, from + n - 8, 8);
+  } else if (n >= 4) {
+    std::memcpy(to, from, 4);
+    std::memcpy(to + n - 4, from + n - 4, 4);
+  } else if (n >= 2) {
+    std::memcpy(to, from, 2);
+    std::memcpy(to + n - 2, from + n - 2, 2);
+  } else if (n == 1) {
+    to[0] = from[0];
+  }
+}
+
 struct NameTable {
   const char* names[kNameCount];
   unsigned char lengths[kNameCount];
-  char padded[kNameCount][kPadded];
   char heads[kAttributeIds][kHead];
   unsigned char head_lengths[kAttributeIds];
   char starts[kElementIds][kTag];
@@ -47,46 +65,46 @@ struct NameTable {
   unsigned char end_lengths[kElementIds];
   // Fills the table, which starts as the zeros of its static storage (a
   // plain struct without initializer): an unset block or length stays
-  // zero without being cleared.
+  // zero without being cleared. The names are read from the name tables
+  // (what PieXmlName and PiaXmlName give), each counted once.
   void Fill() {
-    unsigned int n = 0;
-    for (unsigned int id = PIE_BASE; id <= PIE_LAST; ++id, ++n) set(n, PieXmlName(id));
-    for (unsigned int id = PIA_BASE; id <= PIA_LAST; ++id, ++n) set(n, PiaXmlName(id));
-    for (unsigned int id = PIA_FIRST; id <= PIA_LAST; ++id) {
-      const unsigned int k = PIE_LAST - PIE_BASE + 1 + id - PIA_BASE;
-      const size_t length = lengths[k];
-      if (length + 3 > kHead) continue;
-      char* h = heads[id - PIA_BASE];
-      h[0] = ' ';
-      std::memcpy(h + 1, names[k], length);
-      h[length + 1] = '=';
-      h[length + 2] = '"';
-      head_lengths[id - PIA_BASE] = static_cast<unsigned char>(length + 3);
-    }
-    for (unsigned int id = PIE_FIRST; id <= PIE_LAST; ++id) {
-      const unsigned int k = id - PIE_BASE;
-      const size_t length = lengths[k];
-      if (length + 4 > kTag) continue;
+    for (unsigned int k = 0; k < kElementIds; ++k) {
+      const unsigned int id = PIE_BASE + k;
+      const char* name = IsPieId(id) ? pie_name[k] + 4 : PieXmlName(id);
+      const size_t length = set(k, name);
+      if (id < PIE_FIRST || length + 4 > kTag) continue;
       char* b = starts[k];
       b[0] = '<';
-      std::memcpy(b + 1, names[k], length);
+      copy_name(b + 1, name, length);
       start_lengths[k] = static_cast<unsigned char>(length + 1);
       b = ends[k];
       b[0] = '<';
       b[1] = '/';
-      std::memcpy(b + 2, names[k], length);
+      copy_name(b + 2, name, length);
       b[length + 2] = '>';
       b[length + 3] = '\n';
       end_lengths[k] = static_cast<unsigned char>(length + 4);
     }
+    for (unsigned int k = 0; k < kAttributeIds; ++k) {
+      const unsigned int id = PIA_BASE + k;
+      const char* name = IsPiaId(id) ? pia_name[k] + 4 : PiaXmlName(id);
+      const size_t length = set(kElementIds + k, name);
+      if (id < PIA_FIRST || length + 3 > kHead) continue;
+      char* h = heads[k];
+      h[0] = ' ';
+      copy_name(h + 1, name, length);
+      h[length + 1] = '=';
+      h[length + 2] = '"';
+      head_lengths[k] = static_cast<unsigned char>(length + 3);
+    }
   }
-  void set(unsigned int n, const char* name) {
+  // Names are far shorter than 255 bytes; a longer one is counted on each
+  // use.
+  size_t set(unsigned int n, const char* name) {
     size_t length = std::strlen(name);
     names[n] = name;
-    // Names are far shorter; a longer one is counted on each use and
-    // copied as it is.
     lengths[n] = length < 255 ? static_cast<unsigned char>(length) : 255;
-    if (length < kPadded) std::memcpy(padded[n], name, length);
+    return length;
   }
 };
 
@@ -109,7 +127,6 @@ struct XmlName {
 };
 
 inline XmlName table_name(const NameTable& t, unsigned int n) {
-  if (t.lengths[n] < kPadded) return XmlName{t.padded[n], t.lengths[n], true};
   return XmlName{t.names[n], t.lengths[n] < 255 ? t.lengths[n] : std::strlen(t.names[n]), false};
 }
 
@@ -294,6 +311,9 @@ constexpr size_t kStartRoom = 2 + 2 * kMaxIndentLevels + kTag;
 constexpr unsigned int kQuickSlots = 8;
 constexpr size_t kQuickRoom = kStartRoom + kQuickSlots * kAttributeRoom + 4;
 const char kReplacement[] = "&#65533;";
+// How the writer's fast steps know the indentation (see
+// MarkupWriter::indents).
+enum IndentMode : int { kIndentRead, kIndentOn, kIndentOff };
 
 // Writes whole elements as the document's own calls would (same
 // indentation, closing of tags, escaping), straight into the document's
@@ -403,6 +423,14 @@ class MarkupWriter {
   }
 
   bool StartOpen() const { return m_open; }
+  bool Indents() const { return m_indent; }
+  // Whether the fast steps below indent: kIndentRead reads the writer's
+  // switch, kIndentOn and kIndentOff know it. Without indentation the
+  // depth is never read, and the fast steps that know so leave it.
+  template <int M>
+  __attribute__((always_inline)) bool indents() const {
+    return M == kIndentRead ? m_indent : M == kIndentOn;
+  }
   // What the escaping does with each byte (0: copied as it is).
   const unsigned char* Classes() const { return m_classes; }
   const TextScan& Scan() const { return m_scan; }
@@ -412,8 +440,9 @@ class MarkupWriter {
   // indentation and `<NAME`; returns the end of the tag. The element's end
   // follows with PutEmptyEnd, or its start tag is closed with PutClose
   // (children) or PutText (a text).
+  template <int M = kIndentRead>
   __attribute__((always_inline)) char* PutStartTag(char* p, const char* block, size_t length) const {
-    if (m_indent && m_depth > 0) {
+    if (indents<M>() && m_depth > 0) {
       size_t n = 2 * static_cast<size_t>(m_depth > kMaxIndentLevels ? kMaxIndentLevels : m_depth);
       std::memset(p, ' ', n);
       p += n;
@@ -429,17 +458,19 @@ class MarkupWriter {
   }
   // `>` and the line end at p, in room already reserved (2 bytes): the
   // element's children follow.
+  template <int M = kIndentRead>
   __attribute__((always_inline)) void PutClose(char* p) {
     std::memcpy(p, ">\n", 2);
     m_p = p + 2;
-    ++m_depth;
+    if (M != kIndentOff) ++m_depth;
     m_inline = false;
   }
   // `>` at p, in room already reserved (1 byte), then the element's text.
+  template <int M = kIndentRead>
   __attribute__((always_inline)) void PutText(char* p, const char* text) {
     *p = '>';
     m_p = p + 1;
-    ++m_depth;
+    if (M != kIndentOff) ++m_depth;
     Escaped(text, false);
     m_inline = true;
   }
@@ -467,13 +498,14 @@ class MarkupWriter {
     m_open = true;
     m_inline = false;
   }
+  template <int M = kIndentRead>
   __attribute__((always_inline)) void EndTag(const char* block, size_t length) {
     room(2 * kMaxIndentLevels + kTag);
     char* p = m_p;
-    if (m_indent && !m_inline) p = blanks(p, m_depth - 1);
+    if (indents<M>() && !m_inline) p = blanks(p, m_depth - 1);
     std::memcpy(p, block, kTag);
     m_p = p + length;
-    --m_depth;
+    if (M != kIndentOff) --m_depth;
     m_open = false;
     m_inline = false;
   }
@@ -482,6 +514,7 @@ class MarkupWriter {
   // closes an open start tag, indents and returns where the element goes,
   // with room for n bytes past the indentation; CloseInline tells where it
   // ended.
+  template <int M = kIndentRead>
   char* OpenInline(size_t n) {
     room(2 + 2 * kMaxIndentLevels + n);
     char* p = m_p;
@@ -489,7 +522,7 @@ class MarkupWriter {
       *p++ = '>';
       *p++ = '\n';
     }
-    return blanks(p, m_depth);
+    return indents<M>() ? blanks(p, m_depth) : p;
   }
   void CloseInline(char* p) {
     m_p = p;
@@ -987,8 +1020,9 @@ __attribute__((always_inline)) inline bool bare_element(const PiElem* e) {
 // A token element that keeps its token's values (no slots yet) and has no
 // messages, text or children: the usual token element's text, its value
 // read in place (a short clean value copied sixteen bytes a step).
+template <int M>
 __attribute__((always_inline)) inline void write_kept_token(MarkupWriter& w, const PiTokenValue& v) {
-  char* p = w.OpenInline(kTokenStartLength + kQuickText + 1 + kKeptTokenRest);
+  char* p = w.OpenInline<M>(kTokenStartLength + kQuickText + 1 + kKeptTokenRest);
   std::memcpy(p, kTokenStart, 16);
   p += kTokenStartLength;
   const unsigned char* text = reinterpret_cast<const unsigned char*>(v.text);
@@ -1142,21 +1176,23 @@ __attribute__((noinline)) void write_start(MarkupWriter& w, const NameTable& t, 
 
 // An element without children or text closes its start tag; only a closing
 // tag needs the name.
+template <int M>
 __attribute__((always_inline)) inline void write_end(MarkupWriter& w, const NameTable& t, const PiElem* e) {
   unsigned int k = e->m_id - PIE_BASE;
   if (w.StartOpen())
     w.EndEmpty();
   else if (k < kElementIds && t.end_lengths[k] != 0)
-    w.EndTag(t.ends[k], t.end_lengths[k]);
+    w.EndTag<M>(t.ends[k], t.end_lengths[k]);
   else
     w.End(element_name(t, e->m_id));
 }
 
 // The closing tag of an element whose start tag is closed.
+template <int M = kIndentRead>
 __attribute__((always_inline)) inline void write_close(MarkupWriter& w, const NameTable& t, const PiElem* e) {
   unsigned int k = e->m_id - PIE_BASE;
   if (k < kElementIds && t.end_lengths[k] != 0)
-    w.EndTag(t.ends[k], t.end_lengths[k]);
+    w.EndTag<M>(t.ends[k], t.end_lengths[k]);
   else
     w.End(element_name(t, e->m_id));
 }
@@ -1218,10 +1254,14 @@ void Pit::_dbg(ZK7NSRK::CXmlDoc& doc, const String& text) {
   doc.EndElement();
 }
 
-void PiElem::GenerateXML(ZK7NSRK::CXmlDoc& doc) {
-  MarkupWriter w(doc);
+namespace {
+
+// The element walk of PiElem::GenerateXML, made for each way of indenting
+// (M: kIndentOn or kIndentOff, the writer's switch).
+template <int M>
+void write_subtree(MarkupWriter& w, PiElem* const top) {
   const NameTable& t = name_table();
-  PiElem* e = this;
+  PiElem* e = top;
   const bool token_texts = token_texts_hold();
   // The slot count of a kept token element that is written whole here; a
   // count no element has when none is.
@@ -1232,12 +1272,12 @@ void PiElem::GenerateXML(ZK7NSRK::CXmlDoc& doc) {
       // usual one with slots, is written whole.
       const PiTokenValue* kept = e->KeptToken();
       bool whole = false;
-      if (e != this && kept != nullptr && token_texts &&
+      if (e != top && kept != nullptr && token_texts &&
           (reinterpret_cast<uintptr_t>(e->m_extra) | reinterpret_cast<uintptr_t>(e->m_text) |
            reinterpret_cast<uintptr_t>(e->m_children.GetFirst())) == 0) {
-        write_kept_token(w, *kept);
+        write_kept_token<M>(w, *kept);
         whole = true;
-      } else if (e != this && kept == nullptr) {
+      } else if (e != top && kept == nullptr) {
         whole = write_token(w, e);
       }
       if (whole) {
@@ -1248,8 +1288,8 @@ void PiElem::GenerateXML(ZK7NSRK::CXmlDoc& doc) {
             break;
           }
           e = e->m_parent;
-          write_end(w, t, e);
-          if (e == this) return;
+          write_end<M>(w, t, e);
+          if (e == top) return;
         }
         continue;
       }
@@ -1266,7 +1306,7 @@ void PiElem::GenerateXML(ZK7NSRK::CXmlDoc& doc) {
       const char* const text = e->m_text;
       PiElem* const child = e->m_children.GetFirst();
       const PiAttrSlot* const slots = e->m_slots;
-      char* p = w.PutStartTag(w.Reserve(kQuickRoom), t.starts[k], t.start_lengths[k]);
+      char* p = w.PutStartTag<M>(w.Reserve(kQuickRoom), t.starts[k], t.start_lengths[k]);
       for (const PiAttrSlot *a = slots, *end = slots + count; a != end; ++a) {
         SlotWritten how = put_slot(p, t, *a, w.Scan());
         if (how != kSlotDone) {
@@ -1280,7 +1320,7 @@ void PiElem::GenerateXML(ZK7NSRK::CXmlDoc& doc) {
         w.PutEmptyEnd(p);
         closed = true;
       } else if (text == nullptr) {
-        w.PutClose(p);
+        w.PutClose<M>(p);
         if (child->m_slot_count != kept_mark || !bare_element(child)) {
           e = child;
           continue;
@@ -1289,15 +1329,15 @@ void PiElem::GenerateXML(ZK7NSRK::CXmlDoc& doc) {
         // name's, a literal's) written here, without the walk's step down;
         // when it is alone, this element's closing tag too, without the
         // step up.
-        write_kept_token(w, *reinterpret_cast<const PiTokenValue*>(child->m_slots));
+        write_kept_token<M>(w, *reinterpret_cast<const PiTokenValue*>(child->m_slots));
         if (PiElem* next = child->GetNextSiblingElement()) {
           e = next;
           continue;
         }
-        write_close(w, t, e);
+        write_close<M>(w, t, e);
         closed = true;
       } else {
-        w.PutText(p, text);
+        w.PutText<M>(p, text);
         if (child != nullptr) {
           e = child;
           continue;
@@ -1323,9 +1363,9 @@ void PiElem::GenerateXML(ZK7NSRK::CXmlDoc& doc) {
     // sibling, never leaving this element's subtree (no start tag is open
     // here).
     for (;;) {
-      if (!closed) write_close(w, t, e);
+      if (!closed) write_close<M>(w, t, e);
       closed = false;
-      if (e == this) return;
+      if (e == top) return;
       if (e->GetNextSiblingElement() != nullptr) {
         e = e->GetNextSiblingElement();
         break;
@@ -1333,6 +1373,16 @@ void PiElem::GenerateXML(ZK7NSRK::CXmlDoc& doc) {
       e = e->m_parent;
     }
   }
+}
+
+}  // namespace
+
+void PiElem::GenerateXML(ZK7NSRK::CXmlDoc& doc) {
+  MarkupWriter w(doc);
+  if (w.Indents())
+    write_subtree<kIndentOn>(w, this);
+  else
+    write_subtree<kIndentOff>(w, this);
 }
 
 String PiElem::GetParseInfoXml() {
