@@ -616,6 +616,7 @@ Pit::Pit(Chunk* chunk, unsigned int version, unsigned long flags, char* room, un
       m_checked(runtimechecker_Active()),
       m_owns_scratch(owns_scratch),
       m_leaf_lists(false),
+      m_index_waits(scratch != nullptr),
       m_scratch(scratch),
       m_tracked_at(0) {
   if (chunk == nullptr) return;
@@ -816,7 +817,9 @@ bool Pit::Hollow() {
       m_owns_scratch = true;
     }
     // Its leaf lists were made for a tree no reader meets: readers meet
-    // this one.
+    // this one (its index made first, so that the leaves are noted as
+    // they are made, as building notes them).
+    if (m_index_waits) index_by_walk();
     if (m_leaf_lists) expand_leaf_lists();
     return false;
   }
@@ -1418,6 +1421,7 @@ size_t first_slot(PiElem* const* table, size_t size, unsigned int id) {
 // kept out of it. Only the first element of an id is entered.
 void Pit::link(PiElem* elem, int id) {
   if (elem == nullptr || id < static_cast<int>(PIE_BASE) || id > static_cast<int>(PIE_LAST)) return;
+  if (m_index_waits) index_by_walk();
   if (m_present == nullptr) return;
   unsigned int bit = static_cast<unsigned int>(id) - PIE_BASE;
   uint64_t& word = m_present[bit / 64];
@@ -1454,9 +1458,26 @@ void Pit::enter_noted() const {
   }
 }
 
+void Pit::index_by_walk() const {
+  Pit* self = const_cast<Pit*>(this);
+  self->m_index_waits = false;
+  if (m_present == nullptr) return;
+  for (PiElem* e = m_root; e != nullptr; e = e->GetNextElement()) {
+    const unsigned int id = e->GetID();
+    if (id < PIE_BASE || id > PIE_LAST) continue;
+    const unsigned int bit = id - PIE_BASE;
+    uint64_t& word = m_present[bit / 64];
+    const uint64_t mask = uint64_t{1} << (bit % 64);
+    if ((word & mask) != 0) continue;
+    word |= mask;
+    self->note_first(e);
+  }
+}
+
 bool Pit::IsPresent(unsigned int id) const {
   if (id < PIE_BASE || id > PIE_LAST || m_hollow) return false;
   if (m_present == nullptr) return false;
+  if (m_index_waits) index_by_walk();
   unsigned int bit = id - PIE_BASE;
   return (m_present[bit / 64] & (uint64_t{1} << (bit % 64))) != 0;
 }

@@ -672,9 +672,10 @@ class Pit final {
     else
       m_root = e;
     m_current = e;
-    // Only the first element of an id enters the index.
+    // Only the first element of an id enters the index (none while the
+    // index waits for its first lookup).
     unsigned int bit = id - PIE_BASE;
-    if (id >= PIE_BASE && id <= PIE_LAST) {
+    if (!m_index_waits && id >= PIE_BASE && id <= PIE_LAST) {
       uint64_t& word = m_present[bit / 64];
       uint64_t mask = uint64_t{1} << (bit % 64);
       if ((word & mask) == 0) {
@@ -702,8 +703,9 @@ class Pit final {
   // The bit of TOKEN elements in m_present.
   static constexpr unsigned int kTokenBit = PIE_TOKEN - PIE_BASE;
   static constexpr uint64_t kTokenMask = uint64_t{1} << (kTokenBit % 64);
-  // Whether a TOKEN element needs no note (one is noted already).
-  bool token_noted() const { return (m_present[kTokenBit / 64] & kTokenMask) != 0; }
+  // Whether a TOKEN element needs no note (one is noted already, or the
+  // index waits).
+  bool token_noted() const { return m_index_waits || (m_present[kTokenBit / 64] & kTokenMask) != 0; }
   // The tree's first TOKEN element entered in the per-id index.
   void note_first_token(PiElem* e);
   // AddTokenElement's way when a comment is queued or the storage is full.
@@ -833,6 +835,13 @@ class Pit final {
   bool new_noted_group();
   // Enters the noted elements not yet in the table.
   void enter_noted() const;
+  // The index made for a tree whose index waits: every element noted as
+  // building would have noted it, in document order (which is the order
+  // the elements were opened in: such a tree's elements are each opened as
+  // the last in document order, the current element being the last one
+  // opened or one of its ancestors, or a last child below them); from then
+  // on building notes them.
+  void index_by_walk() const;
   void enter_first(PiElem* elem) const;
   // The debug history and prefix, made when first set (the debug switch is
   // off in the system, so trees never make them).
@@ -859,8 +868,12 @@ class Pit final {
   // begun (ChunkSide::m_pi_tracked_count).
   // With it, in the same byte (the record has no room for another): an
   // element keeps its leaves as a list (AddLeafList).
+  // And the per-id index waits for its first lookup (a tree made to be
+  // written once, which only a test looks up: building notes nothing, and
+  // the first lookup notes the elements by a walk; see index_by_walk).
   bool m_owns_scratch : 1;
   bool m_leaf_lists : 1;
+  bool m_index_waits : 1;
   ZK7NSRK::RkHeap* m_scratch;
   size_t m_tracked_at;
 };
