@@ -451,10 +451,11 @@ class MarkupWriter {
     return p + length;
   }
   // ` />` and the line end at p, in room already reserved (4 bytes).
+  template <int M = kIndentRead>
   __attribute__((always_inline)) void PutEmptyEnd(char* p) {
     std::memcpy(p, " />\n", 4);
     m_p = p + 4;
-    m_inline = false;
+    if (M != kIndentOff) m_inline = false;
   }
   // `>` and the line end at p, in room already reserved (2 bytes): the
   // element's children follow.
@@ -462,8 +463,10 @@ class MarkupWriter {
   __attribute__((always_inline)) void PutClose(char* p) {
     std::memcpy(p, ">\n", 2);
     m_p = p + 2;
-    if (M != kIndentOff) ++m_depth;
-    m_inline = false;
+    if (M != kIndentOff) {
+      ++m_depth;
+      m_inline = false;
+    }
   }
   // `>` at p, in room already reserved (1 byte), then the element's text.
   template <int M = kIndentRead>
@@ -472,7 +475,7 @@ class MarkupWriter {
     m_p = p + 1;
     if (M != kIndentOff) ++m_depth;
     Escaped(text, false);
-    m_inline = true;
+    if (M != kIndentOff) m_inline = true;
   }
   // Closes an open start tag before the element's children.
   void CloseStart() {
@@ -505,9 +508,13 @@ class MarkupWriter {
     if (indents<M>() && !m_inline) p = blanks(p, m_depth - 1);
     std::memcpy(p, block, kTag);
     m_p = p + length;
-    if (M != kIndentOff) --m_depth;
-    m_open = false;
-    m_inline = false;
+    // No start tag is open here (see write_end and write_close): the
+    // modes that know the indentation leave m_open as it is.
+    if (M == kIndentRead) m_open = false;
+    if (M != kIndentOff) {
+      --m_depth;
+      m_inline = false;
+    }
   }
 
   // An element written whole in the buffer, without children: OpenInline
@@ -524,10 +531,11 @@ class MarkupWriter {
     }
     return indents<M>() ? blanks(p, m_depth) : p;
   }
+  template <int M = kIndentRead>
   void CloseInline(char* p) {
     m_p = p;
     m_open = false;
-    m_inline = false;
+    if (M != kIndentOff) m_inline = false;
   }
   // An escaped text of an attribute, without the closing quote.
   void EscapedText(const char* value) { Escaped(value, true); }
@@ -726,6 +734,9 @@ class MarkupWriter {
   // text; it is closed before any child (CloseStart) or with the element's
   // end, so that no start tag is open where the next element begins.
   bool m_open;
+  // The last markup was an element's text (its closing tag then goes
+  // without indentation): read only while indenting, so that the steps
+  // that know there is none leave it.
   bool m_inline;
   bool m_in_place;  // writes into the document's text
   char* m_buffer;   // where the current piece starts: in the document's text or m_own
@@ -984,6 +995,7 @@ constexpr size_t kKeptTokenRest = 4 * (16 + 11) + kTokenCatLength + kQuickText +
 // has kKeptTokenRest bytes of room); each attribute's head holds the
 // closing quote of the one before. With a category, that is written before
 // the end: a short one that needs no escaping (all of them) in place.
+template <int M>
 __attribute__((always_inline)) inline void write_token_rest(MarkupWriter& w, char* p, const int* location,
                                                            const char* cat) {
   std::memcpy(p, kTokenLine, 16);
@@ -1008,7 +1020,7 @@ __attribute__((always_inline)) inline void write_token_rest(MarkupWriter& w, cha
     }
   }
   std::memcpy(p, kTokenEnd, 16);
-  w.CloseInline(p + kTokenEndLength);
+  w.CloseInline<M>(p + kTokenEndLength);
 }
 
 // No messages, text or children: the three pointers null at once.
@@ -1057,7 +1069,7 @@ __attribute__((always_inline)) inline void write_kept_token(MarkupWriter& w, con
       p = w.Reserve(kRest);
     }
   }
-  write_token_rest(w, p, v.location, v.cat);
+  write_token_rest<M>(w, p, v.location, v.cat);
 }
 
 // The usual token element: a TOKEN with the slots value, line, col, size,
@@ -1317,7 +1329,7 @@ void write_subtree(MarkupWriter& w, PiElem* const top) {
         }
       }
       if (text == nullptr && child == nullptr) {
-        w.PutEmptyEnd(p);
+        w.PutEmptyEnd<M>(p);
         closed = true;
       } else if (text == nullptr) {
         w.PutClose<M>(p);
