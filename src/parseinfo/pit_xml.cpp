@@ -1219,6 +1219,49 @@ __attribute__((noinline)) void write_leaf_list(MarkupWriter& w, const NameTable&
   w.PutClose(w.PutStartTag(w.Reserve(kQuickRoom), t.starts[k], t.start_lengths[k]));
   const unsigned int leaf = list.id - PIE_BASE;
   const unsigned int empty = list.empty_id - PIE_BASE;
+  const unsigned int head = list.attr - PIA_BASE;
+  if (!w.Indents() && head < kAttributeIds && t.head_lengths[head] != 0) {
+    // Without indentation each leaf is its start tag with the head of its
+    // attribute, its text and its end, and each empty leaf is a fixed
+    // text: both blocks made once for the list.
+    char start[2 * kTag];
+    const size_t start_length = t.start_lengths[leaf];
+    std::memcpy(start, t.starts[leaf], kTag);
+    std::memcpy(start + start_length, t.heads[head], kHead);
+    const size_t head_end = start_length + t.head_lengths[head];
+    char bare[kTag + 16];
+    const size_t bare_length = t.start_lengths[empty];
+    std::memcpy(bare, t.starts[empty], kTag);
+    std::memcpy(bare + bare_length, " />\n", 4);
+    for (unsigned int i = 0; i < list.count; ++i) {
+      const char* const text = list.texts[i];
+      if (text == nullptr) {
+        char* p = w.Reserve(sizeof bare);
+        std::memcpy(p, bare, sizeof bare);
+        w.Commit(p + bare_length + 4);
+        continue;
+      }
+      char* p = w.Reserve(sizeof start + kQuickText + 8);
+      std::memcpy(p, start, sizeof start);
+      p += head_end;
+      const unsigned char* value = reinterpret_cast<const unsigned char*>(text);
+      const size_t n = copy_clean32(p, value, w.Scan());
+      if (value[n] == 0) {
+        static constexpr char kEnd[8] = "\" />\n";
+        std::memcpy(p + n, kEnd, 8);
+        w.Commit(p + n + 5);
+        continue;
+      }
+      PiAttrSlot slot;
+      slot.m_id = list.attr;
+      slot.m_type = PiAttr::VT_TEXT;
+      slot.m_value.text = text;
+      finish_slot(w, t, slot, p, kSlotEscaped);
+      w.PutEmptyEnd(w.Reserve(4));
+    }
+    write_close(w, t, e);
+    return;
+  }
   for (unsigned int i = 0; i < list.count; ++i) {
     const char* const text = list.texts[i];
     if (text == nullptr) {
