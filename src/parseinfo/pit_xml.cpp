@@ -837,6 +837,91 @@ __attribute__((noinline)) char* put_kept_value_escaped(char* p, const unsigned c
   return p;
 }
 
+// Copies n bytes (n < 16) of a text that goes on past them at least up to
+// its NUL: sixteen bytes at once where they stay in one page (as
+// copy16_vector reads), else byte by byte.
+__attribute__((no_sanitize("address", "thread"))) inline void copy_run(char* out, const unsigned char* p,
+                                                                     size_t n) {
+  if ((reinterpret_cast<std::uintptr_t>(p) & 4095u) <= 4096u - 16u) {
+    std::memcpy(out, p, 16);
+    return;
+  }
+  for (size_t i = 0; i < n; ++i) out[i] = static_cast<char>(p[i]);
+}
+
+// The room a window of sixteen bytes of a value takes at most: each byte an
+// entity of six bytes, and a run copied sixteen bytes at a time past the
+// last.
+constexpr size_t kWindowRoom = 16 * 6 + 16 + 8;
+
+// A text attribute's value from its first special byte on, and the closing
+// quote, as the escaping of an attribute writes it: sixteen bytes a window,
+// each scanned once; the runs between the special bytes of a window are
+// copied, the special bytes that have an entity (most quoted literals and
+// names) become it, tabs and line feeds stay. From any other special byte on
+// (a control byte, a CR, a byte of a UTF-8 text) the value goes through
+// the escaping.
+__attribute__((noinline)) void put_value_escaped(MarkupWriter& w, const unsigned char* s) {
+  const TextScan& scan = w.Scan();
+  for (;;) {
+    char* q = w.Reserve(kWindowRoom);
+    unsigned int m = copy16(q, s, scan);
+    if (m == 0) {
+      w.Commit(q + 16);
+      s += 16;
+      continue;
+    }
+    // The mask tells every special byte of the window where copy16 read it
+    // whole; else only the first (the bytes past it may lie past the text):
+    // the scan then goes on right after that byte.
+#if defined(__SSE2__)
+    const bool whole = (reinterpret_cast<std::uintptr_t>(s) & 4095u) <= 4096u - 16u;
+#else
+    const bool whole = false;
+#endif
+    unsigned int j = static_cast<unsigned int>(__builtin_ctz(m));
+    char* out = q + j;
+    for (;;) {
+      const unsigned char b = s[j];
+      const char* entity;
+      size_t n;
+      switch (b) {
+        case 0:
+          *out++ = '"';
+          w.Commit(out);
+          return;
+        case '&': entity = "&amp;\0\0"; n = 5; break;
+        case '<': entity = "&lt;\0\0\0"; n = 4; break;
+        case '>': entity = "&gt;\0\0\0"; n = 4; break;
+        case '"': entity = "&quot;\0"; n = 6; break;
+        case '\'': entity = "&apos;\0"; n = 6; break;
+        case '\t': entity = "\t\0\0\0\0\0\0"; n = 1; break;
+        case '\n': entity = "\n\0\0\0\0\0\0"; n = 1; break;
+        default:
+          w.Commit(out);
+          w.AttributeText(reinterpret_cast<const char*>(s + j));
+          return;
+      }
+      std::memcpy(out, entity, 8);
+      out += n;
+      if (!whole) {
+        j += 1;
+        break;
+      }
+      m &= m - 1;
+      const unsigned int next = m != 0 ? static_cast<unsigned int>(__builtin_ctz(m)) : 16u;
+      if (next > j + 1) {
+        copy_run(out, s + j + 1, next - j - 1);
+        out += next - j - 1;
+      }
+      j = next;
+      if (j == 16) break;
+    }
+    w.Commit(out);
+    s += j;
+  }
+}
+
 // The rest of a slot that did not go whole in the run, written at p.
 void finish_slot(MarkupWriter& w, const NameTable& t, const PiAttrSlot& a, char* p, SlotWritten how) {
   w.Commit(p);
@@ -845,19 +930,7 @@ void finish_slot(MarkupWriter& w, const NameTable& t, const PiAttrSlot& a, char*
     return;
   }
   const char* text = a.m_value.text != nullptr ? a.m_value.text : "";
-  // A value whose special bytes all have an entity (a quoted literal) in
-  // one reservation, else through the escaping.
-  const size_t length = strnlen(text, kEscapedValue + 1);
-  if (length <= kEscapedValue) {
-    char* q = put_kept_value_escaped(w.Reserve(6 * length + 17), reinterpret_cast<const unsigned char*>(text),
-                                     length, w.Scan());
-    if (q != nullptr) {
-      *q++ = '"';
-      w.Commit(q);
-      return;
-    }
-  }
-  w.AttributeText(text);
+  put_value_escaped(w, reinterpret_cast<const unsigned char*>(text));
 }
 
 // An element's attribute slots: room for a run of them is reserved at once;
