@@ -10,6 +10,9 @@
 #include <cstdio>
 #include <cstddef>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "base/language_names.h"
 #include "model/chunk.h"
@@ -1677,6 +1680,23 @@ __attribute__((noinline)) char* Pit::storage_copy_slow(const char* text, unsigne
     copy[length] = '\0';
     return copy;
   }
+#if defined(__SSE2__)
+  if (length - 17 <= 32 - 17) {
+    // 17 to 32 bytes (long names, literals): two overlapping words of
+    // sixteen, tested for a NUL byte at once and copied as they are.
+    const __m128i head = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text));
+    const __m128i tail = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + length - 16));
+    const __m128i zero = _mm_setzero_si128();
+    if (_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(head, zero), _mm_cmpeq_epi8(tail, zero))) == 0) {
+      char* copy = static_cast<char*>(new_object_storage(length + 1));
+      if (copy == nullptr) return nullptr;
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(copy), head);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(copy + length - 16), tail);
+      copy[length] = '\0';
+      return copy;
+    }
+  }
+#endif
   const void* nul = length != 0 ? std::memchr(text, 0, length) : nullptr;
   if (nul != nullptr) length = static_cast<unsigned long>(static_cast<const char*>(nul) - text);
   char* copy = static_cast<char*>(new_object_storage(length + 1));
