@@ -1616,6 +1616,32 @@ int Pit::AddAttribute(unsigned int id, const char* text, unsigned long length) {
 
 __attribute__((noinline)) int Pit::add_attribute_slow(unsigned int id, const char* text, unsigned long length) {
   if (m_current == nullptr) return 0;
+#if defined(__SSE2__)
+  if (text != nullptr && length - 17 <= 32 - 17 && m_storage_left >= 40) {
+    // 17 to 32 bytes without a NUL byte (long names, literals) as the
+    // current element's next slot, its array ending where the slot block
+    // has room: the copy as two overlapping words of sixteen, the slot
+    // taken as the inline way takes it.
+    const __m128i head = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text));
+    const __m128i tail = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + length - 16));
+    const __m128i zero = _mm_setzero_si128();
+    if (_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(head, zero), _mm_cmpeq_epi8(tail, zero))) == 0) {
+      if (PiAttrSlot* fast = take_slot_fast(m_current)) {
+        char* copy = m_storage_next;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(copy), head);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(copy + length - 16), tail);
+        copy[length] = '\0';
+        const unsigned long size = (length + 1 + 7) & ~7ul;
+        m_storage_next += size;
+        m_storage_left -= size;
+        fast->m_id = id;
+        fast->m_type = PiAttr::VT_TEXT;
+        fast->m_value.text = copy;
+        return 1;
+      }
+    }
+  }
+#endif
   PiAttrSlot* slot;
   PiAttr* object;
   if (!new_attribute(id, slot, object)) return 0;
