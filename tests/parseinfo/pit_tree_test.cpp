@@ -105,7 +105,15 @@ TEST(PitTree, TextsWithALengthEndAtTheLengthOrANul) {
                {std::string("abcd\0fg", 7), 7, "abcd"}, {std::string("abcdef\0h", 8), 8, "abcdef"},
                {"abcdefghijklmnop", 16, "abcdefghijklmnop"}, {std::string("abcdefgh\0jklmnop", 16), 16, "abcdefgh"},
                {std::string("abcdefghijklmno\0", 16), 16, "abcdefghijklmno"}, {"selected", 9, "selected"},
-               {"abcdefghijklmnopq", 17, "abcdefghijklmnopq"}};
+               {"abcdefghijklmnopq", 17, "abcdefghijklmnopq"},
+               // 17 to 32 bytes are copied as two overlapping words of
+               // sixteen: a NUL byte in either cuts them.
+               {std::string("abcdefghijklmnop\0", 17), 17, "abcdefghijklmnop"},
+               {std::string("abcdefghijklmnopqrstuvwxyz012345", 32), 32, "abcdefghijklmnopqrstuvwxyz012345"},
+               {std::string("abcdefghijklmnopqrstuvwxyz01234\0", 32), 32, "abcdefghijklmnopqrstuvwxyz01234"},
+               {std::string("abc\0efghijklmnopqrstuvwxyz", 26), 26, "abc"},
+               {std::string("abcdefghijkl\0nopqrstuvwxyz", 26), 26, "abcdefghijkl"},
+               {"abcdefghijklmnopqrstuvwxyz0123456", 33, "abcdefghijklmnopqrstuvwxyz0123456"}};
   for (const Case& c : cases) {
     TreeFixture f;
     f.pit.NewElement(PIE_TOKEN, nullptr);
