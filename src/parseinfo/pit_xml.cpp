@@ -802,41 +802,6 @@ __attribute__((always_inline)) inline SlotWritten put_slot(char*& p, const NameT
   return kSlotDone;
 }
 
-// The longest value written with its entities by put_kept_value_escaped.
-constexpr size_t kEscapedValue = 1024;
-
-// A value of at most kEscapedValue bytes at p (room for six bytes a byte
-// and sixteen more) as the escaping of an attribute writes it when its
-// special bytes are the five of an entity, tabs and line feeds (most quoted
-// literals and names): up to a NUL byte among its first `length`. The runs
-// between special bytes are copied sixteen bytes a step. Null when another
-// special byte is met (nothing is committed).
-__attribute__((noinline)) char* put_kept_value_escaped(char* p, const unsigned char* text, size_t length,
-                                                       const TextScan& scan) {
-  size_t i = 0;
-  while (i < length) {
-    const unsigned int m = copy16(p, text + i, scan);
-    const size_t k = m != 0 ? static_cast<size_t>(__builtin_ctz(m)) : 16;
-    if (i + k >= length) return p + (length - i);
-    p += k;
-    i += k;
-    if (m == 0) continue;
-    const unsigned char b = text[i++];
-    switch (b) {
-      case 0: return p;
-      case '&': std::memcpy(p, "&amp;", 5); p += 5; break;
-      case '<': std::memcpy(p, "&lt;", 4); p += 4; break;
-      case '>': std::memcpy(p, "&gt;", 4); p += 4; break;
-      case '"': std::memcpy(p, "&quot;", 6); p += 6; break;
-      case '\'': std::memcpy(p, "&apos;", 6); p += 6; break;
-      case '\t':
-      case '\n': *p++ = static_cast<char>(b); break;
-      default: return nullptr;
-    }
-  }
-  return p;
-}
-
 // Copies n bytes (n < 16) of a text that goes on past them at least up to
 // its NUL: sixteen bytes at once where they stay in one page (as
 // copy16_vector reads), else byte by byte.
@@ -1102,6 +1067,69 @@ __attribute__((always_inline)) inline bool bare_element(const PiElem* e) {
           reinterpret_cast<uintptr_t>(e->m_children.GetFirst())) == 0;
 }
 
+// A kept token's value, its first `length` bytes up to a NUL byte among
+// them, as the escaping of an attribute writes it: the windows of
+// put_value_escaped, the last one cut at the value's end; from a special
+// byte without an entity on, through the escaping.
+__attribute__((noinline)) void put_token_value_escaped(MarkupWriter& w, const unsigned char* s, size_t length) {
+  const TextScan& scan = w.Scan();
+  while (length != 0) {
+    char* q = w.Reserve(kWindowRoom);
+    const unsigned int limit = length < 16 ? static_cast<unsigned int>(length) : 16u;
+    unsigned int m = copy16(q, s, scan);
+    if (limit < 16) m &= (1u << limit) - 1;
+    if (m == 0) {
+      w.Commit(q + limit);
+      s += limit;
+      length -= limit;
+      continue;
+    }
+#if defined(__SSE2__)
+    const bool whole = (reinterpret_cast<std::uintptr_t>(s) & 4095u) <= 4096u - 16u;
+#else
+    const bool whole = false;
+#endif
+    unsigned int j = static_cast<unsigned int>(__builtin_ctz(m));
+    char* out = q + j;
+    for (;;) {
+      const unsigned char b = s[j];
+      const char* entity;
+      size_t n;
+      switch (b) {
+        case 0: w.Commit(out); return;
+        case '&': entity = "&amp;\0\0"; n = 5; break;
+        case '<': entity = "&lt;\0\0\0"; n = 4; break;
+        case '>': entity = "&gt;\0\0\0"; n = 4; break;
+        case '"': entity = "&quot;\0"; n = 6; break;
+        case '\'': entity = "&apos;\0"; n = 6; break;
+        case '\t': entity = "\t\0\0\0\0\0\0"; n = 1; break;
+        case '\n': entity = "\n\0\0\0\0\0\0"; n = 1; break;
+        default:
+          w.Commit(out);
+          escaped_token_value(w, reinterpret_cast<const char*>(s + j), length - j);
+          return;
+      }
+      std::memcpy(out, entity, 8);
+      out += n;
+      if (!whole) {
+        j += 1;
+        break;
+      }
+      m &= m - 1;
+      const unsigned int next = m != 0 ? static_cast<unsigned int>(__builtin_ctz(m)) : limit;
+      if (next > j + 1) {
+        copy_run(out, s + j + 1, next - j - 1);
+        out += next - j - 1;
+      }
+      j = next;
+      if (j == limit) break;
+    }
+    w.Commit(out);
+    s += j;
+    length -= j;
+  }
+}
+
 // A token element that keeps its token's values (no slots yet) and has no
 // messages, text or children: the usual token element's text, its value
 // read in place (a short clean value copied sixteen bytes a step).
@@ -1125,22 +1153,12 @@ __attribute__((always_inline)) inline void write_kept_token(MarkupWriter& w, con
   } else {
     clean = ~size_t{0};
   }
-  constexpr size_t kRest = kKeptTokenRest;
   if (clean != ~size_t{0}) {
     p += clean;
   } else {
     w.Commit(p);
-    char* q = nullptr;
-    if (length <= kEscapedValue) {
-      p = w.Reserve(6 * length + kRest);
-      q = put_kept_value_escaped(p, text, length, w.Scan());
-    }
-    if (q != nullptr) {
-      p = q;
-    } else {
-      escaped_token_value(w, v.text, length);
-      p = w.Reserve(kRest);
-    }
+    put_token_value_escaped(w, text, length);
+    p = w.Reserve(kKeptTokenRest);
   }
   write_token_rest<M>(w, p, v.location, v.cat);
 }
