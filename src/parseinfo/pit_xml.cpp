@@ -661,23 +661,30 @@ class MarkupWriter {
       // The run up to the next special byte (the zero byte that ends the
       // text is one, a control byte), sixteen bytes a step while the
       // buffer has room for them, else a byte a step.
+      // The write position kept in a local while the run is copied (the
+      // bytes written could be the writer's own to the compiler).
+      char* out = m_p;
+      char* const end = m_end;
       for (;;) {
-        if (static_cast<size_t>(m_end - m_p) < 16) {
+        if (static_cast<size_t>(end - out) < 16) {
+          m_p = out;
           const unsigned char* run = p;
           while (m_classes[*p] == 0) ++p;
           if (p != run) put(reinterpret_cast<const char*>(run), static_cast<size_t>(p - run));
+          out = m_p;
           break;
         }
-        unsigned int m = attribute ? copy16(m_p, p, m_scan) : copy16<true>(m_p, p, m_scan);
+        unsigned int m = attribute ? copy16(out, p, m_scan) : copy16<true>(out, p, m_scan);
         if (m != 0) {
           size_t k = static_cast<size_t>(__builtin_ctz(m));
-          m_p += k;
+          out += k;
           p += k;
           break;
         }
-        m_p += 16;
+        out += 16;
         p += 16;
       }
+      m_p = out;
       unsigned char b = *p;
       if (b == 0) return;
       if (m_classes[b] == 2) {
