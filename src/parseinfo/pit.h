@@ -869,8 +869,8 @@ class Pit final {
   // With it, in the same byte (the record has no room for another): an
   // element keeps its leaves as a list (AddLeafList).
   // And the per-id index waits for its first lookup (a tree made to be
-  // written once, which only a test looks up: building notes nothing, and
-  // the first lookup notes the elements by a walk; see index_by_walk).
+  // written once, which the writer never looks up: building notes nothing,
+  // and a first lookup notes the elements by a walk; see index_by_walk).
   bool m_owns_scratch : 1;
   bool m_leaf_lists : 1;
   bool m_index_waits : 1;
