@@ -10,6 +10,9 @@
 #include <cstdio>
 #include <cstddef>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "base/language_names.h"
 #include "model/chunk.h"
@@ -616,6 +619,7 @@ Pit::Pit(Chunk* chunk, unsigned int version, unsigned long flags, char* room, un
       m_checked(runtimechecker_Active()),
       m_owns_scratch(owns_scratch),
       m_leaf_lists(false),
+      m_index_waits(scratch != nullptr),
       m_scratch(scratch),
       m_tracked_at(0) {
   if (chunk == nullptr) return;
@@ -816,7 +820,9 @@ bool Pit::Hollow() {
       m_owns_scratch = true;
     }
     // Its leaf lists were made for a tree no reader meets: readers meet
-    // this one.
+    // this one (its index made first, so that the leaves are noted as
+    // they are made, as building notes them).
+    if (m_index_waits) index_by_walk();
     if (m_leaf_lists) expand_leaf_lists();
     return false;
   }
@@ -1418,6 +1424,7 @@ size_t first_slot(PiElem* const* table, size_t size, unsigned int id) {
 // kept out of it. Only the first element of an id is entered.
 void Pit::link(PiElem* elem, int id) {
   if (elem == nullptr || id < static_cast<int>(PIE_BASE) || id > static_cast<int>(PIE_LAST)) return;
+  if (m_index_waits) index_by_walk();
   if (m_present == nullptr) return;
   unsigned int bit = static_cast<unsigned int>(id) - PIE_BASE;
   uint64_t& word = m_present[bit / 64];
@@ -1454,9 +1461,26 @@ void Pit::enter_noted() const {
   }
 }
 
+void Pit::index_by_walk() const {
+  Pit* self = const_cast<Pit*>(this);
+  self->m_index_waits = false;
+  if (m_present == nullptr) return;
+  for (PiElem* e = m_root; e != nullptr; e = e->GetNextElement()) {
+    const unsigned int id = e->GetID();
+    if (id < PIE_BASE || id > PIE_LAST) continue;
+    const unsigned int bit = id - PIE_BASE;
+    uint64_t& word = m_present[bit / 64];
+    const uint64_t mask = uint64_t{1} << (bit % 64);
+    if ((word & mask) != 0) continue;
+    word |= mask;
+    self->note_first(e);
+  }
+}
+
 bool Pit::IsPresent(unsigned int id) const {
   if (id < PIE_BASE || id > PIE_LAST || m_hollow) return false;
   if (m_present == nullptr) return false;
+  if (m_index_waits) index_by_walk();
   unsigned int bit = id - PIE_BASE;
   return (m_present[bit / 64] & (uint64_t{1} << (bit % 64))) != 0;
 }
@@ -1592,6 +1616,32 @@ int Pit::AddAttribute(unsigned int id, const char* text, unsigned long length) {
 
 __attribute__((noinline)) int Pit::add_attribute_slow(unsigned int id, const char* text, unsigned long length) {
   if (m_current == nullptr) return 0;
+#if defined(__SSE2__)
+  if (text != nullptr && length - 17 <= 32 - 17 && m_storage_left >= 40) {
+    // 17 to 32 bytes without a NUL byte (long names, literals) as the
+    // current element's next slot, its array ending where the slot block
+    // has room: the copy as two overlapping words of sixteen, the slot
+    // taken as the inline way takes it.
+    const __m128i head = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text));
+    const __m128i tail = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + length - 16));
+    const __m128i zero = _mm_setzero_si128();
+    if (_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(head, zero), _mm_cmpeq_epi8(tail, zero))) == 0) {
+      if (PiAttrSlot* fast = take_slot_fast(m_current)) {
+        char* copy = m_storage_next;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(copy), head);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(copy + length - 16), tail);
+        copy[length] = '\0';
+        const unsigned long size = (length + 1 + 7) & ~7ul;
+        m_storage_next += size;
+        m_storage_left -= size;
+        fast->m_id = id;
+        fast->m_type = PiAttr::VT_TEXT;
+        fast->m_value.text = copy;
+        return 1;
+      }
+    }
+  }
+#endif
   PiAttrSlot* slot;
   PiAttr* object;
   if (!new_attribute(id, slot, object)) return 0;
@@ -1656,6 +1706,23 @@ __attribute__((noinline)) char* Pit::storage_copy_slow(const char* text, unsigne
     copy[length] = '\0';
     return copy;
   }
+#if defined(__SSE2__)
+  if (length - 17 <= 32 - 17) {
+    // 17 to 32 bytes (long names, literals): two overlapping words of
+    // sixteen, tested for a NUL byte at once and copied as they are.
+    const __m128i head = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text));
+    const __m128i tail = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + length - 16));
+    const __m128i zero = _mm_setzero_si128();
+    if (_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(head, zero), _mm_cmpeq_epi8(tail, zero))) == 0) {
+      char* copy = static_cast<char*>(new_object_storage(length + 1));
+      if (copy == nullptr) return nullptr;
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(copy), head);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(copy + length - 16), tail);
+      copy[length] = '\0';
+      return copy;
+    }
+  }
+#endif
   const void* nul = length != 0 ? std::memchr(text, 0, length) : nullptr;
   if (nul != nullptr) length = static_cast<unsigned long>(static_cast<const char*>(nul) - text);
   char* copy = static_cast<char*>(new_object_storage(length + 1));

@@ -397,16 +397,17 @@ class Pit final {
   // ---- building
   int NewElement(unsigned int id, const Node* node);
   // The same, inline where the node walk opens its elements: the usual
-  // element (no comment queued, room in the storage block, no runtime
-  // checker) is made without a call; anything else takes the full way.
+  // element (no comment queued, room in the storage block) is made without
+  // a call; anything else takes the full way. The storage block gives no
+  // room while the runtime checker watches or without a chunk (see
+  // m_storage_left): the test of room covers both.
   int NewElementInline(unsigned int id, const Node* node) {
     constexpr unsigned long kSize = (sizeof(PiElem) + 7) & ~7ul;
-    if (__builtin_expect(!m_pending.empty() || m_checked || m_storage_left < kSize || m_chunk == nullptr, 0))
-      return new_element_slow(id, node);
+    if (__builtin_expect(!m_pending.empty() || m_storage_left < kSize, 0)) return new_element_slow(id, node);
     void* room = m_storage_next;
     m_storage_next += kSize;
     m_storage_left -= kSize;
-    place_element(room, id, node);
+    place_element(room, id, node, false);
     return 1;
   }
   int NewCommentElement(unsigned int id, const Node* node);
@@ -661,16 +662,20 @@ class Pit final {
   int open_element(unsigned int id, const Node* node);
   // Makes the element of the id in the room (sizeof(PiElem) bytes of the
   // tree's storage) and opens it as open_element does.
-  void place_element(void* room, unsigned int id, const Node* node) {
-    PiElem* e = ::new (room) PiElem(id, m_chunk, node, m_checked);
+  void place_element(void* room, unsigned int id, const Node* node) { place_element(room, id, node, m_checked); }
+  // The same with the checker's watch known (false wherever the storage
+  // block gave the room).
+  void place_element(void* room, unsigned int id, const Node* node, bool checked) {
+    PiElem* e = ::new (room) PiElem(id, m_chunk, node, checked);
     if (m_current != nullptr)
       m_current->AddChildElem(e);
     else
       m_root = e;
     m_current = e;
-    // Only the first element of an id enters the index.
+    // Only the first element of an id enters the index (none while the
+    // index waits for its first lookup).
     unsigned int bit = id - PIE_BASE;
-    if (id >= PIE_BASE && id <= PIE_LAST) {
+    if (!m_index_waits && id >= PIE_BASE && id <= PIE_LAST) {
       uint64_t& word = m_present[bit / 64];
       uint64_t mask = uint64_t{1} << (bit % 64);
       if ((word & mask) == 0) {
@@ -698,8 +703,9 @@ class Pit final {
   // The bit of TOKEN elements in m_present.
   static constexpr unsigned int kTokenBit = PIE_TOKEN - PIE_BASE;
   static constexpr uint64_t kTokenMask = uint64_t{1} << (kTokenBit % 64);
-  // Whether a TOKEN element needs no note (one is noted already).
-  bool token_noted() const { return (m_present[kTokenBit / 64] & kTokenMask) != 0; }
+  // Whether a TOKEN element needs no note (one is noted already, or the
+  // index waits).
+  bool token_noted() const { return m_index_waits || (m_present[kTokenBit / 64] & kTokenMask) != 0; }
   // The tree's first TOKEN element entered in the per-id index.
   void note_first_token(PiElem* e);
   // AddTokenElement's way when a comment is queued or the storage is full.
@@ -829,6 +835,13 @@ class Pit final {
   bool new_noted_group();
   // Enters the noted elements not yet in the table.
   void enter_noted() const;
+  // The index made for a tree whose index waits: every element noted as
+  // building would have noted it, in document order (which is the order
+  // the elements were opened in: such a tree's elements are each opened as
+  // the last in document order, the current element being the last one
+  // opened or one of its ancestors, or a last child below them); from then
+  // on building notes them.
+  void index_by_walk() const;
   void enter_first(PiElem* elem) const;
   // The debug history and prefix, made when first set (the debug switch is
   // off in the system, so trees never make them).
@@ -855,8 +868,12 @@ class Pit final {
   // begun (ChunkSide::m_pi_tracked_count).
   // With it, in the same byte (the record has no room for another): an
   // element keeps its leaves as a list (AddLeafList).
+  // And the per-id index waits for its first lookup (a tree made to be
+  // written once, which the writer never looks up: building notes nothing,
+  // and a first lookup notes the elements by a walk; see index_by_walk).
   bool m_owns_scratch : 1;
   bool m_leaf_lists : 1;
+  bool m_index_waits : 1;
   ZK7NSRK::RkHeap* m_scratch;
   size_t m_tracked_at;
 };

@@ -20,9 +20,8 @@ namespace ZK7NS {
 namespace {
 
 // The names of the element and attribute ids with their lengths, counted
-// once (a constant table built on first use). Each name shorter than
-// kPadded is also kept in a block of kPadded bytes, so that the writer
-// copies it with one fixed-size move instead of a call per name.
+// once (a constant table built on first use). The writer's own room for a
+// name it copies past the tags and heads below: kPadded bytes.
 constexpr size_t kPadded = 48;
 constexpr unsigned int kNameCount = PIE_LAST - PIE_BASE + 1 + PIA_LAST - PIA_BASE + 1;
 
@@ -35,10 +34,29 @@ constexpr unsigned int kAttributeIds = PIA_LAST - PIA_BASE + 1;
 constexpr size_t kTag = 32;
 constexpr unsigned int kElementIds = PIE_LAST - PIE_BASE + 1;
 
+// Copies n bytes (n < 32) with at most two overlapping moves of 16, 8, 4
+// or 2 bytes, or one byte: the table's names without a call each.
+inline void copy_name(char* to, const char* from, size_t n) {
+  if (n >= 16) {
+    std::memcpy(to, from, 16);
+    std::memcpy(to + n - 16, from + n - 16, 16);
+  } else if (n >= 8) {
+    std::memcpy(to, from, 8);
+    std::memcpy(to + n - 8, from + n - 8, 8);
+  } else if (n >= 4) {
+    std::memcpy(to, from, 4);
+    std::memcpy(to + n - 4, from + n - 4, 4);
+  } else if (n >= 2) {
+    std::memcpy(to, from, 2);
+    std::memcpy(to + n - 2, from + n - 2, 2);
+  } else if (n == 1) {
+    to[0] = from[0];
+  }
+}
+
 struct NameTable {
   const char* names[kNameCount];
   unsigned char lengths[kNameCount];
-  char padded[kNameCount][kPadded];
   char heads[kAttributeIds][kHead];
   unsigned char head_lengths[kAttributeIds];
   char starts[kElementIds][kTag];
@@ -47,46 +65,46 @@ struct NameTable {
   unsigned char end_lengths[kElementIds];
   // Fills the table, which starts as the zeros of its static storage (a
   // plain struct without initializer): an unset block or length stays
-  // zero without being cleared.
+  // zero without being cleared. The names are read from the name tables
+  // (what PieXmlName and PiaXmlName give), each counted once.
   void Fill() {
-    unsigned int n = 0;
-    for (unsigned int id = PIE_BASE; id <= PIE_LAST; ++id, ++n) set(n, PieXmlName(id));
-    for (unsigned int id = PIA_BASE; id <= PIA_LAST; ++id, ++n) set(n, PiaXmlName(id));
-    for (unsigned int id = PIA_FIRST; id <= PIA_LAST; ++id) {
-      const unsigned int k = PIE_LAST - PIE_BASE + 1 + id - PIA_BASE;
-      const size_t length = lengths[k];
-      if (length + 3 > kHead) continue;
-      char* h = heads[id - PIA_BASE];
-      h[0] = ' ';
-      std::memcpy(h + 1, names[k], length);
-      h[length + 1] = '=';
-      h[length + 2] = '"';
-      head_lengths[id - PIA_BASE] = static_cast<unsigned char>(length + 3);
-    }
-    for (unsigned int id = PIE_FIRST; id <= PIE_LAST; ++id) {
-      const unsigned int k = id - PIE_BASE;
-      const size_t length = lengths[k];
-      if (length + 4 > kTag) continue;
+    for (unsigned int k = 0; k < kElementIds; ++k) {
+      const unsigned int id = PIE_BASE + k;
+      const char* name = IsPieId(id) ? pie_name[k] + 4 : PieXmlName(id);
+      const size_t length = set(k, name);
+      if (id < PIE_FIRST || length + 4 > kTag) continue;
       char* b = starts[k];
       b[0] = '<';
-      std::memcpy(b + 1, names[k], length);
+      copy_name(b + 1, name, length);
       start_lengths[k] = static_cast<unsigned char>(length + 1);
       b = ends[k];
       b[0] = '<';
       b[1] = '/';
-      std::memcpy(b + 2, names[k], length);
+      copy_name(b + 2, name, length);
       b[length + 2] = '>';
       b[length + 3] = '\n';
       end_lengths[k] = static_cast<unsigned char>(length + 4);
     }
+    for (unsigned int k = 0; k < kAttributeIds; ++k) {
+      const unsigned int id = PIA_BASE + k;
+      const char* name = IsPiaId(id) ? pia_name[k] + 4 : PiaXmlName(id);
+      const size_t length = set(kElementIds + k, name);
+      if (id < PIA_FIRST || length + 3 > kHead) continue;
+      char* h = heads[k];
+      h[0] = ' ';
+      copy_name(h + 1, name, length);
+      h[length + 1] = '=';
+      h[length + 2] = '"';
+      head_lengths[k] = static_cast<unsigned char>(length + 3);
+    }
   }
-  void set(unsigned int n, const char* name) {
+  // Names are far shorter than 255 bytes; a longer one is counted on each
+  // use.
+  size_t set(unsigned int n, const char* name) {
     size_t length = std::strlen(name);
     names[n] = name;
-    // Names are far shorter; a longer one is counted on each use and
-    // copied as it is.
     lengths[n] = length < 255 ? static_cast<unsigned char>(length) : 255;
-    if (length < kPadded) std::memcpy(padded[n], name, length);
+    return length;
   }
 };
 
@@ -109,7 +127,6 @@ struct XmlName {
 };
 
 inline XmlName table_name(const NameTable& t, unsigned int n) {
-  if (t.lengths[n] < kPadded) return XmlName{t.padded[n], t.lengths[n], true};
   return XmlName{t.names[n], t.lengths[n] < 255 ? t.lengths[n] : std::strlen(t.names[n]), false};
 }
 
@@ -294,6 +311,9 @@ constexpr size_t kStartRoom = 2 + 2 * kMaxIndentLevels + kTag;
 constexpr unsigned int kQuickSlots = 8;
 constexpr size_t kQuickRoom = kStartRoom + kQuickSlots * kAttributeRoom + 4;
 const char kReplacement[] = "&#65533;";
+// How the writer's fast steps know the indentation (see
+// MarkupWriter::indents).
+enum IndentMode : int { kIndentRead, kIndentOn, kIndentOff };
 
 // Writes whole elements as the document's own calls would (same
 // indentation, closing of tags, escaping), straight into the document's
@@ -403,6 +423,14 @@ class MarkupWriter {
   }
 
   bool StartOpen() const { return m_open; }
+  bool Indents() const { return m_indent; }
+  // Whether the fast steps below indent: kIndentRead reads the writer's
+  // switch, kIndentOn and kIndentOff know it. Without indentation the
+  // depth is never read, and the fast steps that know so leave it.
+  template <int M>
+  __attribute__((always_inline)) bool indents() const {
+    return M == kIndentRead ? m_indent : M == kIndentOn;
+  }
   // What the escaping does with each byte (0: copied as it is).
   const unsigned char* Classes() const { return m_classes; }
   const TextScan& Scan() const { return m_scan; }
@@ -412,8 +440,9 @@ class MarkupWriter {
   // indentation and `<NAME`; returns the end of the tag. The element's end
   // follows with PutEmptyEnd, or its start tag is closed with PutClose
   // (children) or PutText (a text).
+  template <int M = kIndentRead>
   __attribute__((always_inline)) char* PutStartTag(char* p, const char* block, size_t length) const {
-    if (m_indent && m_depth > 0) {
+    if (indents<M>() && m_depth > 0) {
       size_t n = 2 * static_cast<size_t>(m_depth > kMaxIndentLevels ? kMaxIndentLevels : m_depth);
       std::memset(p, ' ', n);
       p += n;
@@ -422,26 +451,31 @@ class MarkupWriter {
     return p + length;
   }
   // ` />` and the line end at p, in room already reserved (4 bytes).
+  template <int M = kIndentRead>
   __attribute__((always_inline)) void PutEmptyEnd(char* p) {
     std::memcpy(p, " />\n", 4);
     m_p = p + 4;
-    m_inline = false;
+    if (M != kIndentOff) m_inline = false;
   }
   // `>` and the line end at p, in room already reserved (2 bytes): the
   // element's children follow.
+  template <int M = kIndentRead>
   __attribute__((always_inline)) void PutClose(char* p) {
     std::memcpy(p, ">\n", 2);
     m_p = p + 2;
-    ++m_depth;
-    m_inline = false;
+    if (M != kIndentOff) {
+      ++m_depth;
+      m_inline = false;
+    }
   }
   // `>` at p, in room already reserved (1 byte), then the element's text.
+  template <int M = kIndentRead>
   __attribute__((always_inline)) void PutText(char* p, const char* text) {
     *p = '>';
     m_p = p + 1;
-    ++m_depth;
+    if (M != kIndentOff) ++m_depth;
     Escaped(text, false);
-    m_inline = true;
+    if (M != kIndentOff) m_inline = true;
   }
   // Closes an open start tag before the element's children.
   void CloseStart() {
@@ -467,21 +501,27 @@ class MarkupWriter {
     m_open = true;
     m_inline = false;
   }
+  template <int M = kIndentRead>
   __attribute__((always_inline)) void EndTag(const char* block, size_t length) {
     room(2 * kMaxIndentLevels + kTag);
     char* p = m_p;
-    if (m_indent && !m_inline) p = blanks(p, m_depth - 1);
+    if (indents<M>() && !m_inline) p = blanks(p, m_depth - 1);
     std::memcpy(p, block, kTag);
     m_p = p + length;
-    --m_depth;
-    m_open = false;
-    m_inline = false;
+    // No start tag is open here (see write_end and write_close): the
+    // modes that know the indentation leave m_open as it is.
+    if (M == kIndentRead) m_open = false;
+    if (M != kIndentOff) {
+      --m_depth;
+      m_inline = false;
+    }
   }
 
   // An element written whole in the buffer, without children: OpenInline
   // closes an open start tag, indents and returns where the element goes,
   // with room for n bytes past the indentation; CloseInline tells where it
   // ended.
+  template <int M = kIndentRead>
   char* OpenInline(size_t n) {
     room(2 + 2 * kMaxIndentLevels + n);
     char* p = m_p;
@@ -489,12 +529,13 @@ class MarkupWriter {
       *p++ = '>';
       *p++ = '\n';
     }
-    return blanks(p, m_depth);
+    return indents<M>() ? blanks(p, m_depth) : p;
   }
+  template <int M = kIndentRead>
   void CloseInline(char* p) {
     m_p = p;
     m_open = false;
-    m_inline = false;
+    if (M != kIndentOff) m_inline = false;
   }
   // An escaped text of an attribute, without the closing quote.
   void EscapedText(const char* value) { Escaped(value, true); }
@@ -620,23 +661,30 @@ class MarkupWriter {
       // The run up to the next special byte (the zero byte that ends the
       // text is one, a control byte), sixteen bytes a step while the
       // buffer has room for them, else a byte a step.
+      // The write position kept in a local while the run is copied (the
+      // bytes written could be the writer's own to the compiler).
+      char* out = m_p;
+      char* const end = m_end;
       for (;;) {
-        if (static_cast<size_t>(m_end - m_p) < 16) {
+        if (static_cast<size_t>(end - out) < 16) {
+          m_p = out;
           const unsigned char* run = p;
           while (m_classes[*p] == 0) ++p;
           if (p != run) put(reinterpret_cast<const char*>(run), static_cast<size_t>(p - run));
+          out = m_p;
           break;
         }
-        unsigned int m = attribute ? copy16(m_p, p, m_scan) : copy16<true>(m_p, p, m_scan);
+        unsigned int m = attribute ? copy16(out, p, m_scan) : copy16<true>(out, p, m_scan);
         if (m != 0) {
           size_t k = static_cast<size_t>(__builtin_ctz(m));
-          m_p += k;
+          out += k;
           p += k;
           break;
         }
-        m_p += 16;
+        out += 16;
         p += 16;
       }
+      m_p = out;
       unsigned char b = *p;
       if (b == 0) return;
       if (m_classes[b] == 2) {
@@ -693,6 +741,9 @@ class MarkupWriter {
   // text; it is closed before any child (CloseStart) or with the element's
   // end, so that no start tag is open where the next element begins.
   bool m_open;
+  // The last markup was an element's text (its closing tag then goes
+  // without indentation): read only while indenting, so that the steps
+  // that know there is none leave it.
   bool m_inline;
   bool m_in_place;  // writes into the document's text
   char* m_buffer;   // where the current piece starts: in the document's text or m_own
@@ -758,39 +809,89 @@ __attribute__((always_inline)) inline SlotWritten put_slot(char*& p, const NameT
   return kSlotDone;
 }
 
-// The longest value written with its entities by put_kept_value_escaped.
-constexpr size_t kEscapedValue = 1024;
-
-// A value of at most kEscapedValue bytes at p (room for six bytes a byte
-// and sixteen more) as the escaping of an attribute writes it when its
-// special bytes are the five of an entity, tabs and line feeds (most quoted
-// literals and names): up to a NUL byte among its first `length`. The runs
-// between special bytes are copied sixteen bytes a step. Null when another
-// special byte is met (nothing is committed).
-__attribute__((noinline)) char* put_kept_value_escaped(char* p, const unsigned char* text, size_t length,
-                                                       const TextScan& scan) {
-  size_t i = 0;
-  while (i < length) {
-    const unsigned int m = copy16(p, text + i, scan);
-    const size_t k = m != 0 ? static_cast<size_t>(__builtin_ctz(m)) : 16;
-    if (i + k >= length) return p + (length - i);
-    p += k;
-    i += k;
-    if (m == 0) continue;
-    const unsigned char b = text[i++];
-    switch (b) {
-      case 0: return p;
-      case '&': std::memcpy(p, "&amp;", 5); p += 5; break;
-      case '<': std::memcpy(p, "&lt;", 4); p += 4; break;
-      case '>': std::memcpy(p, "&gt;", 4); p += 4; break;
-      case '"': std::memcpy(p, "&quot;", 6); p += 6; break;
-      case '\'': std::memcpy(p, "&apos;", 6); p += 6; break;
-      case '\t':
-      case '\n': *p++ = static_cast<char>(b); break;
-      default: return nullptr;
-    }
+// Copies n bytes (n < 16) of a text that goes on past them at least up to
+// its NUL: sixteen bytes at once where they stay in one page (as
+// copy16_vector reads), else byte by byte.
+__attribute__((no_sanitize("address", "thread"))) inline void copy_run(char* out, const unsigned char* p,
+                                                                     size_t n) {
+  if ((reinterpret_cast<std::uintptr_t>(p) & 4095u) <= 4096u - 16u) {
+    std::memcpy(out, p, 16);
+    return;
   }
-  return p;
+  for (size_t i = 0; i < n; ++i) out[i] = static_cast<char>(p[i]);
+}
+
+// The room a window of sixteen bytes of a value takes at most: each byte an
+// entity of six bytes, and a run copied sixteen bytes at a time past the
+// last.
+constexpr size_t kWindowRoom = 16 * 6 + 16 + 8;
+
+// A text attribute's value from its first special byte on, and the closing
+// quote, as the escaping of an attribute writes it: sixteen bytes a window,
+// each scanned once; the runs between the special bytes of a window are
+// copied, the special bytes that have an entity (most quoted literals and
+// names) become it, tabs and line feeds stay. From any other special byte on
+// (a control byte, a CR, a byte of a UTF-8 text) the value goes through
+// the escaping.
+__attribute__((noinline)) void put_value_escaped(MarkupWriter& w, const unsigned char* s) {
+  const TextScan& scan = w.Scan();
+  for (;;) {
+    char* q = w.Reserve(kWindowRoom);
+    unsigned int m = copy16(q, s, scan);
+    if (m == 0) {
+      w.Commit(q + 16);
+      s += 16;
+      continue;
+    }
+    // The mask tells every special byte of the window where copy16 read it
+    // whole; else only the first (the bytes past it may lie past the text):
+    // the scan then goes on right after that byte.
+#if defined(__SSE2__)
+    const bool whole = (reinterpret_cast<std::uintptr_t>(s) & 4095u) <= 4096u - 16u;
+#else
+    const bool whole = false;
+#endif
+    unsigned int j = static_cast<unsigned int>(__builtin_ctz(m));
+    char* out = q + j;
+    for (;;) {
+      const unsigned char b = s[j];
+      const char* entity;
+      size_t n;
+      switch (b) {
+        case 0:
+          *out++ = '"';
+          w.Commit(out);
+          return;
+        case '&': entity = "&amp;\0\0"; n = 5; break;
+        case '<': entity = "&lt;\0\0\0"; n = 4; break;
+        case '>': entity = "&gt;\0\0\0"; n = 4; break;
+        case '"': entity = "&quot;\0"; n = 6; break;
+        case '\'': entity = "&apos;\0"; n = 6; break;
+        case '\t': entity = "\t\0\0\0\0\0\0"; n = 1; break;
+        case '\n': entity = "\n\0\0\0\0\0\0"; n = 1; break;
+        default:
+          w.Commit(out);
+          w.AttributeText(reinterpret_cast<const char*>(s + j));
+          return;
+      }
+      std::memcpy(out, entity, 8);
+      out += n;
+      if (!whole) {
+        j += 1;
+        break;
+      }
+      m &= m - 1;
+      const unsigned int next = m != 0 ? static_cast<unsigned int>(__builtin_ctz(m)) : 16u;
+      if (next > j + 1) {
+        copy_run(out, s + j + 1, next - j - 1);
+        out += next - j - 1;
+      }
+      j = next;
+      if (j == 16) break;
+    }
+    w.Commit(out);
+    s += j;
+  }
 }
 
 // The rest of a slot that did not go whole in the run, written at p.
@@ -801,19 +902,7 @@ void finish_slot(MarkupWriter& w, const NameTable& t, const PiAttrSlot& a, char*
     return;
   }
   const char* text = a.m_value.text != nullptr ? a.m_value.text : "";
-  // A value whose special bytes all have an entity (a quoted literal) in
-  // one reservation, else through the escaping.
-  const size_t length = strnlen(text, kEscapedValue + 1);
-  if (length <= kEscapedValue) {
-    char* q = put_kept_value_escaped(w.Reserve(6 * length + 17), reinterpret_cast<const unsigned char*>(text),
-                                     length, w.Scan());
-    if (q != nullptr) {
-      *q++ = '"';
-      w.Commit(q);
-      return;
-    }
-  }
-  w.AttributeText(text);
+  put_value_escaped(w, reinterpret_cast<const unsigned char*>(text));
 }
 
 // An element's attribute slots: room for a run of them is reserved at once;
@@ -951,6 +1040,7 @@ constexpr size_t kKeptTokenRest = 4 * (16 + 11) + kTokenCatLength + kQuickText +
 // has kKeptTokenRest bytes of room); each attribute's head holds the
 // closing quote of the one before. With a category, that is written before
 // the end: a short one that needs no escaping (all of them) in place.
+template <int M>
 __attribute__((always_inline)) inline void write_token_rest(MarkupWriter& w, char* p, const int* location,
                                                            const char* cat) {
   std::memcpy(p, kTokenLine, 16);
@@ -975,7 +1065,7 @@ __attribute__((always_inline)) inline void write_token_rest(MarkupWriter& w, cha
     }
   }
   std::memcpy(p, kTokenEnd, 16);
-  w.CloseInline(p + kTokenEndLength);
+  w.CloseInline<M>(p + kTokenEndLength);
 }
 
 // No messages, text or children: the three pointers null at once.
@@ -984,11 +1074,75 @@ __attribute__((always_inline)) inline bool bare_element(const PiElem* e) {
           reinterpret_cast<uintptr_t>(e->m_children.GetFirst())) == 0;
 }
 
+// A kept token's value, its first `length` bytes up to a NUL byte among
+// them, as the escaping of an attribute writes it: the windows of
+// put_value_escaped, the last one cut at the value's end; from a special
+// byte without an entity on, through the escaping.
+__attribute__((noinline)) void put_token_value_escaped(MarkupWriter& w, const unsigned char* s, size_t length) {
+  const TextScan& scan = w.Scan();
+  while (length != 0) {
+    char* q = w.Reserve(kWindowRoom);
+    const unsigned int limit = length < 16 ? static_cast<unsigned int>(length) : 16u;
+    unsigned int m = copy16(q, s, scan);
+    if (limit < 16) m &= (1u << limit) - 1;
+    if (m == 0) {
+      w.Commit(q + limit);
+      s += limit;
+      length -= limit;
+      continue;
+    }
+#if defined(__SSE2__)
+    const bool whole = (reinterpret_cast<std::uintptr_t>(s) & 4095u) <= 4096u - 16u;
+#else
+    const bool whole = false;
+#endif
+    unsigned int j = static_cast<unsigned int>(__builtin_ctz(m));
+    char* out = q + j;
+    for (;;) {
+      const unsigned char b = s[j];
+      const char* entity;
+      size_t n;
+      switch (b) {
+        case 0: w.Commit(out); return;
+        case '&': entity = "&amp;\0\0"; n = 5; break;
+        case '<': entity = "&lt;\0\0\0"; n = 4; break;
+        case '>': entity = "&gt;\0\0\0"; n = 4; break;
+        case '"': entity = "&quot;\0"; n = 6; break;
+        case '\'': entity = "&apos;\0"; n = 6; break;
+        case '\t': entity = "\t\0\0\0\0\0\0"; n = 1; break;
+        case '\n': entity = "\n\0\0\0\0\0\0"; n = 1; break;
+        default:
+          w.Commit(out);
+          escaped_token_value(w, reinterpret_cast<const char*>(s + j), length - j);
+          return;
+      }
+      std::memcpy(out, entity, 8);
+      out += n;
+      if (!whole) {
+        j += 1;
+        break;
+      }
+      m &= m - 1;
+      const unsigned int next = m != 0 ? static_cast<unsigned int>(__builtin_ctz(m)) : limit;
+      if (next > j + 1) {
+        copy_run(out, s + j + 1, next - j - 1);
+        out += next - j - 1;
+      }
+      j = next;
+      if (j == limit) break;
+    }
+    w.Commit(out);
+    s += j;
+    length -= j;
+  }
+}
+
 // A token element that keeps its token's values (no slots yet) and has no
 // messages, text or children: the usual token element's text, its value
 // read in place (a short clean value copied sixteen bytes a step).
+template <int M>
 __attribute__((always_inline)) inline void write_kept_token(MarkupWriter& w, const PiTokenValue& v) {
-  char* p = w.OpenInline(kTokenStartLength + kQuickText + 1 + kKeptTokenRest);
+  char* p = w.OpenInline<M>(kTokenStartLength + kQuickText + 1 + kKeptTokenRest);
   std::memcpy(p, kTokenStart, 16);
   p += kTokenStartLength;
   const unsigned char* text = reinterpret_cast<const unsigned char*>(v.text);
@@ -1006,24 +1160,14 @@ __attribute__((always_inline)) inline void write_kept_token(MarkupWriter& w, con
   } else {
     clean = ~size_t{0};
   }
-  constexpr size_t kRest = kKeptTokenRest;
   if (clean != ~size_t{0}) {
     p += clean;
   } else {
     w.Commit(p);
-    char* q = nullptr;
-    if (length <= kEscapedValue) {
-      p = w.Reserve(6 * length + kRest);
-      q = put_kept_value_escaped(p, text, length, w.Scan());
-    }
-    if (q != nullptr) {
-      p = q;
-    } else {
-      escaped_token_value(w, v.text, length);
-      p = w.Reserve(kRest);
-    }
+    put_token_value_escaped(w, text, length);
+    p = w.Reserve(kKeptTokenRest);
   }
-  write_token_rest(w, p, v.location, v.cat);
+  write_token_rest<M>(w, p, v.location, v.cat);
 }
 
 // The usual token element: a TOKEN with the slots value, line, col, size,
@@ -1142,21 +1286,23 @@ __attribute__((noinline)) void write_start(MarkupWriter& w, const NameTable& t, 
 
 // An element without children or text closes its start tag; only a closing
 // tag needs the name.
+template <int M>
 __attribute__((always_inline)) inline void write_end(MarkupWriter& w, const NameTable& t, const PiElem* e) {
   unsigned int k = e->m_id - PIE_BASE;
   if (w.StartOpen())
     w.EndEmpty();
   else if (k < kElementIds && t.end_lengths[k] != 0)
-    w.EndTag(t.ends[k], t.end_lengths[k]);
+    w.EndTag<M>(t.ends[k], t.end_lengths[k]);
   else
     w.End(element_name(t, e->m_id));
 }
 
 // The closing tag of an element whose start tag is closed.
+template <int M = kIndentRead>
 __attribute__((always_inline)) inline void write_close(MarkupWriter& w, const NameTable& t, const PiElem* e) {
   unsigned int k = e->m_id - PIE_BASE;
   if (k < kElementIds && t.end_lengths[k] != 0)
-    w.EndTag(t.ends[k], t.end_lengths[k]);
+    w.EndTag<M>(t.ends[k], t.end_lengths[k]);
   else
     w.End(element_name(t, e->m_id));
 }
@@ -1171,6 +1317,49 @@ __attribute__((noinline)) void write_leaf_list(MarkupWriter& w, const NameTable&
   w.PutClose(w.PutStartTag(w.Reserve(kQuickRoom), t.starts[k], t.start_lengths[k]));
   const unsigned int leaf = list.id - PIE_BASE;
   const unsigned int empty = list.empty_id - PIE_BASE;
+  const unsigned int head = list.attr - PIA_BASE;
+  if (!w.Indents() && head < kAttributeIds && t.head_lengths[head] != 0) {
+    // Without indentation each leaf is its start tag with the head of its
+    // attribute, its text and its end, and each empty leaf is a fixed
+    // text: both blocks made once for the list.
+    char start[2 * kTag];
+    const size_t start_length = t.start_lengths[leaf];
+    std::memcpy(start, t.starts[leaf], kTag);
+    std::memcpy(start + start_length, t.heads[head], kHead);
+    const size_t head_end = start_length + t.head_lengths[head];
+    char bare[kTag + 16];
+    const size_t bare_length = t.start_lengths[empty];
+    std::memcpy(bare, t.starts[empty], kTag);
+    std::memcpy(bare + bare_length, " />\n", 4);
+    for (unsigned int i = 0; i < list.count; ++i) {
+      const char* const text = list.texts[i];
+      if (text == nullptr) {
+        char* p = w.Reserve(sizeof bare);
+        std::memcpy(p, bare, sizeof bare);
+        w.Commit(p + bare_length + 4);
+        continue;
+      }
+      char* p = w.Reserve(sizeof start + kQuickText + 8);
+      std::memcpy(p, start, sizeof start);
+      p += head_end;
+      const unsigned char* value = reinterpret_cast<const unsigned char*>(text);
+      const size_t n = copy_clean32(p, value, w.Scan());
+      if (value[n] == 0) {
+        static constexpr char kEnd[8] = "\" />\n";
+        std::memcpy(p + n, kEnd, 8);
+        w.Commit(p + n + 5);
+        continue;
+      }
+      PiAttrSlot slot;
+      slot.m_id = list.attr;
+      slot.m_type = PiAttr::VT_TEXT;
+      slot.m_value.text = text;
+      finish_slot(w, t, slot, p, kSlotEscaped);
+      w.PutEmptyEnd(w.Reserve(4));
+    }
+    write_close(w, t, e);
+    return;
+  }
   for (unsigned int i = 0; i < list.count; ++i) {
     const char* const text = list.texts[i];
     if (text == nullptr) {
@@ -1218,10 +1407,14 @@ void Pit::_dbg(ZK7NSRK::CXmlDoc& doc, const String& text) {
   doc.EndElement();
 }
 
-void PiElem::GenerateXML(ZK7NSRK::CXmlDoc& doc) {
-  MarkupWriter w(doc);
+namespace {
+
+// The element walk of PiElem::GenerateXML, made for each way of indenting
+// (M: kIndentOn or kIndentOff, the writer's switch).
+template <int M>
+void write_subtree(MarkupWriter& w, PiElem* const top) {
   const NameTable& t = name_table();
-  PiElem* e = this;
+  PiElem* e = top;
   const bool token_texts = token_texts_hold();
   // The slot count of a kept token element that is written whole here; a
   // count no element has when none is.
@@ -1232,12 +1425,12 @@ void PiElem::GenerateXML(ZK7NSRK::CXmlDoc& doc) {
       // usual one with slots, is written whole.
       const PiTokenValue* kept = e->KeptToken();
       bool whole = false;
-      if (e != this && kept != nullptr && token_texts &&
+      if (e != top && kept != nullptr && token_texts &&
           (reinterpret_cast<uintptr_t>(e->m_extra) | reinterpret_cast<uintptr_t>(e->m_text) |
            reinterpret_cast<uintptr_t>(e->m_children.GetFirst())) == 0) {
-        write_kept_token(w, *kept);
+        write_kept_token<M>(w, *kept);
         whole = true;
-      } else if (e != this && kept == nullptr) {
+      } else if (e != top && kept == nullptr) {
         whole = write_token(w, e);
       }
       if (whole) {
@@ -1248,8 +1441,8 @@ void PiElem::GenerateXML(ZK7NSRK::CXmlDoc& doc) {
             break;
           }
           e = e->m_parent;
-          write_end(w, t, e);
-          if (e == this) return;
+          write_end<M>(w, t, e);
+          if (e == top) return;
         }
         continue;
       }
@@ -1266,7 +1459,7 @@ void PiElem::GenerateXML(ZK7NSRK::CXmlDoc& doc) {
       const char* const text = e->m_text;
       PiElem* const child = e->m_children.GetFirst();
       const PiAttrSlot* const slots = e->m_slots;
-      char* p = w.PutStartTag(w.Reserve(kQuickRoom), t.starts[k], t.start_lengths[k]);
+      char* p = w.PutStartTag<M>(w.Reserve(kQuickRoom), t.starts[k], t.start_lengths[k]);
       for (const PiAttrSlot *a = slots, *end = slots + count; a != end; ++a) {
         SlotWritten how = put_slot(p, t, *a, w.Scan());
         if (how != kSlotDone) {
@@ -1277,10 +1470,10 @@ void PiElem::GenerateXML(ZK7NSRK::CXmlDoc& doc) {
         }
       }
       if (text == nullptr && child == nullptr) {
-        w.PutEmptyEnd(p);
+        w.PutEmptyEnd<M>(p);
         closed = true;
       } else if (text == nullptr) {
-        w.PutClose(p);
+        w.PutClose<M>(p);
         if (child->m_slot_count != kept_mark || !bare_element(child)) {
           e = child;
           continue;
@@ -1289,15 +1482,15 @@ void PiElem::GenerateXML(ZK7NSRK::CXmlDoc& doc) {
         // name's, a literal's) written here, without the walk's step down;
         // when it is alone, this element's closing tag too, without the
         // step up.
-        write_kept_token(w, *reinterpret_cast<const PiTokenValue*>(child->m_slots));
+        write_kept_token<M>(w, *reinterpret_cast<const PiTokenValue*>(child->m_slots));
         if (PiElem* next = child->GetNextSiblingElement()) {
           e = next;
           continue;
         }
-        write_close(w, t, e);
+        write_close<M>(w, t, e);
         closed = true;
       } else {
-        w.PutText(p, text);
+        w.PutText<M>(p, text);
         if (child != nullptr) {
           e = child;
           continue;
@@ -1323,9 +1516,9 @@ void PiElem::GenerateXML(ZK7NSRK::CXmlDoc& doc) {
     // sibling, never leaving this element's subtree (no start tag is open
     // here).
     for (;;) {
-      if (!closed) write_close(w, t, e);
+      if (!closed) write_close<M>(w, t, e);
       closed = false;
-      if (e == this) return;
+      if (e == top) return;
       if (e->GetNextSiblingElement() != nullptr) {
         e = e->GetNextSiblingElement();
         break;
@@ -1333,6 +1526,16 @@ void PiElem::GenerateXML(ZK7NSRK::CXmlDoc& doc) {
       e = e->m_parent;
     }
   }
+}
+
+}  // namespace
+
+void PiElem::GenerateXML(ZK7NSRK::CXmlDoc& doc) {
+  MarkupWriter w(doc);
+  if (w.Indents())
+    write_subtree<kIndentOn>(w, this);
+  else
+    write_subtree<kIndentOff>(w, this);
 }
 
 String PiElem::GetParseInfoXml() {

@@ -105,7 +105,15 @@ TEST(PitTree, TextsWithALengthEndAtTheLengthOrANul) {
                {std::string("abcd\0fg", 7), 7, "abcd"}, {std::string("abcdef\0h", 8), 8, "abcdef"},
                {"abcdefghijklmnop", 16, "abcdefghijklmnop"}, {std::string("abcdefgh\0jklmnop", 16), 16, "abcdefgh"},
                {std::string("abcdefghijklmno\0", 16), 16, "abcdefghijklmno"}, {"selected", 9, "selected"},
-               {"abcdefghijklmnopq", 17, "abcdefghijklmnopq"}};
+               {"abcdefghijklmnopq", 17, "abcdefghijklmnopq"},
+               // 17 to 32 bytes are copied as two overlapping words of
+               // sixteen: a NUL byte in either cuts them.
+               {std::string("abcdefghijklmnop\0", 17), 17, "abcdefghijklmnop"},
+               {std::string("abcdefghijklmnopqrstuvwxyz012345", 32), 32, "abcdefghijklmnopqrstuvwxyz012345"},
+               {std::string("abcdefghijklmnopqrstuvwxyz01234\0", 32), 32, "abcdefghijklmnopqrstuvwxyz01234"},
+               {std::string("abc\0efghijklmnopqrstuvwxyz", 26), 26, "abc"},
+               {std::string("abcdefghijkl\0nopqrstuvwxyz", 26), 26, "abcdefghijkl"},
+               {"abcdefghijklmnopqrstuvwxyz0123456", 33, "abcdefghijklmnopqrstuvwxyz0123456"}};
   for (const Case& c : cases) {
     TreeFixture f;
     f.pit.NewElement(PIE_TOKEN, nullptr);
@@ -1167,6 +1175,65 @@ TEST(PitTree, FirstElementLookupsBetweenOpenings) {
     for (unsigned int i = 0; i < first.size(); ++i) EXPECT_EQ(f.pit.GetFirstWithID(from + i), first[i]) << round << " " << i;
   }
   EXPECT_EQ(f.pit.GetFirstWithID(PIE_PARSEINFO), f.pit.GetRoot());
+}
+
+// A tree made to be written once makes its per-id index on its first
+// lookup: it finds what a tree that notes each id as it is opened finds,
+// with ids opened again at other depths and elements opened below a last
+// child the current element moved to (as the node walk's routines move),
+// and elements opened after that lookup are found by the next one.
+TEST(PitTree, FirstElementsOfATreeWrittenOnceAreFoundByItsFirstLookup) {
+  const unsigned int from = PIE_PARSEINFO + 1;
+  struct Case {
+    unsigned int ids;      // distinct ids below the root
+    unsigned int repeats;  // each opened again this many times, nested
+    bool moved;            // elements opened below a moved-to last child
+  } cases[] = {{1, 0, false}, {5, 2, false}, {40, 3, true}, {120, 1, true}};
+  for (const Case& c : cases) {
+    TreeFixture plain;
+    Chunk chunk(nullptr, 8192);
+    Pit* once = Pit::MakeForXml(&chunk, 32, 0);
+    ASSERT_NE(once, nullptr);
+    ASSERT_TRUE(once->OnScratch());
+    auto build = [&](Pit* p, unsigned int round) {
+      for (unsigned int i = 0; i < c.ids; ++i) {
+        p->NewElement(from + (i * 7 + round) % c.ids, nullptr);
+        for (unsigned int r = 0; r < c.repeats; ++r) p->NewElement(from + (i + r + 1) % c.ids, nullptr);
+        for (unsigned int r = 0; r < c.repeats; ++r) p->EndElement();
+        p->EndElement();
+        if (c.moved && p->GetCurrent()->GetLastChildElement() != nullptr) {
+          PiElem* back = p->GetCurrent();
+          p->MoveCurrent(back->GetLastChildElement());
+          p->NewElement(from + c.ids + (i + round) % 3, nullptr);
+          p->EndElement();
+          p->MoveCurrent(back);
+        }
+      }
+    };
+    for (Pit* p : {&plain.pit, once}) {
+      p->NewElement(PIE_PARSEINFO, nullptr);
+      build(p, 0);
+    }
+    for (unsigned int round = 1; round < 3; ++round) {
+      for (unsigned int id = PIE_PARSEINFO; id < from + c.ids + 4; ++id) {
+        EXPECT_EQ(once->IsPresent(id), plain.pit.IsPresent(id)) << c.ids << " " << round << " " << id;
+        PiElem* want = plain.pit.GetFirstWithID(id);
+        PiElem* got = once->GetFirstWithID(id);
+        ASSERT_EQ(got == nullptr, want == nullptr) << c.ids << " " << round << " " << id;
+        if (want == nullptr) continue;
+        EXPECT_EQ(got->GetID(), id);
+        EXPECT_EQ(got->GetFullName(), want->GetFullName()) << c.ids << " " << round << " " << id;
+        EXPECT_EQ(got->GetChildElementCount(), want->GetChildElementCount()) << c.ids << " " << round << " " << id;
+      }
+      // More of the same ids and the three later ones, after the lookup.
+      for (Pit* p : {&plain.pit, once}) build(p, round);
+    }
+    for (Pit* p : {&plain.pit, once}) p->EndElement();
+    ZK7NSRK::CXmlDoc doc;
+    once->GenerateXML(doc);
+    EXPECT_EQ(std::string(static_cast<const char*>(doc)), plain.xml()) << c.ids;
+    Pit::Release(once);
+  }
 }
 
 TEST(PitTree, ReaderRebuildsTheWritersTree) {

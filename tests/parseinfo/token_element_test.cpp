@@ -268,6 +268,42 @@ TEST(KeptTokenElements, WatchedTreesBuildTokenElementsWhole) {
   ZK7Proc8(5046, nullptr, 0, 0);
 }
 
+// Token values to escape at every place of the windows the writer scans
+// (sixteen bytes each), one special byte after another, past thirty-two
+// bytes, with bytes that go through the document's escaping (a control
+// byte, a CR LF, UTF-8 bytes in 8-bit text): a kept token element writes
+// what the element built whole writes.
+TEST(KeptTokenElements, ValuesToEscapeAreWrittenAsWhenBuiltWhole) {
+  const std::string x15(15, 'x'), x16(16, 'x'), x31(31, 'x');
+  const std::vector<std::string> literals = {
+      "'&'", "'<>'", "'a\"b'", "'it''s'", "'" + x15 + "&'", "'" + x16 + "<'", "'" + x15 + "''" + x16 + "&&'",
+      "'" + x31 + "\"'", "'" + x31 + "<" + x31 + ">" + x31 + "'", "'a\tb\nc'", "'a\r\nb'", "'a\x01" "b'",
+      "'\xc3\xa9&'", "'''" + x16 + "'''",
+  };
+  const unsigned long flag_sets[] = {DATA_TOKENS | LANGUAGE_TOKENS, DATA_TOKENS | LANGUAGE_TOKENS | TOKEN_CAT};
+  for (const std::string& literal : literals)
+    for (unsigned long flags : flag_sets) {
+      const std::string script = "select " + literal + ", b from t where c = " + literal + ";";
+      std::string kept;
+      {
+        ScriptChunk s(10, script.c_str());
+        Pit* pit = s.tree(32, flags);
+        ASSERT_TRUE(all_kept(tokens_of(pit))) << literal;
+        kept = xml_of(pit);
+      }
+      ZK7Proc8(5046, nullptr, reinterpret_cast<long>(&quiet_messages), 0);
+      ZK7Proc8(5021, nullptr, 0, 1);
+      {
+        ScriptChunk s(10, script.c_str());
+        Pit* pit = s.tree(32, flags);
+        for (PiElem* e : tokens_of(pit)) EXPECT_EQ(e->KeptToken(), nullptr);
+        EXPECT_EQ(kept, xml_of(pit)) << literal << " " << flags;
+      }
+      ZK7Proc8(5021, nullptr, 0, 0);
+      ZK7Proc8(5046, nullptr, 0, 0);
+    }
+}
+
 // While the runtime checker watches, a tree without token output (the
 // elements and attributes the walk makes without a call when the storage
 // has room) has every element an object of its own with attribute objects
