@@ -1263,6 +1263,13 @@ int Pit::AddLeafElement(unsigned int id, unsigned int attr, const char* text, un
   if (!m_pending.empty()) OutputStoredComments();
   if (open_element(id, nullptr) == 0) return 0;
   PiElem* e = m_current;
+  if (e->HasAttributeObjects()) {
+    // A watched element holds its attributes as objects: its text goes there,
+    // where the writer reads it.
+    const int r = AddAttribute(attr, text, length);
+    m_current = e->m_parent;
+    return r;
+  }
   // The element is new: its one slot is the next of the slot block when
   // there is one left (what new_slots does, without the call).
   PiAttrSlot* slot;

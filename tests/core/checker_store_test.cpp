@@ -5,6 +5,8 @@
 // Handles of objects whose memory went with their chunk's heap are never read.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/handlecheck.h"
 #include "core/main.h"
 
@@ -124,3 +126,32 @@ TEST(CheckerReleasedHandles, ATokenOfAnEarlierParseIsNeverReadOnceItsListIsDelet
 }
 
 }  // namespace
+
+// Parse info is the same whether the runtime checker watches its elements
+// (attributes held as objects from the start) or not: a refused statement's
+// expected tokens keep their values.
+TEST(CheckerParseInfo, WatchedTreesWriteWhatUnwatchedOnesWrite) {
+  call(5046, nullptr, reinterpret_cast<long>(&quiet));
+  std::string xml[2];
+  for (int watched = 0; watched < 2; ++watched) {
+    call(5021, nullptr, 0, watched);
+    void* shell = handle(call(5005, nullptr, 10));
+    ASSERT_NE(shell, nullptr);
+    call(5121, shell, call(5122, nullptr, 10));  // the highest generated version
+    void* list = handle(call(5117, shell, reinterpret_cast<long>("select a from t where;\n")));
+    ASSERT_NE(list, nullptr);
+    void* chunk = handle(call(5201, list));
+    ASSERT_NE(chunk, nullptr);
+    call(5336, chunk);
+    long r = call(5313, chunk, 0);
+    ASSERT_NE(r, 0);
+    ASSERT_NE(r, -1);
+    xml[watched] = reinterpret_cast<const char*>(r);
+    call(5202, list);
+    call(5101, shell);
+  }
+  call(5021, nullptr, 0, 0);
+  call(5046, nullptr, 0);
+  EXPECT_NE(xml[0].find("<EXPECTED_TOKEN value=\""), std::string::npos) << xml[0];
+  EXPECT_EQ(xml[1], xml[0]);
+}
