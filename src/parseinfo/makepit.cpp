@@ -620,19 +620,35 @@ __attribute__((always_inline)) inline PitFrame& PitWriter::new_frame() {
   return f;
 }
 
+// Whether a program only walks every child and ends (kProgTransparent's
+// steps): a node of one child then has that child written in its place,
+// without a frame of its own.
+static inline bool walks_all_alone(const PitStep* program) {
+  return program[0].op == OP_CHILDREN && program[1].op == OP_END;
+}
+
 // A frame for the node's program; none for a missing program (it would
-// end at once). True when a frame was pushed.
+// end at once). True when a frame was pushed; false with `only` set when
+// the program comes to walking the node's one child alone, which is then
+// written in the node's place.
 // A program that starts with the open of its element or a walk of every
 // child (or both), or with a routine of the first or the table routines
 // (the most frequent starts), has those steps done here: the frame starts
 // on the step after them, as running them would leave it.
-__attribute__((always_inline)) inline bool PitWriter::push_program(const Node* node, const PitStep* program) {
+__attribute__((always_inline)) inline bool PitWriter::push_program(const Node* node, const PitStep* program,
+                                                                  const Node*& only) {
   if (program == nullptr) return false;
   const PitOp op = program[0].op;
   if (op == OP_CHILDREN) {
     const Node* first = node->GetFirstChildNode();
-    // Without children such a program that ends there would end at once.
-    if (first == nullptr && program[1].op == OP_END) return false;
+    if (program[1].op == OP_END) {
+      // Without children such a program would end at once.
+      if (first == nullptr) return false;
+      if (first->GetNextSibling() == nullptr) {
+        only = first;
+        return false;
+      }
+    }
     PitFrame& f = new_frame();
     f.node = node;
     f.program = program;
@@ -651,20 +667,37 @@ __attribute__((always_inline)) inline bool PitWriter::push_program(const Node* n
       walk_all(f, node->GetFirstChildNode());
       ++f.ip;
     }
-  } else if (op == OP_ROUTINE) {
-    call_routine(*this, f, kPitRoutines, kPitRoutineCount, program[0].a);
-  } else if (op == OP_ROUTINE_TABLES) {
-    call_routine(*this, f, kPitRoutinesTables, kPitRoutineTablesCount, program[0].a);
+  } else if (op == OP_ROUTINE || op == OP_ROUTINE_TABLES) {
+    if (op == OP_ROUTINE)
+      call_routine(*this, f, kPitRoutines, kPitRoutineCount, program[0].a);
+    else
+      call_routine(*this, f, kPitRoutinesTables, kPitRoutineTablesCount, program[0].a);
+    // A routine that leaves only the walk of every child: the frame goes
+    // at once for a node of one child or none.
+    if (f.ip == f.program && walks_all_alone(f.ip)) {
+      const Node* first = node->GetFirstChildNode();
+      if (first == nullptr || first->GetNextSibling() == nullptr) {
+        pop_quietly();
+        only = first;
+        return false;
+      }
+    }
   }
   return true;
 }
 
 // A node whose program only walks its children: the frame starts with the
 // walk its first step would schedule, on that step's successor. A node
-// without children gets no frame: its program would end at once.
-__attribute__((always_inline)) inline bool PitWriter::push_walk(const Node* node, const PitStep* program) {
+// without children gets no frame: its program would end at once; one of a
+// single child has that child written in its place (`only`).
+__attribute__((always_inline)) inline bool PitWriter::push_walk(const Node* node, const PitStep* program,
+                                                               const Node*& only) {
   const Node* first = node->GetFirstChildNode();
   if (first == nullptr) return false;
+  if (first->GetNextSibling() == nullptr) {
+    only = first;
+    return false;
+  }
   PitFrame& f = new_frame();
   f.node = node;
   f.program = program;
@@ -674,38 +707,49 @@ __attribute__((always_inline)) inline bool PitWriter::push_walk(const Node* node
 }
 
 // The node walk: grammar nodes run their handler's program, identifiers and
-// tokens are written at once, anything else walks its children.
+// tokens are written at once, anything else walks its children. A node
+// whose program walks its one child alone is passed over for that child.
 __attribute__((always_inline)) inline bool PitWriter::push_node(const Node* node) {
-  if (node == nullptr || node->IsAutoCompletionGhostNode()) return false;
-  unsigned int kind = node->m_id;
-  if (kind > 40000) {
-    const PitRow* row = find_row(*this, node);
-    return row != nullptr ? push_program(node, row->program) : push_walk(node, kProgTransparent);
-  } else if (kind >= 10062 && kind <= 10073) {
-    pit.NewElementInline(PIE_IDENTIFIER, node);
-    const Token* first = node->m_first;
-    if (Located() && first != nullptr) {
-      add_node_location(pit, static_cast<int>(first->m_line), static_cast<int>(first->CharCol()),
-                        static_cast<int>(first->CharOffset()),
-                        static_cast<int>(node->GetCharSizeWithTrailingComments()));
-    }
-    if (node->GetDecl() != 0) pit.AddAttribute(PIA_def, node->GetDecl());
-    if (first != nullptr) {
-      pit.AddAttributeInline(PIA_value, first->m_text, first->m_textlen);
-      if (Undelimited()) {
-        String text(first->m_text, first->m_textlen);
-        pit.AddAttribute(PIA_undelimited_value, static_cast<const char*>(text.Undelimited()));
+  for (;;) {
+    if (node == nullptr || node->IsAutoCompletionGhostNode()) return false;
+    unsigned int kind = node->m_id;
+    const Node* only = nullptr;
+    if (kind > 40000) {
+      const PitRow* row = find_row(*this, node);
+      if (row != nullptr ? push_program(node, row->program, only) : push_walk(node, kProgTransparent, only))
+        return true;
+    } else if (kind >= 10062 && kind <= 10073) {
+      pit.NewElementInline(PIE_IDENTIFIER, node);
+      const Token* first = node->m_first;
+      if (Located() && first != nullptr) {
+        add_node_location(pit, static_cast<int>(first->m_line), static_cast<int>(first->CharCol()),
+                          static_cast<int>(first->CharOffset()),
+                          static_cast<int>(node->GetCharSizeWithTrailingComments()));
       }
+      if (node->GetDecl() != 0) pit.AddAttribute(PIA_def, node->GetDecl());
+      if (first != nullptr) {
+        pit.AddAttributeInline(PIA_value, first->m_text, first->m_textlen);
+        if (Undelimited()) {
+          String text(first->m_text, first->m_textlen);
+          pit.AddAttribute(PIA_undelimited_value, static_cast<const char*>(text.Undelimited()));
+        }
+      }
+      FirstToken(node);
+      pit.EndElement();
+      return false;
+    } else if (kind >= 10001 && kind <= 39999) {
+      FirstToken(node);
+      return false;
+    } else if (push_walk(node, kProgWalk, only)) {
+      return true;
     }
-    FirstToken(node);
-    pit.EndElement();
-  } else if (kind >= 10001 && kind <= 39999) {
-    FirstToken(node);
-  } else {
-    return push_walk(node, kProgWalk);
+    if (only == nullptr) return false;
+    node = only;
   }
-  return false;
 }
+
+// The top frame dropped, asking for no closes (it wrote nothing yet).
+__attribute__((always_inline)) inline void PitWriter::pop_quietly() { --m_top; }
 
 __attribute__((always_inline)) inline void PitWriter::pop() {
   PitFrame& parent = *--m_top;
@@ -903,7 +947,25 @@ void PitWriter::Run(const Node* root) {
       if (child == nullptr) continue;
     }
     const PitStep* program = f->child_program;
-    bool pushed = program != nullptr ? push_program(child, program) : push_node(child);
+    if (f->walk_next == nullptr && program == nullptr) {
+      // The frame's last child, with only closes (or nothing) left of its
+      // program and none asked for after the child: the frame goes before
+      // the child is written, its closes left to the frame below, due once
+      // the child is written (a close is a close, whichever frame asks).
+      const PitStep* ip = f->ip;
+      const int closes = ip->op == OP_END ? 0 : ip->op == OP_CLOSE && ip[1].op == OP_END ? 1 : -1;
+      if (closes >= 0 && f->closes_after_child == 0) {
+        f = --m_top;
+        f->closes_after_child += closes;
+      }
+    }
+    bool pushed;
+    if (program != nullptr) {
+      const Node* only = nullptr;
+      pushed = push_program(child, program, only) || (only != nullptr && push_node(only));
+    } else {
+      pushed = push_node(child);
+    }
     if (pushed) {
       // The child's frame runs its steps at once, as the next round would.
       if (m_top->walk_next == nullptr && !run_steps(*m_top)) pop();

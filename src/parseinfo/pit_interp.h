@@ -92,14 +92,16 @@ class PitWriter {
   RowChoices* row_choices = nullptr;
 
  private:
-  // Each true when a frame was pushed (false: the node is written).
+  // Each true when a frame was pushed (false: the node is written, or for
+  // the last two, its one child is to be written in its place: `only`).
   bool push_node(const Node* node);
-  bool push_program(const Node* node, const PitStep* program);
+  bool push_program(const Node* node, const PitStep* program, const Node*& only);
   // `program` is one that walks all children and ends (kProgTransparent).
-  bool push_walk(const Node* node, const PitStep* program);
+  bool push_walk(const Node* node, const PitStep* program, const Node*& only);
   // A fresh frame on top of the stack (the stack grows by doubling).
   PitFrame& new_frame();
   void pop();
+  void pop_quietly();
   // Runs one step of the frame; false when its program ended.
   bool step(PitFrame& f);
   // Runs the frame's steps until one schedules a child walk (true) or the
