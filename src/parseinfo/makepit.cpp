@@ -82,6 +82,81 @@ RowChoices* row_choices_for(uint32_t langbit, unsigned int version) {
 
 bool is_trailing_comment(unsigned int kind) { return kind >= 10024 && kind <= 10030; }
 
+// The token kinds after which a node's rebuilt text has a line end.
+inline bool ends_in_line_end(unsigned int kind) {
+  return kind == 10016 || kind == 10017 || kind == 10025 || kind == 10026;
+}
+
+// The word bytes of the rebuild's blank rule (Node::RebuildTextInto).
+struct RebuildWordBytes {
+  bool is[256];
+  constexpr RebuildWordBytes() : is() {
+    for (unsigned int c = 0; c < 256; ++c)
+      is[c] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '*' || c == '$' ||
+              c == '@' || c == '#' || c == '_' || c >= 128;
+  }
+};
+constexpr RebuildWordBytes kRebuildWordBytes;
+
+// Whether the rebuild puts a blank between two tokens whose texts start
+// with `p` and `c`, where the two bytes alone tell: 1 a blank, 0 none, -1
+// not told (the language's and batch rules decide).
+inline int rebuilt_blank(unsigned char p, unsigned char c) {
+  const bool pw = kRebuildWordBytes.is[p];
+  const bool cw = kRebuildWordBytes.is[c];
+  if (pw && cw) return p != '@' && c != '@' ? 1 : -1;
+  if (pw) return c != ':' ? 0 : -1;
+  if (p == ',') return c != ',' ? 1 : 0;
+  if (p == ';') return -1;
+  if (p == '"' || p == '\'' || p == '`') return p == c ? 1 : 0;
+  return 0;
+}
+
+const char* tokens_in_place(const Token* first, const Token* last, const char* begin, const char* end,
+                            unsigned long& length);
+
+}  // namespace
+
+const char* PitTextInPlace(const Node* node, const char* begin, const char* end, unsigned long& length) {
+  const Token* first = node->m_first;
+  if (first == nullptr) return nullptr;
+  const Token* last = node->m_last;
+  if (node->IsTokenNode() || (first == last && !ends_in_line_end(first->m_id))) {
+    length = first->m_textlen;
+    return first->m_text;
+  }
+  return tokens_in_place(first, last, begin, end, length);
+}
+
+namespace {
+
+// PitTextInPlace's way for a node of several tokens (or of a line comment).
+__attribute__((noinline)) const char* tokens_in_place(const Token* first, const Token* last, const char* begin,
+                                                      const char* end, unsigned long& length) {
+  const char* text = first->m_text;
+  if (last == nullptr || text == nullptr || first->m_textlen == 0 || text < begin || text >= end) return nullptr;
+  unsigned char p = static_cast<unsigned char>(text[0]);
+  for (const Token* t = first; t != last;) {
+    if (ends_in_line_end(t->m_id)) return nullptr;
+    const Token* n = t->GetNextToken();
+    if (n == nullptr || n->m_textlen == 0 || n->m_text == nullptr) return nullptr;
+    const char* after = t->m_text + t->m_textlen;
+    const unsigned char c = static_cast<unsigned char>(n->m_text[0]);
+    const int blank = rebuilt_blank(p, c);
+    if (blank == 0) {
+      if (n->m_text != after) return nullptr;
+    } else if (blank < 0 || n->m_text != after + 1 || after >= end || *after != ' ') {
+      return nullptr;
+    }
+    p = c;
+    t = n;
+  }
+  const char* stop = last->m_text + last->m_textlen;
+  if (ends_in_line_end(last->m_id) || stop > end) return nullptr;
+  length = static_cast<unsigned long>(stop - text);
+  return text;
+}
+
 const PitStep kProgWalk[] = {{OP_CHILDREN, 0, 0}, {OP_END, 0, 0}};
 
 }  // namespace
@@ -392,11 +467,30 @@ void PitWriter::Unimplemented(const Node* node) {
   Tokens(node);
 }
 
+void PitWriter::TextAttribute(unsigned int id, const Node* of) {
+  const Token* first = of != nullptr ? of->m_first : nullptr;
+  if (first == nullptr || pit.GetCurrent() == nullptr) {
+    pit.AddAttribute(id, of);
+    return;
+  }
+  const Token* last = of->m_last;
+  if (of->IsTokenNode() || (first == last && !ends_in_line_end(first->m_id))) {
+    pit.AddAttributeInline(id, first->m_text, first->m_textlen);
+    return;
+  }
+  unsigned long length = 0;
+  const char* text = tokens_in_place(first, last, chunk->m_text.text, chunk->m_text.text + chunk->m_text.length, length);
+  if (text != nullptr)
+    pit.AddAttributeInline(id, text, length);
+  else
+    pit.AddAttribute(id, of);
+}
+
 void PitWriter::ValuePair(const Node* of) {
   if (of == nullptr) return;
   // The value alone is copied into the tree without a string between.
   if (!Undelimited()) {
-    pit.AddAttribute(PIA_value, of);
+    TextAttribute(PIA_value, of);
     return;
   }
   String text = of->GetRebuildedText();
@@ -834,7 +928,7 @@ __attribute__((always_inline)) inline bool PitWriter::step(PitFrame& f) {
       if (s.a & PIT_REPLACE)
         pit.AddOrReplaceAttribute(s.a & ~PIT_REPLACE, PitChild(node, s.b));
       else
-        pit.AddAttribute(s.a, PitChild(node, s.b));
+        TextAttribute(s.a, PitChild(node, s.b));
       break;
     case OP_ATTR_LOWER:
       if (s.a & PIT_REPLACE)

@@ -66,6 +66,9 @@ class PitWriter {
   void TokenOutputOf(const Node* node);
   void FirstToken(const Node* node);
   void Unimplemented(const Node* node);
+  // A text attribute of the node's rebuilt text (Pit::AddAttribute's), read
+  // in place when the text lies in the chunk's text as it is rebuilt.
+  void TextAttribute(unsigned int id, const Node* of);
   void ValuePair(const Node* of);
   void TokenValuePair(const Node* node);
   void LiteralFor(const Node* node, const Node* child, const char* type);
@@ -150,6 +153,15 @@ extern const unsigned int kPitEachTablesCount;
 extern const PitStep kProgTransparent[];
 extern const PitStep kProgUnimplemented[];
 extern const PitStep kProgTokens[];
+
+// A node's rebuilt text (Node::RebuildTextInto's) where it lies as it is in
+// the chunk's text from `begin` to `end`: a token node's or one token's
+// (not a line comment's) text, or that of tokens in a row with nothing
+// between where the rebuild puts no blank and one blank where it puts one
+// (as the two tokens' first bytes alone tell), none of them a line comment
+// or empty. Null otherwise (the text must be rebuilt); its length in
+// `length`.
+const char* PitTextInPlace(const Node* node, const char* begin, const char* end, unsigned long& length);
 
 // Child by position: 1 the first, -1 the last, 0 the node itself.
 const Node* PitChild(const Node* node, int position);
