@@ -1039,6 +1039,21 @@ void PitWriter::Run(const Node* root) {
         f->last_walked = child;
       }
       if (child == nullptr) continue;
+    } else {
+      // Tokens other than identifiers are written at once, as the node
+      // walk writes them (a ghost token's node writes nothing).
+      while (child->m_id - 10001u <= 39999u - 10001u && child->m_id - 10062u > 10073u - 10062u) {
+        const Token* first = child->m_first;
+        if (first != nullptr && first->m_textlen != 0) {
+          TokenPIT(pit, first, child);
+          following_comments(pit, first, child);
+        }
+        child = f->walk_next;
+        if (child == nullptr) break;
+        f->walk_next = child == f->walk_stop ? nullptr : child->GetNextSibling();
+        f->last_walked = child;
+      }
+      if (child == nullptr) continue;
     }
     const PitStep* program = f->child_program;
     if (f->walk_next == nullptr && program == nullptr) {
