@@ -999,6 +999,43 @@ __attribute__((always_inline)) inline bool PitWriter::run_steps(PitFrame& f) {
   return true;
 }
 
+// Tokens other than identifiers: their nodes have no program.
+static inline bool is_plain_token(const Node* n) {
+  return n->m_id - 10001u <= 39999u - 10001u && n->m_id - 10062u > 10073u - 10062u;
+}
+
+// With the token output on: the token `child` and the tokens after it
+// among the frame's children written at once, as the node walk writes them
+// (a ghost token's node writes nothing); the next child of another kind,
+// or null when the walk ended.
+__attribute__((always_inline)) inline const Node* PitWriter::write_tokens(PitFrame& f, const Node* child) {
+  do {
+    const Token* first = child->m_first;
+    if (first != nullptr && first->m_textlen != 0) {
+      TokenPIT(pit, first, child);
+      following_comments(pit, first, child);
+    }
+    child = f.walk_next;
+    if (child == nullptr) return nullptr;
+    f.walk_next = child == f.walk_stop ? nullptr : child->GetNextSibling();
+    f.last_walked = child;
+  } while (is_plain_token(child));
+  return child;
+}
+
+// The children after the frame's last walked one up to the next that is
+// no plain token (null when the walk ends there), passed over.
+static inline const Node* skip_tokens(PitFrame& f) {
+  const Node* child;
+  do {
+    child = f.walk_next;
+    if (child == nullptr) return nullptr;
+    f.walk_next = child == f.walk_stop ? nullptr : child->GetNextSibling();
+    f.last_walked = child;
+  } while (is_plain_token(child));
+  return child;
+}
+
 void PitWriter::Run(const Node* root) {
   m_top = m_base;
   m_base->closes_after_child = 0;
@@ -1029,30 +1066,10 @@ void PitWriter::Run(const Node* root) {
       int closes = each(*this, *f, child);
       if (closes < 0) continue;
       f->closes_after_child = closes;
-    } else if (!token_output) {
-      // Tokens other than identifiers write nothing while the token output
-      // is off: the walk passes over them at once.
-      while (child->m_id - 10001u <= 39999u - 10001u && child->m_id - 10062u > 10073u - 10062u) {
-        child = f->walk_next;
-        if (child == nullptr) break;
-        f->walk_next = child == f->walk_stop ? nullptr : child->GetNextSibling();
-        f->last_walked = child;
-      }
-      if (child == nullptr) continue;
-    } else {
-      // Tokens other than identifiers are written at once, as the node
-      // walk writes them (a ghost token's node writes nothing).
-      while (child->m_id - 10001u <= 39999u - 10001u && child->m_id - 10062u > 10073u - 10062u) {
-        const Token* first = child->m_first;
-        if (first != nullptr && first->m_textlen != 0) {
-          TokenPIT(pit, first, child);
-          following_comments(pit, first, child);
-        }
-        child = f->walk_next;
-        if (child == nullptr) break;
-        f->walk_next = child == f->walk_stop ? nullptr : child->GetNextSibling();
-        f->last_walked = child;
-      }
+    } else if (is_plain_token(child)) {
+      // Tokens other than identifiers are written at once with the token
+      // output on, else write nothing: the walk passes over them.
+      child = token_output ? write_tokens(*f, child) : skip_tokens(*f);
       if (child == nullptr) continue;
     }
     const PitStep* program = f->child_program;

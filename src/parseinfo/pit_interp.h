@@ -104,6 +104,7 @@ class PitWriter {
   // A fresh frame on top of the stack (the stack grows by doubling).
   PitFrame& new_frame();
   void pop();
+  const Node* write_tokens(PitFrame& f, const Node* child);
   void pop_quietly();
   // Runs one step of the frame; false when its program ended.
   bool step(PitFrame& f);
