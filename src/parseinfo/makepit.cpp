@@ -714,17 +714,33 @@ __attribute__((always_inline)) inline PitFrame& PitWriter::new_frame() {
   return f;
 }
 
-// Whether a program only walks every child and ends (kProgTransparent's
-// steps): a node of one child then has that child written in its place,
-// without a frame of its own.
-static inline bool walks_all_alone(const PitStep* program) {
-  return program[0].op == OP_CHILDREN && program[1].op == OP_END;
+// Whether a program is the open of its element, the walk of every child
+// and the close, or (walks_closes) the walk and the close alone.
+static inline bool walks_closes(const PitStep* program) {
+  return program[0].op == OP_CHILDREN && program[1].op == OP_CLOSE && program[2].op == OP_END;
+}
+static inline bool opens_walks_closes(const PitStep* program) {
+  return program[0].op == OP_OPEN && walks_closes(program + 1);
+}
+
+// The close of an element opened for a node of one child (`first`) or
+// none, whose program would walk that child and close: without a child at
+// once, else left to the frame on top (the frame below the node's, had it
+// one), due with its own once the child, which takes the node's place
+// (`only`), is written.
+__attribute__((always_inline)) inline void PitWriter::close_after(const Node* first, const Node*& only) {
+  if (first == nullptr) {
+    Close();
+    return;
+  }
+  ++m_top->closes_after_child;
+  only = first;
 }
 
 // A frame for the node's program; none for a missing program (it would
 // end at once). True when a frame was pushed; false with `only` set when
-// the program comes to walking the node's one child alone, which is then
-// written in the node's place.
+// the program comes to walking the node's one child alone (and closing
+// its element, see close_after), which is then written in the node's place.
 // A program that starts with the open of its element or a walk of every
 // child (or both), or with a routine of the first or the table routines
 // (the most frequent starts), has those steps done here: the frame starts
@@ -750,6 +766,14 @@ __attribute__((always_inline)) inline bool PitWriter::push_program(const Node* n
     f.ip = program + 1;
     return true;
   }
+  if (op == OP_OPEN && opens_walks_closes(program)) {
+    const Node* first = node->GetFirstChildNode();
+    if (first == nullptr || first->GetNextSibling() == nullptr) {
+      Open(program[0].a, node);
+      close_after(first, only);
+      return false;
+    }
+  }
   PitFrame& f = new_frame();
   f.node = node;
   f.program = program;
@@ -768,11 +792,14 @@ __attribute__((always_inline)) inline bool PitWriter::push_program(const Node* n
       call_routine(*this, f, kPitRoutinesTables, kPitRoutineTablesCount, program[0].a);
     // A routine that leaves only the walk of every child: the frame goes
     // at once for a node of one child or none.
-    if (f.ip == f.program && walks_all_alone(f.ip)) {
+    if (f.ip == f.program && f.ip[0].op == OP_CHILDREN && (f.ip[1].op == OP_END || walks_closes(f.ip))) {
       const Node* first = node->GetFirstChildNode();
       if (first == nullptr || first->GetNextSibling() == nullptr) {
         pop_quietly();
-        only = first;
+        if (f.ip[1].op == OP_END)
+          only = first;
+        else
+          close_after(first, only);
         return false;
       }
     }
@@ -1039,7 +1066,11 @@ static inline const Node* skip_tokens(PitFrame& f) {
 void PitWriter::Run(const Node* root) {
   m_top = m_base;
   m_base->closes_after_child = 0;
-  push_node(root);
+  if (!push_node(root)) {
+    // The root written without a frame: the closes it left are due.
+    for (; m_base->closes_after_child > 0; --m_base->closes_after_child) Close();
+    return;
+  }
   // Cancelling is looked for every few children walked: a cancelled tree is
   // abandoned whatever it holds.
   unsigned int until_check = 0;
