@@ -714,6 +714,30 @@ __attribute__((always_inline)) inline PitFrame& PitWriter::new_frame() {
   return f;
 }
 
+// Tokens other than identifiers: their nodes have no program.
+static inline bool is_plain_token(const Node* n) {
+  return n->m_id - 10001u <= 39999u - 10001u && n->m_id - 10062u > 10073u - 10062u;
+}
+
+// Whether at most one of the children from `first` on writes anything as
+// the walk of them would (with the token output off, plain tokens write
+// nothing); that child, or null, in `child`.
+__attribute__((always_inline)) inline bool PitWriter::one_writer(const Node* first, const Node*& child) const {
+  if (first == nullptr || first->GetNextSibling() == nullptr) {
+    child = first;
+    return true;
+  }
+  if (TokenOutput()) return false;
+  const Node* found = nullptr;
+  for (const Node* c = first; c != nullptr; c = c->GetNextSibling()) {
+    if (is_plain_token(c)) continue;
+    if (found != nullptr) return false;
+    found = c;
+  }
+  child = found;
+  return true;
+}
+
 // Whether a program is the open of its element, the walk of every child
 // and the close, or (walks_closes) the walk and the close alone.
 static inline bool walks_closes(const PitStep* program) {
@@ -751,14 +775,8 @@ __attribute__((always_inline)) inline bool PitWriter::push_program(const Node* n
   const PitOp op = program[0].op;
   if (op == OP_CHILDREN) {
     const Node* first = node->GetFirstChildNode();
-    if (program[1].op == OP_END) {
-      // Without children such a program would end at once.
-      if (first == nullptr) return false;
-      if (first->GetNextSibling() == nullptr) {
-        only = first;
-        return false;
-      }
-    }
+    // Without a child that writes anything such a program would end at once.
+    if (program[1].op == OP_END && one_writer(first, only)) return false;
     PitFrame& f = new_frame();
     f.node = node;
     f.program = program;
@@ -767,10 +785,10 @@ __attribute__((always_inline)) inline bool PitWriter::push_program(const Node* n
     return true;
   }
   if (op == OP_OPEN && opens_walks_closes(program)) {
-    const Node* first = node->GetFirstChildNode();
-    if (first == nullptr || first->GetNextSibling() == nullptr) {
+    const Node* one;
+    if (one_writer(node->GetFirstChildNode(), one)) {
       Open(program[0].a, node);
-      close_after(first, only);
+      close_after(one, only);
       return false;
     }
   }
@@ -790,16 +808,16 @@ __attribute__((always_inline)) inline bool PitWriter::push_program(const Node* n
       call_routine(*this, f, kPitRoutines, kPitRoutineCount, program[0].a);
     else
       call_routine(*this, f, kPitRoutinesTables, kPitRoutineTablesCount, program[0].a);
-    // A routine that leaves only the walk of every child: the frame goes
-    // at once for a node of one child or none.
+    // A routine that leaves only the walk of every child (and the close):
+    // the frame goes at once for a node of one child that writes or none.
     if (f.ip == f.program && f.ip[0].op == OP_CHILDREN && (f.ip[1].op == OP_END || walks_closes(f.ip))) {
-      const Node* first = node->GetFirstChildNode();
-      if (first == nullptr || first->GetNextSibling() == nullptr) {
+      const Node* one;
+      if (one_writer(node->GetFirstChildNode(), one)) {
         pop_quietly();
         if (f.ip[1].op == OP_END)
-          only = first;
+          only = one;
         else
-          close_after(first, only);
+          close_after(one, only);
         return false;
       }
     }
@@ -814,11 +832,7 @@ __attribute__((always_inline)) inline bool PitWriter::push_program(const Node* n
 __attribute__((always_inline)) inline bool PitWriter::push_walk(const Node* node, const PitStep* program,
                                                                const Node*& only) {
   const Node* first = node->GetFirstChildNode();
-  if (first == nullptr) return false;
-  if (first->GetNextSibling() == nullptr) {
-    only = first;
-    return false;
-  }
+  if (one_writer(first, only)) return false;
   PitFrame& f = new_frame();
   f.node = node;
   f.program = program;
@@ -1024,11 +1038,6 @@ __attribute__((always_inline)) inline bool PitWriter::run_steps(PitFrame& f) {
     if (!step(f)) return false;
   } while (f.walk_next == nullptr);
   return true;
-}
-
-// Tokens other than identifiers: their nodes have no program.
-static inline bool is_plain_token(const Node* n) {
-  return n->m_id - 10001u <= 39999u - 10001u && n->m_id - 10062u > 10073u - 10062u;
 }
 
 // With the token output on: the token `child` and the tokens after it

@@ -107,6 +107,7 @@ class PitWriter {
   const Node* write_tokens(PitFrame& f, const Node* child);
   void pop_quietly();
   void close_after(const Node* first, const Node*& only);
+  bool one_writer(const Node* first, const Node*& child) const;
   // Runs one step of the frame; false when its program ended.
   bool step(PitFrame& f);
   // Runs the frame's steps until one schedules a child walk (true) or the
