@@ -112,7 +112,7 @@ void write_tree(Chunk& chunk, Pit* pit) {
   pit->NewElement_PARSEINFO_Kept(flagtext, encoding_text(chunk));
   unsigned int language = chunk.GetLanguage();
   if (app_GeneratedParseInfoVersionIsValid(version, language)) {
-    pit->NewElement(PIE_CHUNK, nullptr);
+    pit->NewElementInline(PIE_CHUNK, nullptr);
     pit->AddStaticAttribute(PIA_status, chunk.GetFirstError() != nullptr ? "with_errors" : "ok");
     // The chunk type names are a constant table.
     const char* type = ChunktypeName(chunk.m_type);
@@ -258,7 +258,7 @@ Pit* Chunk::CreatePIT(unsigned int version, unsigned long flags) { return create
 unsigned int Chunk::put_chunker_and_AST_messages_into_PIT(Pit* pit, unsigned long first, unsigned long last) {
   unsigned int count = ChunkerMessages().GetCount() + SyntaxMessages().GetCount();
   if (count == 0 || pit == nullptr) return 0;
-  pit->NewElement(PIE_MESSAGES, nullptr);
+  pit->NewElementInline(PIE_MESSAGES, nullptr);
   // The count in decimal from a buffer on the stack (the text is copied).
   char digits[16];
   char* d = digits + sizeof digits;
