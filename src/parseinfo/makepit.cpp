@@ -791,6 +791,16 @@ __attribute__((always_inline)) inline bool PitWriter::push_program(const Node* n
       close_after(one, only);
       return false;
     }
+  } else if (op == OP_OPEN && program[1].op == OP_ATTR_TEXT && (program[1].a & PIT_REPLACE) == 0 &&
+             walks_closes(program + 2)) {
+    // The same with a text attribute between (a name's element and value).
+    const Node* one;
+    if (one_writer(node->GetFirstChildNode(), one)) {
+      Open(program[0].a, node);
+      TextAttribute(program[1].a, PitChild(node, program[1].b));
+      close_after(one, only);
+      return false;
+    }
   }
   PitFrame& f = new_frame();
   f.node = node;
