@@ -812,25 +812,36 @@ __attribute__((always_inline)) inline bool PitWriter::push_program(const Node* n
     if (f.ip->op == OP_CHILDREN) {
       walk_all(f, node->GetFirstChildNode());
       ++f.ip;
+      return true;
     }
-  } else if (op == OP_ROUTINE || op == OP_ROUTINE_TABLES) {
-    if (op == OP_ROUTINE)
-      call_routine(*this, f, kPitRoutines, kPitRoutineCount, program[0].a);
+  }
+  // A routine step, first or after the open, runs at once, as the frame's
+  // first round would run it.
+  if (f.ip->op == OP_ROUTINE)
+    call_routine(*this, f, kPitRoutines, kPitRoutineCount, f.ip->a);
+  else if (f.ip->op == OP_ROUTINE_TABLES)
+    call_routine(*this, f, kPitRoutinesTables, kPitRoutineTablesCount, f.ip->a);
+  else
+    return true;
+  // What the routine leaves, when it scheduled no walk: the program's end,
+  // the close, or the walk of every child (and the close) of a node of one
+  // child that writes or none goes without the frame.
+  if (f.walk_next != nullptr) return true;
+  const PitStep* ip = f.ip;
+  if (ip[0].op == OP_CHILDREN && (ip[1].op == OP_END || walks_closes(ip))) {
+    const Node* one;
+    if (!one_writer(node->GetFirstChildNode(), one)) return true;
+    pop_quietly();
+    if (ip[1].op == OP_END)
+      only = one;
     else
-      call_routine(*this, f, kPitRoutinesTables, kPitRoutineTablesCount, program[0].a);
-    // A routine that leaves only the walk of every child (and the close):
-    // the frame goes at once for a node of one child that writes or none.
-    if (f.ip == f.program && f.ip[0].op == OP_CHILDREN && (f.ip[1].op == OP_END || walks_closes(f.ip))) {
-      const Node* one;
-      if (one_writer(node->GetFirstChildNode(), one)) {
-        pop_quietly();
-        if (f.ip[1].op == OP_END)
-          only = one;
-        else
-          close_after(one, only);
-        return false;
-      }
-    }
+      close_after(one, only);
+    return false;
+  }
+  if (ip[0].op == OP_END || (ip[0].op == OP_CLOSE && ip[1].op == OP_END)) {
+    pop_quietly();
+    if (ip[0].op == OP_CLOSE) Close();
+    return false;
   }
   return true;
 }
