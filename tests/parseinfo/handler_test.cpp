@@ -160,6 +160,34 @@ TEST(Handlers, TextInPlaceIsTheRebuiltText) {
   }
 }
 
+// Elements of nodes written without frames of their own (one child that
+// writes, or none) close where their frames would have: after the child,
+// before the next sibling, the root's last.
+TEST(Handlers, ElementsOfOneWritingChildCloseInPlace) {
+  Doc d(10);
+  Node* root = d.node(RPN_Select, {d.tok(RPT_SELECT, "SELECT"),
+                                   d.node(RPN_SelectItem, {d.node(RPN_SelectItem, {qname(d, "a")})}),
+                                   d.tok(RPT_Comma, ","), d.node(RPN_SelectItem, {}),
+                                   d.node(RPN_SelectItem, {d.tok(RPT_LeftParen, "("), qname(d, "b")})});
+  const std::string items =
+      "<SELECT_ITEM><SELECT_ITEM><QNAME value=\"a\"><IDENTIFIER value=\"a\" /></QNAME></SELECT_ITEM></SELECT_ITEM>"
+      "<SELECT_ITEM />";
+  EXPECT_EQ(d.xml(root, 32, 0), "<SELECT>" + items +
+                                    "<SELECT_ITEM><QNAME value=\"b\"><IDENTIFIER value=\"b\" /></QNAME></SELECT_ITEM>"
+                                    "</SELECT>");
+  // The root alone, of one child: its close comes last.
+  Node* lone = d.node(RPN_Select, {d.node(RPN_SelectItem, {qname(d, "c")})});
+  EXPECT_EQ(d.xml(lone, 32, 0),
+            "<SELECT><SELECT_ITEM><QNAME value=\"c\"><IDENTIFIER value=\"c\" /></QNAME></SELECT_ITEM></SELECT>");
+  // With the token output on the tokens write: the item of a parenthesis
+  // and a name keeps both in its element.
+  std::string tokens = d.xml(root, 32, LANGUAGE_TOKENS | WITHOUT_TOKEN_LOCATION);
+  EXPECT_NE(tokens.find("<SELECT_ITEM><TOKEN value=\"(\" /><QNAME value=\"b\"><IDENTIFIER value=\"b\" /></QNAME>"
+                        "</SELECT_ITEM></SELECT>"),
+            std::string::npos)
+      << tokens;
+}
+
 TEST(Handlers, LiteralsAndOldForms) {
   Doc d(10);
   Node* lit = d.node(RPN_Expr, {d.tok(RPT_StringLiteral, "'x y'")}, 209);
