@@ -1,6 +1,7 @@
 // Chunk parse info: the trees per version and flags, the root and chunk
 // elements, tokens after the tree and the messages, and the XML text.
 #include <cstdio>
+#include <cstring>
 #include <initializer_list>
 
 #include "base/language_names.h"
@@ -71,6 +72,19 @@ const char* declared_encoding(const Chunk& chunk) {
   return chunk.m_chunklist != nullptr ? static_cast<const char*>(chunk.m_chunklist->m_encoding_name) : nullptr;
 }
 
+// The two lower-case hexadecimal digits of each byte value.
+struct HexPairs {
+  char text[512];
+  constexpr HexPairs() : text() {
+    const char digits[] = "0123456789abcdef";
+    for (int b = 0; b < 256; ++b) {
+      text[2 * b] = digits[b >> 4];
+      text[2 * b + 1] = digits[b & 0xf];
+    }
+  }
+};
+constexpr HexPairs kHexPairs;
+
 // The tree's elements: the root and chunk elements, the node walk, the
 // tokens after it and the messages.
 void write_tree(Chunk& chunk, Pit* pit) {
@@ -80,10 +94,10 @@ void write_tree(Chunk& chunk, Pit* pit) {
   char flagtext[32];
   static const char kHex[] = "0123456789abcdef";
   if (flags <= 0xffffffffUL) {
-    // The usual flags: eight digits, each from its place.
+    // The usual flags: eight digits, two from each byte.
     flagtext[0] = '0';
     flagtext[1] = 'x';
-    for (int i = 0; i < 8; ++i) flagtext[2 + i] = kHex[(flags >> (28 - 4 * i)) & 0xf];
+    for (int i = 0; i < 4; ++i) std::memcpy(flagtext + 2 + 2 * i, kHexPairs.text + 2 * ((flags >> (24 - 8 * i)) & 0xff), 2);
     flagtext[10] = 0;
   } else {
     char digits[16];
@@ -98,17 +112,18 @@ void write_tree(Chunk& chunk, Pit* pit) {
   pit->NewElement_PARSEINFO_Kept(flagtext, encoding_text(chunk));
   unsigned int language = chunk.GetLanguage();
   if (app_GeneratedParseInfoVersionIsValid(version, language)) {
-    pit->NewElement(PIE_CHUNK, nullptr);
+    pit->NewElementInline(PIE_CHUNK, nullptr);
     pit->AddStaticAttribute(PIA_status, chunk.GetFirstError() != nullptr ? "with_errors" : "ok");
     // The chunk type names are a constant table.
     const char* type = ChunktypeName(chunk.m_type);
     pit->AddStaticAttribute(PIA_type, type);
     if (version < 32 || (language == 10 && chunk.m_type == CHUNKTYPE_SQLPLUS))
       pit->AddStaticAttribute(PIA_content, type);
-    pit->AddAttribute(PIA_line, chunk.m_start_line);
-    pit->AddAttribute(PIA_col, chunk.m_start_col);
-    pit->AddAttribute(PIA_size, chunk.GetCharSize());
-    pit->AddAttribute(PIA_offset, chunk.GetSourceCharOffset());
+    // The location in one reservation of slots.
+    static const unsigned int kLocationIds[4] = {PIA_line, PIA_col, PIA_size, PIA_offset};
+    const int location[4] = {static_cast<int>(chunk.m_start_line), static_cast<int>(chunk.m_start_col),
+                             static_cast<int>(chunk.GetCharSize()), static_cast<int>(chunk.GetSourceCharOffset())};
+    pit->AddIntegerAttributes(kLocationIds, location, 4);
     if (chunk.m_root != nullptr) {
       long long start = timing_Ticks();
       PitWriteNode(*pit, chunk.m_root);
@@ -243,7 +258,7 @@ Pit* Chunk::CreatePIT(unsigned int version, unsigned long flags) { return create
 unsigned int Chunk::put_chunker_and_AST_messages_into_PIT(Pit* pit, unsigned long first, unsigned long last) {
   unsigned int count = ChunkerMessages().GetCount() + SyntaxMessages().GetCount();
   if (count == 0 || pit == nullptr) return 0;
-  pit->NewElement(PIE_MESSAGES, nullptr);
+  pit->NewElementInline(PIE_MESSAGES, nullptr);
   // The count in decimal from a buffer on the stack (the text is copied).
   char digits[16];
   char* d = digits + sizeof digits;
@@ -275,12 +290,14 @@ unsigned long Chunk::estimated_xml_size(unsigned long flags) const {
   if ((flags & WITHOUT_TOKEN_LOCATION) != 0) per_token /= 2;
   unsigned long factor = 3;
   if ((flags & WITHOUT_NODES) == 0) {
-    bool elements = (LanguageProperties(GetLanguage()) & 0x04) != 0;
+    const unsigned int language = GetLanguage();
+    bool elements = (LanguageProperties(language) & 0x04) != 0;
     if (!elements && m_root != nullptr) {
       for (const Node* n = m_root; n != nullptr; n = m_root->NextInSubtree(n, true)) {
         if (n->m_id != RPN_STMT) continue;
         const Node* first = n->GetFirstChildNode();
-        elements = first != nullptr && PIT_ImplementationTable::IsImplemented(first->m_id, this);
+        elements = first != nullptr &&
+                   PIT_ImplementationTable::IsImplemented(first->m_id, language, GetEffectiveParseInfoVersion());
         break;
       }
     }

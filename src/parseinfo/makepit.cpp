@@ -82,6 +82,81 @@ RowChoices* row_choices_for(uint32_t langbit, unsigned int version) {
 
 bool is_trailing_comment(unsigned int kind) { return kind >= 10024 && kind <= 10030; }
 
+// The token kinds after which a node's rebuilt text has a line end.
+inline bool ends_in_line_end(unsigned int kind) {
+  return kind == 10016 || kind == 10017 || kind == 10025 || kind == 10026;
+}
+
+// The word bytes of the rebuild's blank rule (Node::RebuildTextInto).
+struct RebuildWordBytes {
+  bool is[256];
+  constexpr RebuildWordBytes() : is() {
+    for (unsigned int c = 0; c < 256; ++c)
+      is[c] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '*' || c == '$' ||
+              c == '@' || c == '#' || c == '_' || c >= 128;
+  }
+};
+constexpr RebuildWordBytes kRebuildWordBytes;
+
+// Whether the rebuild puts a blank between two tokens whose texts start
+// with `p` and `c`, where the two bytes alone tell: 1 a blank, 0 none, -1
+// not told (the language's and batch rules decide).
+inline int rebuilt_blank(unsigned char p, unsigned char c) {
+  const bool pw = kRebuildWordBytes.is[p];
+  const bool cw = kRebuildWordBytes.is[c];
+  if (pw && cw) return p != '@' && c != '@' ? 1 : -1;
+  if (pw) return c != ':' ? 0 : -1;
+  if (p == ',') return c != ',' ? 1 : 0;
+  if (p == ';') return -1;
+  if (p == '"' || p == '\'' || p == '`') return p == c ? 1 : 0;
+  return 0;
+}
+
+const char* tokens_in_place(const Token* first, const Token* last, const char* begin, const char* end,
+                            unsigned long& length);
+
+}  // namespace
+
+const char* PitTextInPlace(const Node* node, const char* begin, const char* end, unsigned long& length) {
+  const Token* first = node->m_first;
+  if (first == nullptr) return nullptr;
+  const Token* last = node->m_last;
+  if (node->IsTokenNode() || (first == last && !ends_in_line_end(first->m_id))) {
+    length = first->m_textlen;
+    return first->m_text;
+  }
+  return tokens_in_place(first, last, begin, end, length);
+}
+
+namespace {
+
+// PitTextInPlace's way for a node of several tokens (or of a line comment).
+__attribute__((noinline)) const char* tokens_in_place(const Token* first, const Token* last, const char* begin,
+                                                      const char* end, unsigned long& length) {
+  const char* text = first->m_text;
+  if (last == nullptr || text == nullptr || first->m_textlen == 0 || text < begin || text >= end) return nullptr;
+  unsigned char p = static_cast<unsigned char>(text[0]);
+  for (const Token* t = first; t != last;) {
+    if (ends_in_line_end(t->m_id)) return nullptr;
+    const Token* n = t->GetNextToken();
+    if (n == nullptr || n->m_textlen == 0 || n->m_text == nullptr) return nullptr;
+    const char* after = t->m_text + t->m_textlen;
+    const unsigned char c = static_cast<unsigned char>(n->m_text[0]);
+    const int blank = rebuilt_blank(p, c);
+    if (blank == 0) {
+      if (n->m_text != after) return nullptr;
+    } else if (blank < 0 || n->m_text != after + 1 || after >= end || *after != ' ') {
+      return nullptr;
+    }
+    p = c;
+    t = n;
+  }
+  const char* stop = last->m_text + last->m_textlen;
+  if (ends_in_line_end(last->m_id) || stop > end) return nullptr;
+  length = static_cast<unsigned long>(stop - text);
+  return text;
+}
+
 const PitStep kProgWalk[] = {{OP_CHILDREN, 0, 0}, {OP_END, 0, 0}};
 
 }  // namespace
@@ -392,11 +467,30 @@ void PitWriter::Unimplemented(const Node* node) {
   Tokens(node);
 }
 
+void PitWriter::TextAttribute(unsigned int id, const Node* of) {
+  const Token* first = of != nullptr ? of->m_first : nullptr;
+  if (first == nullptr || pit.GetCurrent() == nullptr) {
+    pit.AddAttribute(id, of);
+    return;
+  }
+  const Token* last = of->m_last;
+  if (of->IsTokenNode() || (first == last && !ends_in_line_end(first->m_id))) {
+    pit.AddAttributeInline(id, first->m_text, first->m_textlen);
+    return;
+  }
+  unsigned long length = 0;
+  const char* text = tokens_in_place(first, last, chunk->m_text.text, chunk->m_text.text + chunk->m_text.length, length);
+  if (text != nullptr)
+    pit.AddAttributeInline(id, text, length);
+  else
+    pit.AddAttribute(id, of);
+}
+
 void PitWriter::ValuePair(const Node* of) {
   if (of == nullptr) return;
   // The value alone is copied into the tree without a string between.
   if (!Undelimited()) {
-    pit.AddAttribute(PIA_value, of);
+    TextAttribute(PIA_value, of);
     return;
   }
   String text = of->GetRebuildedText();
@@ -620,25 +714,93 @@ __attribute__((always_inline)) inline PitFrame& PitWriter::new_frame() {
   return f;
 }
 
+// Tokens other than identifiers: their nodes have no program.
+static inline bool is_plain_token(const Node* n) {
+  return n->m_id - 10001u <= 39999u - 10001u && n->m_id - 10062u > 10073u - 10062u;
+}
+
+// Whether at most one of the children from `first` on writes anything as
+// the walk of them would (with the token output off, plain tokens write
+// nothing); that child, or null, in `child`.
+__attribute__((always_inline)) inline bool PitWriter::one_writer(const Node* first, const Node*& child) const {
+  if (first == nullptr || first->GetNextSibling() == nullptr) {
+    child = first;
+    return true;
+  }
+  if (TokenOutput()) return false;
+  const Node* found = nullptr;
+  for (const Node* c = first; c != nullptr; c = c->GetNextSibling()) {
+    if (is_plain_token(c)) continue;
+    if (found != nullptr) return false;
+    found = c;
+  }
+  child = found;
+  return true;
+}
+
+// Whether a program is the open of its element, the walk of every child
+// and the close, or (walks_closes) the walk and the close alone.
+static inline bool walks_closes(const PitStep* program) {
+  return program[0].op == OP_CHILDREN && program[1].op == OP_CLOSE && program[2].op == OP_END;
+}
+static inline bool opens_walks_closes(const PitStep* program) {
+  return program[0].op == OP_OPEN && walks_closes(program + 1);
+}
+
+// The close of an element opened for a node of one child (`first`) or
+// none, whose program would walk that child and close: without a child at
+// once, else left to the frame on top (the frame below the node's, had it
+// one), due with its own once the child, which takes the node's place
+// (`only`), is written.
+__attribute__((always_inline)) inline void PitWriter::close_after(const Node* first, const Node*& only) {
+  if (first == nullptr) {
+    Close();
+    return;
+  }
+  ++m_top->closes_after_child;
+  only = first;
+}
+
 // A frame for the node's program; none for a missing program (it would
-// end at once). True when a frame was pushed.
+// end at once). True when a frame was pushed; false with `only` set when
+// the program comes to walking the node's one child alone (and closing
+// its element, see close_after), which is then written in the node's place.
 // A program that starts with the open of its element or a walk of every
 // child (or both), or with a routine of the first or the table routines
 // (the most frequent starts), has those steps done here: the frame starts
 // on the step after them, as running them would leave it.
-__attribute__((always_inline)) inline bool PitWriter::push_program(const Node* node, const PitStep* program) {
+__attribute__((always_inline)) inline bool PitWriter::push_program(const Node* node, const PitStep* program,
+                                                                  const Node*& only) {
   if (program == nullptr) return false;
   const PitOp op = program[0].op;
   if (op == OP_CHILDREN) {
     const Node* first = node->GetFirstChildNode();
-    // Without children such a program that ends there would end at once.
-    if (first == nullptr && program[1].op == OP_END) return false;
+    // Without a child that writes anything such a program would end at once.
+    if (program[1].op == OP_END && one_writer(first, only)) return false;
     PitFrame& f = new_frame();
     f.node = node;
     f.program = program;
     walk_all(f, first);
     f.ip = program + 1;
     return true;
+  }
+  if (op == OP_OPEN && opens_walks_closes(program)) {
+    const Node* one;
+    if (one_writer(node->GetFirstChildNode(), one)) {
+      Open(program[0].a, node);
+      close_after(one, only);
+      return false;
+    }
+  } else if (op == OP_OPEN && program[1].op == OP_ATTR_TEXT && (program[1].a & PIT_REPLACE) == 0 &&
+             walks_closes(program + 2)) {
+    // The same with a text attribute between (a name's element and value).
+    const Node* one;
+    if (one_writer(node->GetFirstChildNode(), one)) {
+      Open(program[0].a, node);
+      TextAttribute(program[1].a, PitChild(node, program[1].b));
+      close_after(one, only);
+      return false;
+    }
   }
   PitFrame& f = new_frame();
   f.node = node;
@@ -650,21 +812,48 @@ __attribute__((always_inline)) inline bool PitWriter::push_program(const Node* n
     if (f.ip->op == OP_CHILDREN) {
       walk_all(f, node->GetFirstChildNode());
       ++f.ip;
+      return true;
     }
-  } else if (op == OP_ROUTINE) {
-    call_routine(*this, f, kPitRoutines, kPitRoutineCount, program[0].a);
-  } else if (op == OP_ROUTINE_TABLES) {
-    call_routine(*this, f, kPitRoutinesTables, kPitRoutineTablesCount, program[0].a);
+  }
+  // A routine step, first or after the open, runs at once, as the frame's
+  // first round would run it.
+  if (f.ip->op == OP_ROUTINE)
+    call_routine(*this, f, kPitRoutines, kPitRoutineCount, f.ip->a);
+  else if (f.ip->op == OP_ROUTINE_TABLES)
+    call_routine(*this, f, kPitRoutinesTables, kPitRoutineTablesCount, f.ip->a);
+  else
+    return true;
+  // What the routine leaves, when it scheduled no walk: the program's end,
+  // the close, or the walk of every child (and the close) of a node of one
+  // child that writes or none goes without the frame.
+  if (f.walk_next != nullptr) return true;
+  const PitStep* ip = f.ip;
+  if (ip[0].op == OP_CHILDREN && (ip[1].op == OP_END || walks_closes(ip))) {
+    const Node* one;
+    if (!one_writer(node->GetFirstChildNode(), one)) return true;
+    pop_quietly();
+    if (ip[1].op == OP_END)
+      only = one;
+    else
+      close_after(one, only);
+    return false;
+  }
+  if (ip[0].op == OP_END || (ip[0].op == OP_CLOSE && ip[1].op == OP_END)) {
+    pop_quietly();
+    if (ip[0].op == OP_CLOSE) Close();
+    return false;
   }
   return true;
 }
 
 // A node whose program only walks its children: the frame starts with the
 // walk its first step would schedule, on that step's successor. A node
-// without children gets no frame: its program would end at once.
-__attribute__((always_inline)) inline bool PitWriter::push_walk(const Node* node, const PitStep* program) {
+// without children gets no frame: its program would end at once; one of a
+// single child has that child written in its place (`only`).
+__attribute__((always_inline)) inline bool PitWriter::push_walk(const Node* node, const PitStep* program,
+                                                               const Node*& only) {
   const Node* first = node->GetFirstChildNode();
-  if (first == nullptr) return false;
+  if (one_writer(first, only)) return false;
   PitFrame& f = new_frame();
   f.node = node;
   f.program = program;
@@ -674,38 +863,49 @@ __attribute__((always_inline)) inline bool PitWriter::push_walk(const Node* node
 }
 
 // The node walk: grammar nodes run their handler's program, identifiers and
-// tokens are written at once, anything else walks its children.
+// tokens are written at once, anything else walks its children. A node
+// whose program walks its one child alone is passed over for that child.
 __attribute__((always_inline)) inline bool PitWriter::push_node(const Node* node) {
-  if (node == nullptr || node->IsAutoCompletionGhostNode()) return false;
-  unsigned int kind = node->m_id;
-  if (kind > 40000) {
-    const PitRow* row = find_row(*this, node);
-    return row != nullptr ? push_program(node, row->program) : push_walk(node, kProgTransparent);
-  } else if (kind >= 10062 && kind <= 10073) {
-    pit.NewElementInline(PIE_IDENTIFIER, node);
-    const Token* first = node->m_first;
-    if (Located() && first != nullptr) {
-      add_node_location(pit, static_cast<int>(first->m_line), static_cast<int>(first->CharCol()),
-                        static_cast<int>(first->CharOffset()),
-                        static_cast<int>(node->GetCharSizeWithTrailingComments()));
-    }
-    if (node->GetDecl() != 0) pit.AddAttribute(PIA_def, node->GetDecl());
-    if (first != nullptr) {
-      pit.AddAttributeInline(PIA_value, first->m_text, first->m_textlen);
-      if (Undelimited()) {
-        String text(first->m_text, first->m_textlen);
-        pit.AddAttribute(PIA_undelimited_value, static_cast<const char*>(text.Undelimited()));
+  for (;;) {
+    if (node == nullptr || node->IsAutoCompletionGhostNode()) return false;
+    unsigned int kind = node->m_id;
+    const Node* only = nullptr;
+    if (kind > 40000) {
+      const PitRow* row = find_row(*this, node);
+      if (row != nullptr ? push_program(node, row->program, only) : push_walk(node, kProgTransparent, only))
+        return true;
+    } else if (kind >= 10062 && kind <= 10073) {
+      pit.NewElementInline(PIE_IDENTIFIER, node);
+      const Token* first = node->m_first;
+      if (Located() && first != nullptr) {
+        add_node_location(pit, static_cast<int>(first->m_line), static_cast<int>(first->CharCol()),
+                          static_cast<int>(first->CharOffset()),
+                          static_cast<int>(node->GetCharSizeWithTrailingComments()));
       }
+      if (node->GetDecl() != 0) pit.AddAttribute(PIA_def, node->GetDecl());
+      if (first != nullptr) {
+        pit.AddAttributeInline(PIA_value, first->m_text, first->m_textlen);
+        if (Undelimited()) {
+          String text(first->m_text, first->m_textlen);
+          pit.AddAttribute(PIA_undelimited_value, static_cast<const char*>(text.Undelimited()));
+        }
+      }
+      FirstToken(node);
+      pit.EndElement();
+      return false;
+    } else if (kind >= 10001 && kind <= 39999) {
+      FirstToken(node);
+      return false;
+    } else if (push_walk(node, kProgWalk, only)) {
+      return true;
     }
-    FirstToken(node);
-    pit.EndElement();
-  } else if (kind >= 10001 && kind <= 39999) {
-    FirstToken(node);
-  } else {
-    return push_walk(node, kProgWalk);
+    if (only == nullptr) return false;
+    node = only;
   }
-  return false;
 }
+
+// The top frame dropped, asking for no closes (it wrote nothing yet).
+__attribute__((always_inline)) inline void PitWriter::pop_quietly() { --m_top; }
 
 __attribute__((always_inline)) inline void PitWriter::pop() {
   PitFrame& parent = *--m_top;
@@ -790,7 +990,7 @@ __attribute__((always_inline)) inline bool PitWriter::step(PitFrame& f) {
       if (s.a & PIT_REPLACE)
         pit.AddOrReplaceAttribute(s.a & ~PIT_REPLACE, PitChild(node, s.b));
       else
-        pit.AddAttribute(s.a, PitChild(node, s.b));
+        TextAttribute(s.a, PitChild(node, s.b));
       break;
     case OP_ATTR_LOWER:
       if (s.a & PIT_REPLACE)
@@ -861,10 +1061,46 @@ __attribute__((always_inline)) inline bool PitWriter::run_steps(PitFrame& f) {
   return true;
 }
 
+// With the token output on: the token `child` and the tokens after it
+// among the frame's children written at once, as the node walk writes them
+// (a ghost token's node writes nothing); the next child of another kind,
+// or null when the walk ended.
+__attribute__((always_inline)) inline const Node* PitWriter::write_tokens(PitFrame& f, const Node* child) {
+  do {
+    const Token* first = child->m_first;
+    if (first != nullptr && first->m_textlen != 0) {
+      TokenPIT(pit, first, child);
+      following_comments(pit, first, child);
+    }
+    child = f.walk_next;
+    if (child == nullptr) return nullptr;
+    f.walk_next = child == f.walk_stop ? nullptr : child->GetNextSibling();
+    f.last_walked = child;
+  } while (is_plain_token(child));
+  return child;
+}
+
+// The children after the frame's last walked one up to the next that is
+// no plain token (null when the walk ends there), passed over.
+static inline const Node* skip_tokens(PitFrame& f) {
+  const Node* child;
+  do {
+    child = f.walk_next;
+    if (child == nullptr) return nullptr;
+    f.walk_next = child == f.walk_stop ? nullptr : child->GetNextSibling();
+    f.last_walked = child;
+  } while (is_plain_token(child));
+  return child;
+}
+
 void PitWriter::Run(const Node* root) {
   m_top = m_base;
   m_base->closes_after_child = 0;
-  push_node(root);
+  if (!push_node(root)) {
+    // The root written without a frame: the closes it left are due.
+    for (; m_base->closes_after_child > 0; --m_base->closes_after_child) Close();
+    return;
+  }
   // Cancelling is looked for every few children walked: a cancelled tree is
   // abandoned whatever it holds.
   unsigned int until_check = 0;
@@ -891,19 +1127,32 @@ void PitWriter::Run(const Node* root) {
       int closes = each(*this, *f, child);
       if (closes < 0) continue;
       f->closes_after_child = closes;
-    } else if (!token_output) {
-      // Tokens other than identifiers write nothing while the token output
-      // is off: the walk passes over them at once.
-      while (child->m_id - 10001u <= 39999u - 10001u && child->m_id - 10062u > 10073u - 10062u) {
-        child = f->walk_next;
-        if (child == nullptr) break;
-        f->walk_next = child == f->walk_stop ? nullptr : child->GetNextSibling();
-        f->last_walked = child;
-      }
+    } else if (is_plain_token(child)) {
+      // Tokens other than identifiers are written at once with the token
+      // output on, else write nothing: the walk passes over them.
+      child = token_output ? write_tokens(*f, child) : skip_tokens(*f);
       if (child == nullptr) continue;
     }
     const PitStep* program = f->child_program;
-    bool pushed = program != nullptr ? push_program(child, program) : push_node(child);
+    if (f->walk_next == nullptr && program == nullptr) {
+      // The frame's last child, with only closes (or nothing) left of its
+      // program and none asked for after the child: the frame goes before
+      // the child is written, its closes left to the frame below, due once
+      // the child is written (a close is a close, whichever frame asks).
+      const PitStep* ip = f->ip;
+      const int closes = ip->op == OP_END ? 0 : ip->op == OP_CLOSE && ip[1].op == OP_END ? 1 : -1;
+      if (closes >= 0 && f->closes_after_child == 0) {
+        f = --m_top;
+        f->closes_after_child += closes;
+      }
+    }
+    bool pushed;
+    if (program != nullptr) {
+      const Node* only = nullptr;
+      pushed = push_program(child, program, only) || (only != nullptr && push_node(only));
+    } else {
+      pushed = push_node(child);
+    }
     if (pushed) {
       // The child's frame runs its steps at once, as the next round would.
       if (m_top->walk_next == nullptr && !run_steps(*m_top)) pop();

@@ -106,7 +106,7 @@ unsigned long replace_place_holders(const char* text, unsigned long length, cons
 }
 
 void add_text_element(Pit& pit, unsigned int id, const char* text, unsigned long length) {
-  pit.NewElement(id, nullptr);
+  pit.NewElementInline(id, nullptr);
   pit.AddText(text, length);
   pit.EndElement();
 }
@@ -120,7 +120,7 @@ void add_text_element(Pit& pit, unsigned int id, const char* text, unsigned long
 // made blanks), put together in one pass each. Each text ends at its first
 // NUL byte, as a C text.
 void Message::AddPIT(Pit& pit) const {
-  pit.NewElement(PIE_MESSAGE, nullptr);
+  pit.NewElementInline(PIE_MESSAGE, nullptr);
   {
     String severity = GetSeverityString();
     const char* s = severity.data();
@@ -174,7 +174,7 @@ void Message::AddPIT(Pit& pit) const {
   }
   if (!m_errortoken.IsEmpty()) add_text_element(pit, PIE_ERROR_TOKEN, m_errortoken, m_errortoken.length());
   if (ordered.HasList()) {
-    pit.NewElement(PIE_EXPECTED_TOKENS, nullptr);
+    pit.NewElementInline(PIE_EXPECTED_TOKENS, nullptr);
     pit.AddLeafList(PIE_EXPECTED_TOKEN, PIA_value, PIE_SEPARATOR, ordered.Entries(), ordered.Lengths(),
                     ordered.Count());
     pit.EndElement();

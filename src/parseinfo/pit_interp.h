@@ -66,6 +66,9 @@ class PitWriter {
   void TokenOutputOf(const Node* node);
   void FirstToken(const Node* node);
   void Unimplemented(const Node* node);
+  // A text attribute of the node's rebuilt text (Pit::AddAttribute's), read
+  // in place when the text lies in the chunk's text as it is rebuilt.
+  void TextAttribute(unsigned int id, const Node* of);
   void ValuePair(const Node* of);
   void TokenValuePair(const Node* node);
   void LiteralFor(const Node* node, const Node* child, const char* type);
@@ -92,14 +95,19 @@ class PitWriter {
   RowChoices* row_choices = nullptr;
 
  private:
-  // Each true when a frame was pushed (false: the node is written).
+  // Each true when a frame was pushed (false: the node is written, or for
+  // the last two, its one child is to be written in its place: `only`).
   bool push_node(const Node* node);
-  bool push_program(const Node* node, const PitStep* program);
+  bool push_program(const Node* node, const PitStep* program, const Node*& only);
   // `program` is one that walks all children and ends (kProgTransparent).
-  bool push_walk(const Node* node, const PitStep* program);
+  bool push_walk(const Node* node, const PitStep* program, const Node*& only);
   // A fresh frame on top of the stack (the stack grows by doubling).
   PitFrame& new_frame();
   void pop();
+  const Node* write_tokens(PitFrame& f, const Node* child);
+  void pop_quietly();
+  void close_after(const Node* first, const Node*& only);
+  bool one_writer(const Node* first, const Node*& child) const;
   // Runs one step of the frame; false when its program ended.
   bool step(PitFrame& f);
   // Runs the frame's steps until one schedules a child walk (true) or the
@@ -148,6 +156,15 @@ extern const unsigned int kPitEachTablesCount;
 extern const PitStep kProgTransparent[];
 extern const PitStep kProgUnimplemented[];
 extern const PitStep kProgTokens[];
+
+// A node's rebuilt text (Node::RebuildTextInto's) where it lies as it is in
+// the chunk's text from `begin` to `end`: a token node's or one token's
+// (not a line comment's) text, or that of tokens in a row with nothing
+// between where the rebuild puts no blank and one blank where it puts one
+// (as the two tokens' first bytes alone tell), none of them a line comment
+// or empty. Null otherwise (the text must be rebuilt); its length in
+// `length`.
+const char* PitTextInPlace(const Node* node, const char* begin, const char* end, unsigned long& length);
 
 // Child by position: 1 the first, -1 the last, 0 the node itself.
 const Node* PitChild(const Node* node, int position);

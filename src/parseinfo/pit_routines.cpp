@@ -224,10 +224,11 @@ const char* compare_cat(unsigned int code, unsigned int flags) {
 
 const PitStep* expr(PitWriter& w, PitFrame& f) {
   const Node* node = f.node;
-  // The category read once for its code and flags.
+  // The category read once for its code; its flags only by the codes that
+  // test them.
   const NodeCat* category = node->GetCat();
   unsigned int code = category != nullptr ? category->GetName() & 0xfff : 32;
-  unsigned int flags = category != nullptr ? category->GetBits() : 0;
+  const auto flags = [category]() -> unsigned int { return category != nullptr ? category->GetBits() : 0; };
   unsigned int v = w.version;
   if (v <= 29 && code == 225) {
     unsigned int nchildren = node->GetChildCount();
@@ -242,40 +243,40 @@ const PitStep* expr(PitWriter& w, PitFrame& f) {
       w.pit.AddStaticAttribute(PIA_cat, "unknown");
       return kProgUnimplementedClose;
     case 40: case 42: case 43: case 44: case 45: case 46: case 47:
-      return plain_expr(w, node, compare_cat(code, flags));
+      return plain_expr(w, node, compare_cat(code, flags()));
     case 41: return plain_expr(w, node, "evaluate");
     case 48: return plain_expr(w, node, "multiset_except");
     case 49: return plain_expr(w, node, "multiset_intersect");
     case 50: return plain_expr(w, node, "multiset_union");
-    case 100: return plain_expr(w, node, negated(flags, "between", "not_between"));
+    case 100: return plain_expr(w, node, negated(flags(), "between", "not_between"));
     case 101:
-      if (v > 29) return plain_expr(w, node, negated(flags, "exists", "not_exists"));
+      if (v > 29) return plain_expr(w, node, negated(flags(), "exists", "not_exists"));
       w.Open(PIE_EXPR, node);
-      w.pit.AddAttribute(PIA_cat, negated(flags, "exists", "not_exists"));
+      w.pit.AddAttribute(PIA_cat, negated(flags(), "exists", "not_exists"));
       return kProgUnimplementedClose;
-    case 102: return plain_expr(w, node, negated(flags, "in", "not_in"));
-    case 103: return plain_expr(w, node, negated(flags, "like", "not_like"));
-    case 104: return plain_expr(w, node, negated(flags, "likec", "not_likec"));
-    case 105: return plain_expr(w, node, negated(flags, "likei", "not_likei"));
-    case 106: return plain_expr(w, node, negated(flags, "like2", "not_like2"));
-    case 107: return plain_expr(w, node, negated(flags, "like4", "not_like4"));
-    case 108: return plain_expr(w, node, negated(flags, "regexp_like", "not_regexp_like"));
+    case 102: return plain_expr(w, node, negated(flags(), "in", "not_in"));
+    case 103: return plain_expr(w, node, negated(flags(), "like", "not_like"));
+    case 104: return plain_expr(w, node, negated(flags(), "likec", "not_likec"));
+    case 105: return plain_expr(w, node, negated(flags(), "likei", "not_likei"));
+    case 106: return plain_expr(w, node, negated(flags(), "like2", "not_like2"));
+    case 107: return plain_expr(w, node, negated(flags(), "like4", "not_like4"));
+    case 108: return plain_expr(w, node, negated(flags(), "regexp_like", "not_regexp_like"));
     case 109: return plain_expr(w, node, "sounds_like");
     case 111: return plain_expr(w, node, "is_document");
     case 122: return plain_expr(w, node, "is_any");
     case 123: return plain_expr(w, node, "is_present");
-    case 110: return plain_expr(w, node, negated(flags, "is_null", "is_not_null"));
-    case 113: return plain_expr(w, node, negated(flags, "is_true", "is_not_true"));
-    case 114: return plain_expr(w, node, negated(flags, "is_false", "is_not_false"));
-    case 115: return plain_expr(w, node, negated(flags, "is_dangling", "is_not_dangling"));
-    case 116: return plain_expr(w, node, negated(flags, "is_of_type", "is_not_of_type"));
-    case 117: return plain_expr(w, node, negated(flags, "is_member_of", "is_not_member_of"));
-    case 118: return plain_expr(w, node, negated(flags, "is_submultiset_of", "is_not_submultiset_of"));
-    case 119: return plain_expr(w, node, negated(flags, "is_nan", "is_not_nan"));
-    case 120: return plain_expr(w, node, negated(flags, "is_infinite", "is_not_infinite"));
-    case 121: return plain_expr(w, node, negated(flags, "is_a_set", "is_not_a_set"));
-    case 126: return plain_expr(w, node, negated(flags, "is_distinct_from", "is_not_distinct_from"));
-    case 261: return plain_expr(w, node, negated(flags, "is_empty", "is_not_empty"));
+    case 110: return plain_expr(w, node, negated(flags(), "is_null", "is_not_null"));
+    case 113: return plain_expr(w, node, negated(flags(), "is_true", "is_not_true"));
+    case 114: return plain_expr(w, node, negated(flags(), "is_false", "is_not_false"));
+    case 115: return plain_expr(w, node, negated(flags(), "is_dangling", "is_not_dangling"));
+    case 116: return plain_expr(w, node, negated(flags(), "is_of_type", "is_not_of_type"));
+    case 117: return plain_expr(w, node, negated(flags(), "is_member_of", "is_not_member_of"));
+    case 118: return plain_expr(w, node, negated(flags(), "is_submultiset_of", "is_not_submultiset_of"));
+    case 119: return plain_expr(w, node, negated(flags(), "is_nan", "is_not_nan"));
+    case 120: return plain_expr(w, node, negated(flags(), "is_infinite", "is_not_infinite"));
+    case 121: return plain_expr(w, node, negated(flags(), "is_a_set", "is_not_a_set"));
+    case 126: return plain_expr(w, node, negated(flags(), "is_distinct_from", "is_not_distinct_from"));
+    case 261: return plain_expr(w, node, negated(flags(), "is_empty", "is_not_empty"));
     case 124: {
       w.Open(PIE_EXPR, node);
       w.pit.AddStaticAttribute(PIA_cat, "match");
@@ -397,15 +398,15 @@ const PitStep* expr(PitWriter& w, PitFrame& f) {
       return kProgTokensClose;
     }
     case 244:
-      if ((flags & 0x10000000u) != 0) return plain_expr(w, node, "union_all");
-      if ((flags & 0x08000000u) != 0 && w.Is(L_MYSQL) && v > 31) return plain_expr(w, node, "union_distinct");
+      if ((flags() & 0x10000000u) != 0) return plain_expr(w, node, "union_all");
+      if ((flags() & 0x08000000u) != 0 && w.Is(L_MYSQL) && v > 31) return plain_expr(w, node, "union_distinct");
       return plain_expr(w, node, "union");
-    case 245: return plain_expr(w, node, (flags & 0x10000000u) != 0 ? "intersect_all" : "intersect");
-    case 246: return plain_expr(w, node, (flags & 0x10000000u) != 0 ? "minus_all" : "minus");
+    case 245: return plain_expr(w, node, (flags() & 0x10000000u) != 0 ? "intersect_all" : "intersect");
+    case 246: return plain_expr(w, node, (flags() & 0x10000000u) != 0 ? "minus_all" : "minus");
     case 247:
       if (w.Is(L_LUW | L_TSQLAZ) && v <= 31)
-        return plain_expr(w, node, (flags & 0x10000000u) != 0 ? "minus_all" : "minus");
-      return plain_expr(w, node, (flags & 0x10000000u) != 0 ? "except_all" : "except");
+        return plain_expr(w, node, (flags() & 0x10000000u) != 0 ? "minus_all" : "minus");
+      return plain_expr(w, node, (flags() & 0x10000000u) != 0 ? "except_all" : "except");
     case 249: return plain_expr(w, node, "cursor");
     case 250: case 260: return plain_expr(w, node, "array");
     case 251: return plain_expr(w, node, "array_field_ref");

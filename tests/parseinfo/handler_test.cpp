@@ -7,7 +7,9 @@
 #include <deque>
 #include <functional>
 #include <initializer_list>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "model/categories.h"
 #include "model/chunk.h"
@@ -18,6 +20,7 @@
 #include "parseinfo/makepit.h"
 #include "parseinfo/pit.h"
 #include "parseinfo/pit_impl.h"
+#include "parseinfo/pit_interp.h"
 #include "parseinfo/pit_rules.h"
 #include "rusk/rk_xml.h"
 
@@ -101,6 +104,88 @@ TEST(Handlers, ExpressionCategories) {
     std::string xml = d.xml(e, c.version, 0);
     EXPECT_EQ(xml.substr(0, std::string(c.want).size()), c.want) << xml;
   }
+}
+
+// A node's text read in place, where it is given, is its rebuilt text; it
+// is given for tokens in a row with the rebuild's blanks between them and
+// refused wherever the source differs or the first bytes do not tell.
+TEST(Handlers, TextInPlaceIsTheRebuiltText) {
+  struct Case {
+    unsigned int language;
+    std::vector<const char*> parts;  // token, gap, token, gap, ..., token
+    bool in_place;
+  } cases[] = {
+      {10, {"a", "", ".", "", "b"}, true},
+      {10, {"a", " ", ".", " ", "b"}, false},
+      {10, {"COUNT", "", "(", "", "*", "", ")"}, true},
+      {10, {"f", "", "(", "", "x", "", ",", " ", "'y'", "", ")"}, true},
+      {10, {"f", "", "(", "", "x", "", ",", "", "y", "", ")"}, false},
+      {10, {"f", "", "(", "", "x", "", ",", "  ", "y", "", ")"}, false},
+      {10, {"ORDER", " ", "BY", " ", "month_start"}, true},
+      {10, {"ORDER", "", "BY"}, false},
+      {10, {"a", " ", "@b"}, false},
+      {30, {"'a'", " ", "'b'"}, true},
+      {30, {"'a'", "", "'b'"}, false},
+      {30, {"a", "", ":", "", "b"}, false},
+      {30, {"a", "", ";", "", "b"}, false},
+      {10, {"a", "", "-- c"}, false},
+  };
+  for (const Case& c : cases) {
+    ChunkList* list = new ChunkList(0);
+    list->m_language = c.language;
+    Chunk* chunk = new Chunk(list, 8192);
+    std::string text;
+    for (const char* p : c.parts) text += p;
+    chunk->m_text = ZK7NSRK::TextRef(text.size(), text.c_str());
+    Node* n = new (chunk) Node(RPN_QName, chunk);
+    unsigned long at = 0;
+    for (size_t i = 0; i < c.parts.size(); ++i) {
+      unsigned long size = std::strlen(c.parts[i]);
+      if (i % 2 == 0) {
+        Token* t = new (chunk) Token(chunk);
+        t->m_id = std::strncmp(c.parts[i], "--", 2) == 0 ? RPT_DashLeadingCommentField : RPT_Identifier_;
+        t->SetText(text.c_str() + at, size);
+        t->SetPosition(1, 0, 0, at + 1, size, at);
+        chunk->AppendToken(t);
+        n->AddNode(new (chunk) Node(t, chunk));
+      }
+      at += size;
+    }
+    unsigned long length = 0;
+    const char* in_place = PitTextInPlace(n, text.c_str(), text.c_str() + text.size(), length);
+    EXPECT_EQ(in_place != nullptr, c.in_place) << text;
+    if (in_place != nullptr)
+      EXPECT_EQ(std::string(in_place, length), static_cast<const char*>(n->GetRebuildedText())) << text;
+    list->Delete();
+  }
+}
+
+// Elements of nodes written without frames of their own (one child that
+// writes, or none) close where their frames would have: after the child,
+// before the next sibling, the root's last.
+TEST(Handlers, ElementsOfOneWritingChildCloseInPlace) {
+  Doc d(10);
+  Node* root = d.node(RPN_Select, {d.tok(RPT_SELECT, "SELECT"),
+                                   d.node(RPN_SelectItem, {d.node(RPN_SelectItem, {qname(d, "a")})}),
+                                   d.tok(RPT_Comma, ","), d.node(RPN_SelectItem, {}),
+                                   d.node(RPN_SelectItem, {d.tok(RPT_LeftParen, "("), qname(d, "b")})});
+  const std::string items =
+      "<SELECT_ITEM><SELECT_ITEM><QNAME value=\"a\"><IDENTIFIER value=\"a\" /></QNAME></SELECT_ITEM></SELECT_ITEM>"
+      "<SELECT_ITEM />";
+  EXPECT_EQ(d.xml(root, 32, 0), "<SELECT>" + items +
+                                    "<SELECT_ITEM><QNAME value=\"b\"><IDENTIFIER value=\"b\" /></QNAME></SELECT_ITEM>"
+                                    "</SELECT>");
+  // The root alone, of one child: its close comes last.
+  Node* lone = d.node(RPN_Select, {d.node(RPN_SelectItem, {qname(d, "c")})});
+  EXPECT_EQ(d.xml(lone, 32, 0),
+            "<SELECT><SELECT_ITEM><QNAME value=\"c\"><IDENTIFIER value=\"c\" /></QNAME></SELECT_ITEM></SELECT>");
+  // With the token output on the tokens write: the item of a parenthesis
+  // and a name keeps both in its element.
+  std::string tokens = d.xml(root, 32, LANGUAGE_TOKENS | WITHOUT_TOKEN_LOCATION);
+  EXPECT_NE(tokens.find("<SELECT_ITEM><TOKEN value=\"(\" /><QNAME value=\"b\"><IDENTIFIER value=\"b\" /></QNAME>"
+                        "</SELECT_ITEM></SELECT>"),
+            std::string::npos)
+      << tokens;
 }
 
 TEST(Handlers, LiteralsAndOldForms) {
