@@ -81,6 +81,9 @@ OraSeparatorParser::OraSeparatorParser()
       pending_value(),
       pending_kind(0),
       m_in_block_run(false),
+      m_unit_track(kTrackStart),
+      m_unit_kind(kUnitSubprogram),
+      m_run_keyword_lengths(run_keyword_length_bits()),
       m_run_stop_term(-1),
       m_run_stop_block(-1),
       m_run_stop() {
@@ -101,6 +104,7 @@ void OraSeparatorParser::Init() {
   last_token = 0;
   pending_token = -1;
   m_in_block_run = false;
+  m_unit_track = kTrackStart;
 }
 
 int OraSeparatorParser::GetChunkType() const {

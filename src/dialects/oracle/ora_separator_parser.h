@@ -99,6 +99,7 @@ class OraSeparatorParser : public AnyOracleParser {
   // Lexer parts.
   int ProcessFT_NONE();
   int process_none_step();
+  bool run_fast_tokens(bool blank_line_ends);
   int free_text_token();
   bool skip_quoted_literal();
   // A word; defc is the define character (0: none), read by the caller.
@@ -133,6 +134,21 @@ class OraSeparatorParser : public AnyOracleParser {
   // a word that can be no keyword with a state or token of its own is then
   // taken as a name without the keyword lookup (see word_token).
   bool m_in_block_run;
+  // Where the tokens handed over stand in a PL/SQL unit's head or a
+  // declaration section outside any block (see follow_unit_head).
+  enum : unsigned char {
+    kTrackNone, kTrackStart, kTrackCreate, kTrackOr, kTrackCreated, kTrackUnit, kTrackUnitBody, kTrackName,
+    kTrackDots, kTrackWords, kTrackDeclarations
+  };
+  enum : unsigned char { kUnitSubprogram, kUnitPackage, kUnitPackageBody, kUnitType, kUnitTypeBody, kUnitTrigger };
+  unsigned char m_unit_track;
+  unsigned char m_unit_kind;
+  void follow_unit_head(int t);
+  void follow_unit_word(int t, bool created);
+  // For each lower-cased first byte, the lengths of the keywords whose
+  // reading inside such a run does more than a name's (bit n: n bytes).
+  static const std::uint64_t* run_keyword_length_bits();
+  const std::uint64_t* m_run_keyword_lengths;
   // run_stops' table and the terminator characters it was made for (-1:
   // not made yet).
   int m_run_stop_term;
