@@ -113,10 +113,44 @@ constexpr bool block_filler_of(int t) {
   }
 }
 
+// Besides those, the tokens no rule inside a block names at all (IF,
+// LOOP, END, WHILE and the END words the lexer did not retype), and those
+// only a statement's start or a trigger's head names (the DML words after
+// a trigger's FOR, LIST, a number, '@@'), or only the words before a unit's
+// body (WRAPPED): inside a block the grammar takes each of them through
+// catch_all_token too. The lexer still reads them as keywords of their own
+// (block_filler_of decides that).
+constexpr bool block_run_filler_of(int t) {
+  if (block_filler_of(t)) return true;
+  switch (t) {
+    case P::IF:
+    case P::LOOP:
+    case P::END:
+    case P::WHILE:
+    case P::ENDIF:
+    case P::ENDLOOP:
+    case P::ENDCASE:
+    case P::INSERT:
+    case P::UPDATE:
+    case P::DELETE_:
+    case P::WRAPPED:
+    case P::LIST:
+    case P::IntegerLiteral:
+    case P::AtAtSign:
+      return true;
+    default:
+      return false;
+  }
+}
+
 struct BlockFillers {
   bool on[ORA_SEPARATOR_MAX_TOKEN + 1];
-  constexpr BlockFillers() : on() {
-    for (int t = 0; t <= ORA_SEPARATOR_MAX_TOKEN; ++t) on[t] = block_filler_of(t);
+  bool plain[ORA_SEPARATOR_MAX_TOKEN + 1];
+  constexpr BlockFillers() : on(), plain() {
+    for (int t = 0; t <= ORA_SEPARATOR_MAX_TOKEN; ++t) {
+      on[t] = block_run_filler_of(t);
+      plain[t] = block_filler_of(t);
+    }
   }
 };
 constexpr BlockFillers kBlockFillers;
@@ -128,7 +162,7 @@ constexpr BlockFillers kBlockFillers;
 // keyword of n bytes begins with it (n of 63 and more all in bit 63): a
 // word of no set bit is none of them.
 bool run_keyword_of(int t) {
-  if (!kBlockFillers.on[t]) return true;
+  if (!kBlockFillers.plain[t]) return true;
   switch (t) {
     case P::AS:
     case P::IS:
@@ -179,6 +213,10 @@ const RunKeywordLengths& run_keyword_lengths() {
 }  // namespace
 
 const std::uint64_t* OraSeparatorParser::run_keyword_length_bits() { return run_keyword_lengths().of; }
+
+bool OraSeparatorParser::opens_block_statement(int t) {
+  return t == IF2 || t == LOOP2 || t == CASE2 || t == FOR2 || t == WHILE2 || t == BEGIN2 || t == DECLARE2;
+}
 
 bool OraSeparatorParser::is_block_filler(int t) {
   return t >= 0 && t <= ORA_SEPARATOR_MAX_TOKEN && kBlockFillers.on[t];
@@ -307,17 +345,26 @@ void OraSeparatorParser::follow_unit_head(int t) {
         m_unit_track = kTrackUnitBody;
         return;
       }
-      m_unit_track = kTrackName;
+      m_unit_track = t == '.' ? kTrackDots : kTrackName;
       return;
     case kTrackUnitBody:
     case kTrackDots:
       m_unit_track = t == '.' ? kTrackDots : kTrackName;
       return;
     case kTrackName:
-      m_unit_track = t == '.' ? kTrackDots : kTrackWords;
+      if (t == '.') {
+        m_unit_track = kTrackDots;
+        return;
+      }
+      // The engine's error token takes no token where the one after it
+      // goes on: that token is read again among the words, which take it
+      // (as one of them, or as the body's start) unless they too expect
+      // nothing of its kind (then it is dropped, the word after the name).
+      m_unit_track = kTrackWords;
+      follow_unit_head(t);
       return;
     case kTrackWords:
-      if (is_block_filler(t)) return;
+      if (is_block_filler(t) && t != WRAPPED) return;
       m_unit_track = kTrackNone;
       if (m_unit_kind == kUnitSubprogram) {
         if (t == IS || t == AS) m_unit_track = kTrackDeclarations;
@@ -362,6 +409,7 @@ void OraSeparatorParser::follow_unit_word(int t, bool created) {
 int OraSeparatorParser::yylex() {
   if (last_token == TerminatorToken) return 0;
   if (pending_token >= 0) {
+    m_token_before_last = last_token;
     last_token = pending_token;
     pending_token = -1;
     m_value = pending_value;
@@ -375,12 +423,23 @@ int OraSeparatorParser::yylex() {
   // takes semicolons too. After any other token one may end the words of
   // an END, a unit head or a subprogram, and stays apart. Outside blocks
   // runs are taken where follow_unit_head tells.
+  // So does a run begun right after a word that opens a block statement
+  // where one may begin (the lexer's IF2, LOOP2 ... forms) when a semicolon
+  // came just before it: the grammar then stands among the new statement's
+  // block items, or among declarations, where it took the word alike.
   const bool in_block = block_stack.length() != 0;
   const bool declarations = !in_block && m_unit_track == kTrackDeclarations;
-  const bool semicolons_fill = in_block ? last_token == ';' : declarations;
+  const bool semicolons_fill =
+      in_block ? last_token == ';' || (m_token_before_last == ';' && opens_block_statement(last_token)) : declarations;
+  m_token_before_last = last_token;
+  // Outside blocks WRAPPED stays apart (the words before a unit's body end
+  // with it).
+  auto fills = [in_block, semicolons_fill](int t) {
+    return (is_block_filler(t) && (in_block || t != WRAPPED)) || (semicolons_fill && t == ';');
+  };
   last_token = DeliverSplitterToken(OraSeparatorParser::yylex1());
   if (m_free_text_mode != 0 || !(is_block_filler(last_token) || (declarations && last_token == ';')) ||
-      !(in_block || declarations || m_unit_track == kTrackWords)) {
+      (!in_block && last_token == WRAPPED) || !(in_block || declarations || m_unit_track == kTrackWords)) {
     if (m_unit_track != kTrackNone) follow_unit_head(last_token);
     return last_token;
   }
@@ -399,7 +458,7 @@ int OraSeparatorParser::yylex() {
     m_in_block_run = true;
     int t = OraSeparatorParser::yylex1();
     m_in_block_run = false;
-    if (m_free_text_mode == 0 && (is_block_filler(t) || (semicolons_fill && t == ';'))) {
+    if (m_free_text_mode == 0 && fills(t)) {
       run = true;
       continue;
     }
@@ -884,6 +943,15 @@ int OraSeparatorParser::process_none_step() {
     return !no_sql_terminator && !statement_start && block_keyword_state != BEGIN && block_keyword_state != DECLARE;
   };
   int c = CurrentChar();
+  // A letter that can start no string (one that can is N, Q or U, or any
+  // byte before the first read) is a word: no terminator character, block
+  // terminator or comment opener is a letter, so of the tests up to the
+  // word test below only the completed block's can hold for it.
+  if (is_alpha(c) && (kBytes.of[c] & kStringPrefix) == 0 && ReadPosition() != 0 &&
+      !(plsql_block_complete && parse_plsql)) {
+    BeginToken();
+    return word_token(static_cast<unsigned char>(GetDefineChar()));
+  }
   const int term = static_cast<unsigned char>(GetSqlTerm());
   if (c == term && term != 0 && sqlterm_ends() && sql_terminator_ends(term)) return terminator_here();
   if (HaveTerminatingDot()) return terminator_here();

@@ -77,6 +77,7 @@ OraSeparatorParser::OraSeparatorParser()
       no_sql_terminator(false),
       set_option_token(0),
       last_token(0),
+      m_token_before_last(0),
       pending_token(-1),
       pending_value(),
       pending_kind(0),
@@ -102,6 +103,7 @@ void OraSeparatorParser::Init() {
   comment_after_create_state = 2;
   set_option_token = 0;
   last_token = 0;
+  m_token_before_last = 0;
   pending_token = -1;
   m_in_block_run = false;
   m_unit_track = kTrackStart;

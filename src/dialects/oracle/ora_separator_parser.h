@@ -125,6 +125,10 @@ class OraSeparatorParser : public AnyOracleParser {
   // Whether the block rules take the token only as one of their repeated
   // items (see yylex).
   static bool is_block_filler(int token);
+  // The block statement openings the lexer retypes (IF2, LOOP2 ...).
+  static bool opens_block_statement(int token);
+  // The token handed over before last_token (0: none yet).
+  int m_token_before_last;
   // The token read after a run of block fillers, handed over by the next
   // yylex call (-1: none), with its value and kind.
   int pending_token;
