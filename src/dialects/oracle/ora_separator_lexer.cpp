@@ -231,7 +231,7 @@ bool OraSeparatorParser::is_block_filler(int t) {
 // process_none_step then reads no more white space and goes on as from the
 // token's start; whether a token was read. Taken only where none of the
 // statement-state tests of process_none_step can hold (see yylex).
-bool OraSeparatorParser::run_fast_tokens(bool blank_line_ends) {
+bool OraSeparatorParser::run_fast_tokens(bool blank_line_ends, bool semicolons) {
   const int term = static_cast<unsigned char>(GetSqlTerm());
   const int block = static_cast<unsigned char>(GetBlockTerm());
   const int defc = static_cast<unsigned char>(GetDefineChar());
@@ -259,6 +259,16 @@ bool OraSeparatorParser::run_fast_tokens(bool blank_line_ends) {
     if (ended || at_end()) break;
     const int c = CurrentChar();
     const unsigned char k = kBytes.of[c];
+    if (c == ';' && semicolons && term == ';' && block != ';' && defc != ';' &&
+        (no_sql_terminator || block_keyword_state == BEGIN || block_keyword_state == DECLARE)) {
+      // A semicolon the run takes, where it ends no statement (the SQL
+      // terminator test cannot hold): process_none_step's ';' token.
+      Getc();
+      kind = 0;
+      block_keyword_state = ';';
+      read = true;
+      continue;
+    }
     if (c == term || c == defc) break;
     if (is_alpha(c)) {
       // word_token's whole-run case.
@@ -454,7 +464,7 @@ int OraSeparatorParser::yylex() {
                     ReadPosition() >= 2 && (kBytes.of[static_cast<unsigned char>(GetDefineChar())] & kWordByte) == 0;
   const bool blank_line_ends = !in_plsql_block && GetBlanklineTerm();
   for (;;) {
-    if (fast && run_fast_tokens(blank_line_ends)) run = true;
+    if (fast && run_fast_tokens(blank_line_ends, semicolons_fill)) run = true;
     m_in_block_run = true;
     int t = OraSeparatorParser::yylex1();
     m_in_block_run = false;

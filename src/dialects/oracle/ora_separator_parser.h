@@ -99,7 +99,7 @@ class OraSeparatorParser : public AnyOracleParser {
   // Lexer parts.
   int ProcessFT_NONE();
   int process_none_step();
-  bool run_fast_tokens(bool blank_line_ends);
+  bool run_fast_tokens(bool blank_line_ends, bool semicolons);
   int free_text_token();
   bool skip_quoted_literal();
   // A word; defc is the define character (0: none), read by the caller.
