@@ -113,10 +113,44 @@ constexpr bool block_filler_of(int t) {
   }
 }
 
+// Besides those, the tokens no rule inside a block names at all (IF,
+// LOOP, END, WHILE and the END words the lexer did not retype), and those
+// only a statement's start or a trigger's head names (the DML words after
+// a trigger's FOR, LIST, a number, '@@'), or only the words before a unit's
+// body (WRAPPED): inside a block the grammar takes each of them through
+// catch_all_token too. The lexer still reads them as keywords of their own
+// (block_filler_of decides that).
+constexpr bool block_run_filler_of(int t) {
+  if (block_filler_of(t)) return true;
+  switch (t) {
+    case P::IF:
+    case P::LOOP:
+    case P::END:
+    case P::WHILE:
+    case P::ENDIF:
+    case P::ENDLOOP:
+    case P::ENDCASE:
+    case P::INSERT:
+    case P::UPDATE:
+    case P::DELETE_:
+    case P::WRAPPED:
+    case P::LIST:
+    case P::IntegerLiteral:
+    case P::AtAtSign:
+      return true;
+    default:
+      return false;
+  }
+}
+
 struct BlockFillers {
   bool on[ORA_SEPARATOR_MAX_TOKEN + 1];
-  constexpr BlockFillers() : on() {
-    for (int t = 0; t <= ORA_SEPARATOR_MAX_TOKEN; ++t) on[t] = block_filler_of(t);
+  bool plain[ORA_SEPARATOR_MAX_TOKEN + 1];
+  constexpr BlockFillers() : on(), plain() {
+    for (int t = 0; t <= ORA_SEPARATOR_MAX_TOKEN; ++t) {
+      on[t] = block_run_filler_of(t);
+      plain[t] = block_filler_of(t);
+    }
   }
 };
 constexpr BlockFillers kBlockFillers;
@@ -128,7 +162,7 @@ constexpr BlockFillers kBlockFillers;
 // keyword of n bytes begins with it (n of 63 and more all in bit 63): a
 // word of no set bit is none of them.
 bool run_keyword_of(int t) {
-  if (!kBlockFillers.on[t]) return true;
+  if (!kBlockFillers.plain[t]) return true;
   switch (t) {
     case P::AS:
     case P::IS:
@@ -178,37 +212,263 @@ const RunKeywordLengths& run_keyword_lengths() {
 }
 }  // namespace
 
+const std::uint64_t* OraSeparatorParser::run_keyword_length_bits() { return run_keyword_lengths().of; }
+
+bool OraSeparatorParser::opens_block_statement(int t) {
+  return t == IF2 || t == LOOP2 || t == CASE2 || t == FOR2 || t == WHILE2 || t == BEGIN2 || t == DECLARE2;
+}
+
 bool OraSeparatorParser::is_block_filler(int t) {
   return t >= 0 && t <= ORA_SEPARATOR_MAX_TOKEN && kBlockFillers.on[t];
+}
+
+// The tokens inside a run of block fillers on a short path: the white space
+// before each, then names and keywords that are plain fillers and bytes
+// that are tokens of their own, read with every effect process_none_step
+// and word_token have on them (no value is made: the run's tokens are never
+// handed over, only the last one's kind is kept). It stops at any other
+// token start with the reader after the white space, where
+// process_none_step then reads no more white space and goes on as from the
+// token's start; whether a token was read. Taken only where none of the
+// statement-state tests of process_none_step can hold (see yylex).
+bool OraSeparatorParser::run_fast_tokens(bool blank_line_ends, bool semicolons) {
+  const int term = static_cast<unsigned char>(GetSqlTerm());
+  const int block = static_cast<unsigned char>(GetBlockTerm());
+  const int defc = static_cast<unsigned char>(GetDefineChar());
+  const unsigned char* const p = reinterpret_cast<const unsigned char*>(m_input);
+  const std::uint64_t* const run_lengths = m_run_keyword_lengths;
+  std::uint32_t kind = 0;
+  bool read = false;
+  for (;;) {
+    // process_none_step's white space: where a line end may end the
+    // statement, the test at each line end (on a blank line the full step
+    // takes over and ends it).
+    bool ended = false;
+    while (!m_at_end && kSpaceBytes.on[static_cast<unsigned char>(CurrentChar())]) {
+      if (blank_line_ends && is_eol(CurrentChar())) {
+        if (HaveTerminatingEmptyLine()) {
+          ended = true;
+          break;
+        }
+        Getc();
+        continue;
+      }
+      if (m_pos < m_input_size && kGLRBlankBytes.on[p[m_pos]]) GetcWhileIn(kGLRBlankBytes.on);
+      Getc();
+    }
+    if (ended || at_end()) break;
+    const int c = CurrentChar();
+    const unsigned char k = kBytes.of[c];
+    if (c == ';' && semicolons && term == ';' && block != ';' && defc != ';' &&
+        (no_sql_terminator || block_keyword_state == BEGIN || block_keyword_state == DECLARE)) {
+      // A semicolon the run takes, where it ends no statement (the SQL
+      // terminator test cannot hold): process_none_step's ';' token.
+      Getc();
+      kind = 0;
+      block_keyword_state = ';';
+      read = true;
+      continue;
+    }
+    if (c == term || c == defc) break;
+    if (is_alpha(c)) {
+      // word_token's whole-run case.
+      if ((k & kStringPrefix) != 0 && StringStartsHere()) break;
+      const std::uint64_t start = m_pos - 1;
+      const std::uint64_t limit = m_input_size - m_pos > kMaxWord - 2 ? m_pos + (kMaxWord - 2) : m_input_size;
+      std::uint64_t e = m_pos;
+      while (e < limit && (kBytes.of[p[e]] & kWordByte) != 0) ++e;
+      if (e >= limit) break;
+      const int b = p[e];
+      if (b == 0 || b == '&' || b == defc) break;
+      const std::uint64_t len = e - start;
+      unsigned char f = static_cast<unsigned char>(c);
+      if (f >= 'A' && f <= 'Z') f = static_cast<unsigned char>(f - 'A' + 'a');
+      std::uint32_t word_kind = RPT_Identifier_;
+      if ((run_lengths[f] >> (len < 63 ? len : 63) & 1) != 0) {
+        // It may be a keyword with effects of its own: looked up, and left
+        // to word_token unless it is none (a name) or a plain filler.
+        if (len == 9 && f == 'z' && strncasecmp(reinterpret_cast<const char*>(p + start), "zk7pragma", 9) == 0) break;
+        const ResWord* w = LookupResWordInline(reserved_word_cursor, reinterpret_cast<const char*>(p + start),
+                                               static_cast<std::size_t>(len));
+        if (w != nullptr) {
+          if (w->token < 0 || w->token > ORA_SEPARATOR_MAX_TOKEN || run_keyword_of(w->token)) break;
+          word_kind = static_cast<std::uint32_t>(w->kind);
+        }
+      }
+      step_plainly_to(e);
+      Getc();
+      kind = word_kind;
+      block_keyword_state = 0;
+      read = true;
+      continue;
+    }
+    // A byte that is a token of its own (a digit among them): none that may
+    // open a literal, a comment, a label, a word or a directive, nor ';',
+    // '@' or a block terminator that may stand alone on its line.
+    if (c >= 128 || (k & kTextSpecial) != 0 || ((k & kWordByte) != 0 && !is_digit(c)) || c == ';' || c == '<' ||
+        c == '$')
+      break;
+    if (c == block && is_eol(p[m_pos - 2])) break;
+    Getc();
+    kind = 0;
+    if (block_keyword_state == ENDCASE2) block_keyword_state = 0;
+    read = true;
+  }
+  if (read) SetTokenKind(kind);
+  return read;
+}
+
+// Where a PL/SQL unit's head or a declaration section stands outside any
+// block, followed from the tokens handed to the engine at a statement's
+// start (the splitter grammar has no conflict, so they tell its state):
+// CREATE [OR REPLACE] or nothing, the unit word (BODY after PACKAGE or
+// TYPE), the name with its dotted parts and the word after it (the rule
+// name_then_word). There the grammar takes every block filler as one more
+// of the words before the unit's body (opt_words), and in the declarations
+// after a subprogram's IS or AS, or after DECLARE, every block filler and
+// semicolon as one more declaration item: runs of them hand over as one
+// token there too. Other tokens keep the state only where the grammar takes
+// them alike as well; any other ends the following for the statement.
+void OraSeparatorParser::follow_unit_head(int t) {
+  switch (m_unit_track) {
+    case kTrackStart:
+      m_unit_track = kTrackNone;
+      if (t == CREATE) m_unit_track = kTrackCreate;
+      else if (t == DECLARE) m_unit_track = kTrackDeclarations;
+      else follow_unit_word(t, false);
+      return;
+    case kTrackCreate:
+      m_unit_track = kTrackNone;
+      if (t == OR) m_unit_track = kTrackOr;
+      else follow_unit_word(t, true);
+      return;
+    case kTrackOr:
+      m_unit_track = t == REPLACE ? kTrackCreated : kTrackNone;
+      return;
+    case kTrackCreated:
+      m_unit_track = kTrackNone;
+      follow_unit_word(t, true);
+      return;
+    case kTrackUnit:
+      if (t == BODY && (m_unit_kind == kUnitPackage || m_unit_kind == kUnitType)) {
+        m_unit_kind = m_unit_kind == kUnitPackage ? kUnitPackageBody : kUnitTypeBody;
+        m_unit_track = kTrackUnitBody;
+        return;
+      }
+      m_unit_track = t == '.' ? kTrackDots : kTrackName;
+      return;
+    case kTrackUnitBody:
+    case kTrackDots:
+      m_unit_track = t == '.' ? kTrackDots : kTrackName;
+      return;
+    case kTrackName:
+      if (t == '.') {
+        m_unit_track = kTrackDots;
+        return;
+      }
+      // The engine's error token takes no token where the one after it
+      // goes on: that token is read again among the words, which take it
+      // (as one of them, or as the body's start) unless they too expect
+      // nothing of its kind (then it is dropped, the word after the name).
+      m_unit_track = kTrackWords;
+      follow_unit_head(t);
+      return;
+    case kTrackWords:
+      if (is_block_filler(t) && t != WRAPPED) return;
+      m_unit_track = kTrackNone;
+      if (m_unit_kind == kUnitSubprogram) {
+        if (t == IS || t == AS) m_unit_track = kTrackDeclarations;
+      } else if (m_unit_kind == kUnitType) {
+        // Only Identifier, FOR and ';' are the type's own there.
+        if (t != ';' && t > 0 && t != FreeTextToken && t != TerminatorToken) m_unit_track = kTrackWords;
+      } else if (m_unit_kind == kUnitTrigger) {
+        if (t == DECLARE || t == DECLARE2) m_unit_track = kTrackDeclarations;
+        else if (t == INSERT || t == UPDATE || t == DELETE_) m_unit_track = kTrackWords;
+      }
+      return;
+    case kTrackDeclarations:
+      // The declaration rules' own terminals besides Identifier and ';' are
+      // Label, FUNCTION, PROCEDURE and those that end the section.
+      if (is_block_filler(t) || t == ';' || t == IS || t == AS || t == FOR || t == INSERT || t == UPDATE ||
+          t == DELETE_)
+        return;
+      m_unit_track = kTrackNone;
+      return;
+    default:
+      return;
+  }
+}
+
+// The unit word after CREATE [OR REPLACE] (created) or at the statement's
+// start: its kind, and the name to follow.
+void OraSeparatorParser::follow_unit_word(int t, bool created) {
+  switch (t) {
+    case FUNCTION:
+    case PROCEDURE: m_unit_kind = kUnitSubprogram; break;
+    case PACKAGE: m_unit_kind = kUnitPackage; break;
+    case TYPE: m_unit_kind = kUnitType; break;
+    case TRIGGER:
+      if (!created) return;
+      m_unit_kind = kUnitTrigger;
+      break;
+    default: return;
+  }
+  m_unit_track = kTrackUnit;
 }
 
 int OraSeparatorParser::yylex() {
   if (last_token == TerminatorToken) return 0;
   if (pending_token >= 0) {
+    m_token_before_last = last_token;
     last_token = pending_token;
     pending_token = -1;
     m_value = pending_value;
     SetTokenKind(pending_kind);
+    if (m_unit_track != kTrackNone) follow_unit_head(last_token);
     return last_token;
   }
   // After a semicolon handed over inside a block the grammar stands among
   // block items or declarations, where a semicolon is one more repeated item
   // (through catch_all_token, or `declarations ';'`): a run begun there
   // takes semicolons too. After any other token one may end the words of
-  // an END, a unit head or a subprogram, and stays apart.
-  const bool semicolons_fill = last_token == ';';
+  // an END, a unit head or a subprogram, and stays apart. Outside blocks
+  // runs are taken where follow_unit_head tells.
+  // So does a run begun right after a word that opens a block statement
+  // where one may begin (the lexer's IF2, LOOP2 ... forms) when a semicolon
+  // came just before it: the grammar then stands among the new statement's
+  // block items, or among declarations, where it took the word alike.
+  const bool in_block = block_stack.length() != 0;
+  const bool declarations = !in_block && m_unit_track == kTrackDeclarations;
+  const bool semicolons_fill =
+      in_block ? last_token == ';' || (m_token_before_last == ';' && opens_block_statement(last_token)) : declarations;
+  m_token_before_last = last_token;
+  // Outside blocks WRAPPED stays apart (the words before a unit's body end
+  // with it).
+  auto fills = [in_block, semicolons_fill](int t) {
+    return (is_block_filler(t) && (in_block || t != WRAPPED)) || (semicolons_fill && t == ';');
+  };
   last_token = DeliverSplitterToken(OraSeparatorParser::yylex1());
-  if (block_stack.length() == 0 || m_free_text_mode != 0 || !is_block_filler(last_token)) return last_token;
+  if (m_free_text_mode != 0 || !(is_block_filler(last_token) || (declarations && last_token == ';')) ||
+      (!in_block && last_token == WRAPPED) || !(in_block || declarations || m_unit_track == kTrackWords)) {
+    if (m_unit_track != kTrackNone) follow_unit_head(last_token);
+    return last_token;
+  }
   const AnyParserValue first = m_value;
   const std::uint32_t first_kind = GetTokenKind();
   bool run = false;
   // The tokens inside the run are never handed over: only the one after it
   // is made ready for the engine (nothing reads the splitter's token types).
+  // The short path's conditions hold for the whole run: only grammar
+  // actions change them, or (sqlplus_accepted) only turn them off.
+  const bool fast = !plsql_block_complete && !statement_start && !sqlplus_accepted && m_input != nullptr &&
+                    ReadPosition() >= 2 && (kBytes.of[static_cast<unsigned char>(GetDefineChar())] & kWordByte) == 0;
+  const bool blank_line_ends = !in_plsql_block && GetBlanklineTerm();
   for (;;) {
+    if (fast && run_fast_tokens(blank_line_ends, semicolons_fill)) run = true;
     m_in_block_run = true;
     int t = OraSeparatorParser::yylex1();
     m_in_block_run = false;
-    if (block_stack.length() != 0 && m_free_text_mode == 0 && (is_block_filler(t) || (semicolons_fill && t == ';'))) {
+    if (m_free_text_mode == 0 && fills(t)) {
       run = true;
       continue;
     }
@@ -224,6 +484,7 @@ int OraSeparatorParser::yylex() {
     last_token = Identifier;
     m_value.tokennum = Identifier;
   }
+  if (m_unit_track != kTrackNone) follow_unit_head(last_token);
   return last_token;
 }
 
@@ -345,6 +606,8 @@ void OraSeparatorParser::scan_mode1(bool sqlterm) {
   const int term = static_cast<unsigned char>(GetSqlTerm());
   const int block = static_cast<unsigned char>(GetBlockTerm());
   const unsigned char* stop = run_stops(term, block);
+  const bool line_feeds_go_on = term != '\n' && block != '\n';
+  const bool dots_go_on = block != 0 && block != term && (kBytes.of[block] & (kTextSpecial | kLineOrNul)) == 0;
 #if defined(__SSE2__)
   const __m128i sse_quote = _mm_set1_epi8('\'');
   const __m128i sse_dquote = _mm_set1_epi8('"');
@@ -385,7 +648,7 @@ void OraSeparatorParser::scan_mode1(bool sqlterm) {
     // run, and a string prefix with its quote after it.
     const unsigned char* p = reinterpret_cast<const unsigned char*>(m_input);
     const std::uint64_t size = m_input_size;
-    const std::uint64_t first = m_pos;
+    std::uint64_t first = m_pos;
     std::uint64_t i = first;
     for (;;) {
 #if defined(__SSE2__)
@@ -410,7 +673,24 @@ void OraSeparatorParser::scan_mode1(bool sqlterm) {
 #endif
       // Four bytes a bound test while none of them stops the run.
       while (size - i >= 4 && (stop[p[i]] | stop[p[i + 1]] | stop[p[i + 2]] | stop[p[i + 3]]) == kRunGoesOn) i += 4;
-      if (i >= size || stop[p[i]] != kRunGoesOn) break;
+      if (i >= size) break;
+      if (stop[p[i]] != kRunGoesOn) {
+        // A line feed after a byte that is no white space ends no blank
+        // line, and is no terminator character here: none of the tests
+        // above holds for it, so it is read (as Getc counts the line) and
+        // the run goes on after it.
+        // So is a block terminator character that does not begin its line
+        // (when it is none of the others the tests look for).
+        if (p[i] == block && dots_go_on && !is_eol(p[i - 1])) {
+          ++i;
+          continue;
+        }
+        if (p[i] != '\n' || !line_feeds_go_on || kSpaceBytes.on[p[i - 1]]) break;
+        step_plainly_to(i);
+        Getc();
+        i = first = m_pos;
+        continue;
+      }
       ++i;
     }
     // A string prefix (N, Q or U, or NQ or UQ) opens a literal only with a
@@ -673,6 +953,15 @@ int OraSeparatorParser::process_none_step() {
     return !no_sql_terminator && !statement_start && block_keyword_state != BEGIN && block_keyword_state != DECLARE;
   };
   int c = CurrentChar();
+  // A letter that can start no string (one that can is N, Q or U, or any
+  // byte before the first read) is a word: no terminator character, block
+  // terminator or comment opener is a letter, so of the tests up to the
+  // word test below only the completed block's can hold for it.
+  if (is_alpha(c) && (kBytes.of[c] & kStringPrefix) == 0 && ReadPosition() != 0 &&
+      !(plsql_block_complete && parse_plsql)) {
+    BeginToken();
+    return word_token(static_cast<unsigned char>(GetDefineChar()));
+  }
   const int term = static_cast<unsigned char>(GetSqlTerm());
   if (c == term && term != 0 && sqlterm_ends() && sql_terminator_ends(term)) return terminator_here();
   if (HaveTerminatingDot()) return terminator_here();
@@ -903,7 +1192,8 @@ int OraSeparatorParser::word_token(int defc) {
   std::uint64_t len = cur() - start;
   if (at_end()) len = View().size > start ? View().size - start : 0;
   if (len > n) len = n;
-  SetToken(RPT_Identifier_);
+  // The kind SetToken would set; the length is the word's, not the count.
+  SetTokenKind(RPT_Identifier_);
   m_value.len = len;
   const char* word = View().input + start;
   int token;
@@ -917,7 +1207,7 @@ int OraSeparatorParser::word_token(int defc) {
       // would: the run goes on, the state is cleared, its kind is never read.
       unsigned char f = static_cast<unsigned char>(word[0]);
       if (f >= 'A' && f <= 'Z') f = static_cast<unsigned char>(f - 'A' + 'a');
-      if ((run_keyword_lengths().of[f] >> (len < 63 ? len : 63) & 1) == 0) {
+      if ((m_run_keyword_lengths[f] >> (len < 63 ? len : 63) & 1) == 0) {
         block_keyword_state = 0;
         dont_accept_sqlplus();
         statement_start = false;

@@ -77,10 +77,14 @@ OraSeparatorParser::OraSeparatorParser()
       no_sql_terminator(false),
       set_option_token(0),
       last_token(0),
+      m_token_before_last(0),
       pending_token(-1),
       pending_value(),
       pending_kind(0),
       m_in_block_run(false),
+      m_unit_track(kTrackStart),
+      m_unit_kind(kUnitSubprogram),
+      m_run_keyword_lengths(run_keyword_length_bits()),
       m_run_stop_term(-1),
       m_run_stop_block(-1),
       m_run_stop() {
@@ -99,8 +103,10 @@ void OraSeparatorParser::Init() {
   comment_after_create_state = 2;
   set_option_token = 0;
   last_token = 0;
+  m_token_before_last = 0;
   pending_token = -1;
   m_in_block_run = false;
+  m_unit_track = kTrackStart;
 }
 
 int OraSeparatorParser::GetChunkType() const {

@@ -99,6 +99,7 @@ class OraSeparatorParser : public AnyOracleParser {
   // Lexer parts.
   int ProcessFT_NONE();
   int process_none_step();
+  bool run_fast_tokens(bool blank_line_ends, bool semicolons);
   int free_text_token();
   bool skip_quoted_literal();
   // A word; defc is the define character (0: none), read by the caller.
@@ -124,6 +125,10 @@ class OraSeparatorParser : public AnyOracleParser {
   // Whether the block rules take the token only as one of their repeated
   // items (see yylex).
   static bool is_block_filler(int token);
+  // The block statement openings the lexer retypes (IF2, LOOP2 ...).
+  static bool opens_block_statement(int token);
+  // The token handed over before last_token (0: none yet).
+  int m_token_before_last;
   // The token read after a run of block fillers, handed over by the next
   // yylex call (-1: none), with its value and kind.
   int pending_token;
@@ -133,6 +138,21 @@ class OraSeparatorParser : public AnyOracleParser {
   // a word that can be no keyword with a state or token of its own is then
   // taken as a name without the keyword lookup (see word_token).
   bool m_in_block_run;
+  // Where the tokens handed over stand in a PL/SQL unit's head or a
+  // declaration section outside any block (see follow_unit_head).
+  enum : unsigned char {
+    kTrackNone, kTrackStart, kTrackCreate, kTrackOr, kTrackCreated, kTrackUnit, kTrackUnitBody, kTrackName,
+    kTrackDots, kTrackWords, kTrackDeclarations
+  };
+  enum : unsigned char { kUnitSubprogram, kUnitPackage, kUnitPackageBody, kUnitType, kUnitTypeBody, kUnitTrigger };
+  unsigned char m_unit_track;
+  unsigned char m_unit_kind;
+  void follow_unit_head(int t);
+  void follow_unit_word(int t, bool created);
+  // For each lower-cased first byte, the lengths of the keywords whose
+  // reading inside such a run does more than a name's (bit n: n bytes).
+  static const std::uint64_t* run_keyword_length_bits();
+  const std::uint64_t* m_run_keyword_lengths;
   // run_stops' table and the terminator characters it was made for (-1:
   // not made yet).
   int m_run_stop_term;

@@ -46,6 +46,20 @@ bool remark_stop(int c) {
   return false;
 }
 
+// Bytes a word always goes on with: letters, digits, every byte from 0x80
+// and "&$_+-/\\*.:|" (the parentheses and a DEFINE value's quotes and commas
+// only in their cases, see lex_word).
+struct WordBytes {
+  bool on[256];
+  constexpr WordBytes() : on() {
+    for (int c = 1; c < 256; ++c)
+      on[c] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c >= 0x80 || c == '&' ||
+              c == '$' || c == '_' || c == '+' || c == '-' || c == '/' || c == '\\' || c == '*' || c == '.' ||
+              c == ':' || c == '|';
+  }
+};
+constexpr WordBytes kWordBytes;
+
 bool word_is_prefix_of(const char* word, unsigned int n, const char* full) {
   if (n > std::strlen(full)) return false;
   for (unsigned int i = 0; i < n; ++i)
@@ -282,8 +296,7 @@ int OraSqlPlusParser::lex_word() {
     if (n + 1 < kWordBufferSize) word[n++] = static_cast<char>(ch);
   };
   auto continues = [&](int ch) {
-    if (is_letter(ch) || is_digit(ch) || ch >= 0x80) return true;
-    if (std::strchr("&$_+-/\\*.:|", ch) != nullptr && ch != 0) return true;
+    if (kWordBytes.on[static_cast<unsigned char>(ch)]) return true;
     if (!parse_parentheses && (ch == '(' || ch == ')')) return true;
     if (define_value && (ch == '\'' || ch == '"' || ch == ',')) return true;
     return false;

@@ -161,6 +161,54 @@ TEST(SplitterPlsql, SemicolonsInsideTokenRuns) {
   });
 }
 
+// The words of a unit's head, the declarations before a standalone
+// subprogram's or a DECLARE block's BEGIN, and the words no block rule names
+// (IF, LOOP, END, the DML words) are handed to the splitter grammar in runs:
+// the cuts stay those of the grammar, also where the word after the name is
+// the body's own (IS, AS, FOR after a trigger's name) and where a name has
+// dotted parts or begins with a dot.
+TEST(SplitterPlsql, UnitHeadsAndWordsInRuns) {
+  const char* compound =
+      "create or replace trigger tl for insert or update on t compound trigger\n"
+      "  type ids is table of t.id%type;\n  g ids := ids();\n"
+      "  after each row is begin g.extend; end after each row;\nend tl;\n/\nselect 1;";
+  const char* head = "create function s.f (a in number, b out date) return number is begin return 1; end;";
+  const char* decls =
+      "create procedure p as type r is table of t.c%type; v r; w number := f(1, 2); begin null; end p;";
+  const char* block =
+      "declare a int := 1; b varchar2(3); begin for i in 1 .. 3 loop insert into t values (i); "
+      "update t set c = 1; end loop; while a < 3 loop a := a + 1; end loop; if a then delete t; end if; end;";
+  const std::string head_then = std::string(head) + "\nselect 1;";
+  const std::string decls_then = std::string(decls) + "\nselect 1;";
+  const std::string block_then = std::string(block) + "\nselect 1;";
+  Check({
+      {compound,
+       {{71, "tl", "create or replace trigger tl for insert or update on t compound trigger\n"
+                   "  type ids is table of t.id%type;\n  g ids := ids();\n"
+                   "  after each row is begin g.extend; end after each row;\nend tl;", "/"},
+        {140, "", "select 1", ";"}}},
+      {"create trigger tr before insert or update on t for each row declare x int; y int; begin x := 1; end;\n"
+       "select 1;",
+       {{71, "tr", "create trigger tr before insert or update on t for each row declare x int; y int; "
+                   "begin x := 1; end;", ""},
+        {140, "", "select 1", ";"}}},
+      {head_then.c_str(), {{50, "s.f", head, ""}, {140, "", "select 1", ";"}}},
+      {"function f is begin null; end;\nselect 1;",
+       {{788, "f", "function f is begin null; end;", ""}, {140, "", "select 1", ";"}}},
+      {decls_then.c_str(), {{57, "p", decls, ""}, {140, "", "select 1", ";"}}},
+      {"create type t as object (a number, member function f return number, b date);\nselect 1;",
+       {{242, "t", "create type t as object (a number, member function f return number, b date);", ""},
+        {140, "", "select 1", ";"}}},
+      {"create type t is table of number;\nselect 1;",
+       {{242, "t", "create type t is table of number;", ""}, {140, "", "select 1", ";"}}},
+      {"create package .a.b as x int; end;\nselect 1;",
+       {{288, "..a.b", "create package .a.b as x int; end;", ""}, {140, "", "select 1", ";"}}},
+      {block_then.c_str(), {{36, "", block, ""}, {140, "", "select 1", ";"}}},
+      {"begin if a then b; end if; loop c; end loop; end;\nselect 1;",
+       {{36, "", "begin if a then b; end if; loop c; end loop; end;", ""}, {140, "", "select 1", ";"}}},
+  });
+}
+
 TEST(SplitterPlsql, SlashInsideAnOpenBlock) {
   // A slash after an unfinished assignment is a division while the block is open.
   Check({{"begin\n  x := y\n/\n2;\nend;\n", {{36, "", "begin\n  x := y\n/\n2;\nend;", ""}}},
