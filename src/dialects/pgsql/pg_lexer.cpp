@@ -260,6 +260,13 @@ int PgSqlParser::yylex1() {
         BeginToken();
         if (std::uint32_t kind = kOperators.SingleKind(static_cast<unsigned char>(c))) return lex_lone_byte(kind);
         return lex_operator();
+      case kMayStartString: {
+        // N, E and U start a word unless an apostrophe (or U's '&') follows.
+        const unsigned char next = at(cur() + 1);
+        if (c == '\'' || next == '\'' || next == '&') break;
+        BeginToken();
+        return lex_word();
+      }
       default:
         break;
     }
@@ -545,28 +552,68 @@ bool PgSqlParser::at_code_body_tag(std::uint64_t i) const {
 }
 
 // The common token of plain bytes (a word, a lone punctuation byte): its
-// bytes [cur(), end) read at the token's start and followed by a byte that
-// is not a blank, or by one blank (space, tab, vertical tab, form feed) and
-// then such a byte, none of them a NUL or a line end. The reader moves at
-// once to where reading the token and the blanks after it leaves it (that
-// byte current) and true; false, unmoved, for every other case. Called
-// right after BeginToken on the token's first byte, so that the token's
-// text starts at the current index, one before the read position.
+// bytes [cur(), end) read at the token's start and followed by white space
+// (or none) and then a byte that is no blank and no NUL. The reader moves
+// at once to where reading the token and the white space after it leaves
+// it (that byte current) and true; false, unmoved, when the input ends or
+// a NUL comes first. A byte that is no blank, or one blank (space, tab,
+// vertical tab, form feed) and such a byte, is the path without a call;
+// longer runs and line ends are step_over_lines. Called right after
+// BeginToken on the token's first byte, so that the token's text starts at
+// the current index, one before the read position.
 inline bool PgSqlParser::step_over_word(std::uint64_t end) {
   const unsigned char* p = reinterpret_cast<const unsigned char*>(m_input);
   if (end >= m_input_size) return false;
   std::uint64_t stop = end;
   unsigned char c = p[end];
-  if (!kGLRPlainBytes.on[c]) return false;
   if (!kNotSpace.on[c]) {
-    if (end + 1 >= m_input_size) return false;
+    if (!kGLRPlainBytes.on[c] || end + 1 >= m_input_size) return step_over_lines(end);
     stop = end + 1;
     c = p[stop];
-    if (!kGLRPlainBytes.on[c] || !kNotSpace.on[c]) return false;
+    if (!kGLRPlainBytes.on[c] || !kNotSpace.on[c]) return step_over_lines(end);
+  } else if (c == 0) {
+    return false;
   }
   m_column += stop + 1 - m_pos;
   m_pos = stop + 1;
   m_char = c;
+  return true;
+}
+
+// step_over_word's other case: the token is followed by white space of
+// more than one blank or with line ends. When a byte that is no blank and
+// no NUL follows the run, the reader moves at once to where Getc over the
+// token's last byte and GetcUntil over the run would leave it: that byte
+// current, each line feed, carriage return, or carriage return and line
+// feed one line, the column counted from the last line end. False,
+// unmoved, when the run reaches the end of the input or a NUL.
+__attribute__((noinline)) bool PgSqlParser::step_over_lines(std::uint64_t end) {
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(m_input);
+  const std::uint64_t n = m_input_size;
+  std::uint64_t i = end;
+  std::uint32_t lines = 0;
+  std::uint64_t last_eol = 0;
+  for (; i < n; ++i) {
+    const unsigned char c = p[i];
+    if (kNotSpace.on[c]) break;
+    if (c == '\n') {
+      ++lines;
+      last_eol = i;
+    } else if (c == '\r') {
+      ++lines;
+      if (i + 1 < n && p[i + 1] == '\n') ++i;
+      last_eol = i;
+    }
+  }
+  if (i >= n || p[i] == 0) return false;
+  if (lines == 0) {
+    m_column += i + 1 - m_pos;
+  } else {
+    m_line += lines;
+    m_column = i - last_eol;
+  }
+  m_pos = i + 1;
+  m_char = p[i];
   return true;
 }
 
@@ -629,8 +676,8 @@ inline int PgSqlParser::word_token(std::uint64_t start, unsigned int n) {
 }
 
 // The word [start, end) that lex_word does not read at once: inside a code
-// body, longer than the kept length, or followed by more than one blank or
-// by a line end.
+// body, longer than the kept length, or followed by white space up to the
+// end of the input or a NUL.
 __attribute__((noinline)) int PgSqlParser::lex_other_word(std::uint64_t start, std::uint64_t end) {
   // A word of kept length with no dollar sign that may close a code body is
   // read at once.
@@ -653,8 +700,9 @@ __attribute__((noinline)) int PgSqlParser::lex_other_word(std::uint64_t start, s
 }
 
 // Most words are of kept length outside a code body and followed by a byte
-// that is no blank, or by one blank: their bytes and that blank are read at
-// once, and the path needs no call but the keyword's own steps.
+// that is no blank, or by white space and such a byte: their bytes and the
+// white space are read at once, and the path needs no call but the
+// keyword's own steps (and step_over_lines for line ends).
 int PgSqlParser::lex_word() {
   const std::uint64_t start = cur();
   const std::uint64_t end = word_end(View(), start);

@@ -74,6 +74,7 @@ class PgSqlParser : public AnyPgSqlParser {
   unsigned int lex_long_word(std::uint64_t start);
   void end_word_at(std::uint64_t end, unsigned int n);
   bool step_over_word(std::uint64_t end);
+  bool step_over_lines(std::uint64_t end);
   int lex_keyword(int terminal, int kind);
   int lex_at();
   int lex_operator();
