@@ -675,9 +675,18 @@ inline int PgSqlParser::word_token(std::uint64_t start, unsigned int n) {
   return lex_keyword(w->token, w->kind);
 }
 
+// Inside a code body: whether the word [start, end) holds a dollar sign
+// (which may close the body) while a tag is open.
+inline bool PgSqlParser::may_close_code_body(std::uint64_t start, std::uint64_t end) const {
+  if (m_dollar_tags.empty()) return false;
+  for (std::uint64_t k = start; k < end; ++k)
+    if (m_input[k] == '$') return true;
+  return false;
+}
+
 // The word [start, end) that lex_word does not read at once: inside a code
-// body, longer than the kept length, or followed by white space up to the
-// end of the input or a NUL.
+// body with a dollar sign, longer than the kept length, or followed by
+// white space up to the end of the input or a NUL.
 __attribute__((noinline)) int PgSqlParser::lex_other_word(std::uint64_t start, std::uint64_t end) {
   // A word of kept length with no dollar sign that may close a code body is
   // read at once.
@@ -699,14 +708,16 @@ __attribute__((noinline)) int PgSqlParser::lex_other_word(std::uint64_t start, s
   return word_token(start, n);
 }
 
-// Most words are of kept length outside a code body and followed by a byte
-// that is no blank, or by white space and such a byte: their bytes and the
-// white space are read at once, and the path needs no call but the
-// keyword's own steps (and step_over_lines for line ends).
+// Most words are of kept length, with no dollar sign inside a code body,
+// and followed by a byte that is no blank, or by white space and such a
+// byte: their bytes and the white space are read at once, and the path
+// needs no call but the keyword's own steps (and step_over_lines for line
+// ends).
 int PgSqlParser::lex_word() {
   const std::uint64_t start = cur();
   const std::uint64_t end = word_end(View(), start);
-  if (end - start > kMaxWord || m_pl_extension == 2 || !step_over_word(end)) return lex_other_word(start, end);
+  if (end - start > kMaxWord || (m_pl_extension == 2 && may_close_code_body(start, end)) || !step_over_word(end))
+    return lex_other_word(start, end);
   // The word and the blank after it are read; the token is the word.
   const unsigned int n = static_cast<unsigned int>(end - start);
   m_value.len = n;
