@@ -143,13 +143,15 @@ enum FirstByte : unsigned char {
   kAt,                // '@'
   kSlash,             // '/'
   kDash,              // '-'
+  kSpaceOrNul,        // white space or NUL: never the first byte of a token
 };
 struct FirstByteTable {
   unsigned char of[256];
   constexpr FirstByteTable() : of() {
     for (int c = 0; c < 256; ++c) {
       unsigned char k = kOther;
-      if (c == '$') k = kDollar;
+      if (c == 0 || !kNotSpace.on[c]) k = kSpaceOrNul;
+      else if (c == '$') k = kDollar;
       else if (kStringStart.on[c]) k = kMayStartString;
       else if (IsDigit(c)) k = kDigit;
       else if ((c | 0x20) == 'x' || (c | 0x20) == 'b') k = kBitStart;
@@ -245,7 +247,8 @@ void PgSqlParser::warn_dash_dash() {
 // comments, is lex_token.
 int PgSqlParser::yylex1() {
   const int c = CurrentChar();
-  if (!m_at_end && c != 0 && kNotSpace.on[static_cast<unsigned char>(c)] && c != m_marker_prefix) {
+  // White space and NUL are kSpaceOrNul: lex_token.
+  if (!m_at_end && c != m_marker_prefix) {
     switch (kFirstByte.of[static_cast<unsigned char>(c)]) {
       case kBitStart:
         if (at(cur() + 1) == '\'') break;  // x'...' or b'...'
