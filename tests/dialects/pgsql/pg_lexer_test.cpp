@@ -123,6 +123,10 @@ TEST_F(PgFixture, WordsLabelsTypesAndOperators) {
        "PgSqlComparisionOperator[##] PgSqlComparisionOperator[#<] PgSqlComparisionOperator[#>] "
        "PgSqlComparisionOperator[#=] PgSqlComparisionOperator[#<>] PgSqlComparisionOperator[#<=] "
        "PgSqlComparisionOperator[#>=] '#'[#]"},
+      // N, E and U start words unless a string follows them.
+      {"NOT n1 e2 u3 Ne EXISTS UNIQUE U&x N'a' e'b' u&'c'", 1,
+       "NOT_[NOT] Identifier[n1] Identifier[e2] Identifier[u3] Identifier[Ne] EXISTS[EXISTS] UNIQUE[UNIQUE] "
+       "Identifier[U] '&'[&] Identifier[x] StringLiteral[N'a'] StringLiteral[e'b'] StringLiteral[u&'c']"},
       // A word or operator before a line end or at the end keeps only its own bytes.
       {"w\r\nx+\r\n-\ny\rz <=\r\n||", 1,
        "Identifier[w] Identifier[x] '+'[+] '-'[-] Identifier[y] Identifier[z] LessThanOrEqual[<=] Cat[||]"},
@@ -186,6 +190,14 @@ TEST_F(PgFixture, TokensAfterRunsKeepTheirLinesAndColumns) {
       "select\r\n  from_x\n\t:\r\nlbl",
       "w1 w2\tw3\vw4\fw5 \nw6 (w7 w8  w9 \r\nw10 ,w11 w12",
       "f(a, b) ;\n(c)\t[d]\v{e}\f^g %h\r\n+i , (\n) ;",
+      // Words and lone bytes before runs of blanks and line ends of each kind.
+      "ab\n\n\t cd,\r\n\r\n  (ef\r\r gh \t\v\f\n ij;\n\n\rk\n\r\nl\t\t m  \n",
+      "NOT\r\n  NULL\nEXISTS\t\t(n1\r\n\te2\n u3 ) x",
+  };
+  // The same in routine bodies read as code.
+  const std::vector<std::string> bodies = {
+      "CREATE FUNCTION f() RETURNS int AS $$\nBEGIN\n  x := 1;\r\n  RETURN\n\n x;\rEND\n$$ LANGUAGE plpgsql",
+      "CREATE FUNCTION f() RETURNS int AS $b$\r\n  SELECT a$b  \n,\t\tc\n$b$ LANGUAGE sql",
   };
   for (const std::string& in : inputs) {
     Lex(in);
@@ -194,6 +206,17 @@ TEST_F(PgFixture, TokensAfterRunsKeepTheirLinesAndColumns) {
       ZK7NS::Token* t = ap_chunk_TokenAt(chunk, i);
       std::size_t offset = static_cast<std::size_t>(t->GetTextPtr() - text.c_str());
       std::pair<unsigned int, unsigned int> want = LineColAt(text, offset);
+      EXPECT_EQ(t->m_line, want.first) << in << " token " << i;
+      EXPECT_EQ(t->ByteCol(), want.second) << in << " token " << i;
+    }
+  }
+  for (const std::string& in : bodies) {
+    std::string tokens = Lex(in, 50);
+    EXPECT_NE(tokens.find("PlBeginLabel"), std::string::npos) << in;
+    for (unsigned int i = 0; i < ap_chunk_TokenCount(chunk); ++i) {
+      ZK7NS::Token* t = ap_chunk_TokenAt(chunk, i);
+      std::pair<unsigned int, unsigned int> want =
+          LineColAt(text, static_cast<std::size_t>(t->GetTextPtr() - text.c_str()));
       EXPECT_EQ(t->m_line, want.first) << in << " token " << i;
       EXPECT_EQ(t->ByteCol(), want.second) << in << " token " << i;
     }
