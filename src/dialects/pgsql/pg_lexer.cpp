@@ -914,6 +914,14 @@ int PgSqlParser::lex_operator() {
   }
   if (c == '.' && IsDigit(at(i + 1)) && !(i > 0 && IsWordChar(at(i - 1))))
     return deep_lex::LexFraction(*this, false, FloatLiteral, DecimalLiteral);
+  // An operator of the table is read with the white space after it, as
+  // step_over_word reads a word; every other case is ReadOperator's.
+  const deep_lex::OperatorTable::Entry* e = kOperators.Match(View(), i, static_cast<unsigned char>(c));
+  if (e != nullptr && step_over_word(i + e->len)) {
+    m_value.len = e->len;
+    SetTokenKind(e->kind);
+    return e->token;
+  }
   return deep_lex::ReadOperator(*this, kOperators);
 }
 

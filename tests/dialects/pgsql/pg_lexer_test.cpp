@@ -193,6 +193,7 @@ TEST_F(PgFixture, TokensAfterRunsKeepTheirLinesAndColumns) {
       // Words and lone bytes before runs of blanks and line ends of each kind.
       "ab\n\n\t cd,\r\n\r\n  (ef\r\r gh \t\v\f\n ij;\n\n\rk\n\r\nl\t\t m  \n",
       "NOT\r\n  NULL\nEXISTS\t\t(n1\r\n\te2\n u3 ) x",
+      "a =\n b <>  c ||\r\n d::\tint .. \re >=\n\n\t( 1 ) -  -- x\n- f ~ g = ",
   };
   // The same in routine bodies read as code.
   const std::vector<std::string> bodies = {
