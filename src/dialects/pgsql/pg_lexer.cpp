@@ -264,12 +264,16 @@ int PgSqlParser::yylex1() {
         if (std::uint32_t kind = kOperators.SingleKind(static_cast<unsigned char>(c))) return lex_lone_byte(kind);
         return lex_operator();
       case kMayStartString: {
-        // N, E and U start a word unless an apostrophe (or U's '&') follows.
+        // An apostrophe before a byte starts a string; N, E and U start a
+        // word unless an apostrophe (or U's '&') follows.
         const unsigned char next = at(cur() + 1);
-        if (c == '\'' || next == '\'' || next == '&') break;
+        if (c == '\'' ? next == 0 : next == '\'' || next == '&') break;
         BeginToken();
-        return lex_word();
+        return c == '\'' ? lex_apostrophe_text() : lex_word();
       }
+      case kDollar:
+        BeginToken();
+        return lex_dollar();
       default:
         break;
     }
