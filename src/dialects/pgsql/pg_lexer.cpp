@@ -286,7 +286,7 @@ int PgSqlParser::yylex1() {
 __attribute__((noinline)) int PgSqlParser::lex_lone_byte(std::uint32_t kind) {
   const std::uint64_t i = cur();
   const int c = CurrentChar();
-  if (step_over_word(i + 1)) {
+  if (step_over_white(i + 1)) {
     m_value.len = 1;
     SetTokenKind(kind);
   } else {
@@ -559,27 +559,25 @@ bool PgSqlParser::at_code_body_tag(std::uint64_t i) const {
 }
 
 // The common token of plain bytes (a word, a lone punctuation byte): its
-// bytes [cur(), end) read at the token's start and followed by white space
-// (or none) and then a byte that is no blank and no NUL. The reader moves
-// at once to where reading the token and the white space after it leaves
-// it (that byte current) and true; false, unmoved, when the input ends or
-// a NUL comes first. A byte that is no blank, or one blank (space, tab,
-// vertical tab, form feed) and such a byte, is the path without a call;
-// longer runs and line ends are step_over_lines. Called right after
-// BeginToken on the token's first byte, so that the token's text starts at
-// the current index, one before the read position.
+// bytes [cur(), end) read at the token's start and followed by a byte that
+// is not a blank, or by one blank (space, tab, vertical tab, form feed) and
+// then such a byte, none of them a NUL or a line end. The reader moves at
+// once to where reading the token and the blanks after it leaves it (that
+// byte current) and true; false, unmoved, for every other case (longer
+// runs and line ends are step_over_lines). Called right after BeginToken
+// on the token's first byte, so that the token's text starts at the
+// current index, one before the read position.
 inline bool PgSqlParser::step_over_word(std::uint64_t end) {
   const unsigned char* p = reinterpret_cast<const unsigned char*>(m_input);
   if (end >= m_input_size) return false;
   std::uint64_t stop = end;
   unsigned char c = p[end];
+  if (!kGLRPlainBytes.on[c]) return false;
   if (!kNotSpace.on[c]) {
-    if (!kGLRPlainBytes.on[c] || end + 1 >= m_input_size) return step_over_lines(end);
+    if (end + 1 >= m_input_size) return false;
     stop = end + 1;
     c = p[stop];
-    if (!kGLRPlainBytes.on[c] || !kNotSpace.on[c]) return step_over_lines(end);
-  } else if (c == 0) {
-    return false;
+    if (!kGLRPlainBytes.on[c] || !kNotSpace.on[c]) return false;
   }
   m_column += stop + 1 - m_pos;
   m_pos = stop + 1;
@@ -587,13 +585,16 @@ inline bool PgSqlParser::step_over_word(std::uint64_t end) {
   return true;
 }
 
-// step_over_word's other case: the token is followed by white space of
-// more than one blank or with line ends. When a byte that is no blank and
-// no NUL follows the run, the reader moves at once to where Getc over the
-// token's last byte and GetcUntil over the run would leave it: that byte
-// current, each line feed, carriage return, or carriage return and line
-// feed one line, the column counted from the last line end. False,
-// unmoved, when the run reaches the end of the input or a NUL.
+// step_over_word, and step_over_lines where that does not step.
+inline bool PgSqlParser::step_over_white(std::uint64_t end) { return step_over_word(end) || step_over_lines(end); }
+
+// step_over_word for any white space after the token, also more than one
+// blank or with line ends. When a byte that is no blank and no NUL follows
+// the run, the reader moves at once to where Getc over the token's last
+// byte and GetcUntil over the run would leave it: that byte current, each
+// line feed, carriage return, or carriage return and line feed one line,
+// the column counted from the last line end. False, unmoved, when the run
+// reaches the end of the input or a NUL.
 __attribute__((noinline)) bool PgSqlParser::step_over_lines(std::uint64_t end) {
   const unsigned char* p = reinterpret_cast<const unsigned char*>(m_input);
   const std::uint64_t n = m_input_size;
@@ -692,8 +693,8 @@ inline bool PgSqlParser::may_close_code_body(std::uint64_t start, std::uint64_t 
 }
 
 // The word [start, end) that lex_word does not read at once: inside a code
-// body with a dollar sign, longer than the kept length, or followed by
-// white space up to the end of the input or a NUL.
+// body with a dollar sign, longer than the kept length, or followed by more
+// than one blank or by a line end.
 __attribute__((noinline)) int PgSqlParser::lex_other_word(std::uint64_t start, std::uint64_t end) {
   // A word of kept length with no dollar sign that may close a code body is
   // read at once.
@@ -702,8 +703,8 @@ __attribute__((noinline)) int PgSqlParser::lex_other_word(std::uint64_t start, s
                 std::memchr(View().input + start, '$', static_cast<std::size_t>(end - start)) == nullptr;
   if (end - start <= kMaxWord && no_tag) {
     n = static_cast<unsigned int>(end - start);
-    // Outside a code body lex_word has tried the step already.
-    if (m_pl_extension == 2 && step_over_word(end)) {
+    // lex_word has tried step_over_word already.
+    if (step_over_lines(end)) {
       m_value.len = n;
       SetTokenKind(RPT_Identifier_);
     } else {
@@ -716,10 +717,9 @@ __attribute__((noinline)) int PgSqlParser::lex_other_word(std::uint64_t start, s
 }
 
 // Most words are of kept length, with no dollar sign inside a code body,
-// and followed by a byte that is no blank, or by white space and such a
-// byte: their bytes and the white space are read at once, and the path
-// needs no call but the keyword's own steps (and step_over_lines for line
-// ends).
+// and followed by a byte that is no blank, or by one blank: their bytes and
+// that blank are read at once, and the path needs no call but the
+// keyword's own steps.
 int PgSqlParser::lex_word() {
   const std::uint64_t start = cur();
   const std::uint64_t end = word_end(View(), start);
@@ -921,7 +921,7 @@ int PgSqlParser::lex_operator() {
   // An operator of the table is read with the white space after it, as
   // step_over_word reads a word; every other case is ReadOperator's.
   const deep_lex::OperatorTable::Entry* e = kOperators.Match(View(), i, static_cast<unsigned char>(c));
-  if (e != nullptr && step_over_word(i + e->len)) {
+  if (e != nullptr && step_over_white(i + e->len)) {
     m_value.len = e->len;
     SetTokenKind(e->kind);
     return e->token;

@@ -75,6 +75,7 @@ class PgSqlParser : public AnyPgSqlParser {
   void end_word_at(std::uint64_t end, unsigned int n);
   bool step_over_word(std::uint64_t end);
   bool step_over_lines(std::uint64_t end);
+  bool step_over_white(std::uint64_t end);
   bool may_close_code_body(std::uint64_t start, std::uint64_t end) const;
   int lex_keyword(int terminal, int kind);
   int lex_at();
