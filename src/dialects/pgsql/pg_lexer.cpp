@@ -75,11 +75,12 @@ inline bool keyword_without_work(int terminal) {
 }
 
 // Byte tables of the runs the lexer reads at once (the scanning kit's
-// white space and word stops) and of the bytes that may start a string
-// literal.
+// white space and word stops, and the digits' stops) and of the bytes that
+// may start a string literal.
 constexpr const scan_kit::ByteSet& kNotSpace = scan_kit::kSpaceStops;
 constexpr const scan_kit::ByteSet& kNotWordChar = scan_kit::kSqlWordStops;
 constexpr scan_kit::ByteSet kStringStart = scan_kit::With(scan_kit::ByteSet{}, "'NnEeUu");
+constexpr scan_kit::ByteSet kNotDigit = scan_kit::Not(scan_kit::With(scan_kit::ByteSet{}, "0123456789"));
 
 // The index of the first byte from i on that ends a word, or the size.
 inline std::uint64_t word_end(const ScanView& v, std::uint64_t i) { return pg_scan::RunEnd(v, i, kNotWordChar); }
@@ -541,10 +542,22 @@ int PgSqlParser::lex_nested_literal() {
 // Numbers
 
 int PgSqlParser::lex_number() {
+  // Most numbers are digits alone, followed by a byte that starts no
+  // hexadecimal, decimal or exponent part: an integer, read at once with
+  // the white space after it.
+  const unsigned char point = GetDecimalPointIsComma() ? ',' : '.';
+  const std::uint64_t start = cur();
+  const std::uint64_t end = pg_scan::RunEnd(View(), start, kNotDigit);
+  const unsigned char next = at(end);
+  if ((next | 0x20) != 'x' && (next | 0x20) != 'e' && next != point && step_over_white(end)) {
+    m_value.len = static_cast<std::uint32_t>(end - start);
+    SetTokenKind(RPT_IntegerLiteral);
+    return IntegerLiteral;
+  }
   static constexpr deep_lex::NumberRules kRules = {true, false, false};
   static const deep_lex::NumberTokens kTokens = {IntegerLiteral, DecimalLiteral, FloatLiteral, VersionLiteral,
                                                  HexDigitLiteral};
-  return deep_lex::LexNumber(*this, GetDecimalPointIsComma() ? ',' : '.', kRules, kTokens);
+  return deep_lex::LexNumber(*this, point, kRules, kTokens);
 }
 
 // ---------------------------------------------------------------------------

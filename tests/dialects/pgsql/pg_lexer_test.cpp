@@ -86,6 +86,9 @@ TEST_F(PgFixture, DollarQuotesStringsAndNumbers) {
       {"1.2.3 0x1F .5 .5e2", 1, "VersionLiteral[1.2.3] HexDigitLiteral[0x1F] DecimalLiteral[.5] FloatLiteral[.5e2]"},
       {"t1.5", 1, "Identifier[t1] '.'[.] IntegerLiteral[5]"},
       {"12abc", 1, "IntegerLiteral[12] Identifier[abc]"},
+      {"1 22\n333,4)5;6\t7", 1,
+       "IntegerLiteral[1] IntegerLiteral[22] IntegerLiteral[333] ','[,] IntegerLiteral[4] ')'[)] IntegerLiteral[5] "
+       "';'[;] IntegerLiteral[6] IntegerLiteral[7]"},
   });
 }
 
@@ -194,6 +197,7 @@ TEST_F(PgFixture, TokensAfterRunsKeepTheirLinesAndColumns) {
       "ab\n\n\t cd,\r\n\r\n  (ef\r\r gh \t\v\f\n ij;\n\n\rk\n\r\nl\t\t m  \n",
       "NOT\r\n  NULL\nEXISTS\t\t(n1\r\n\te2\n u3 ) x",
       "a =\n b <>  c ||\r\n d::\tint .. \re >=\n\n\t( 1 ) -  -- x\n- f ~ g = ",
+      "1\n22  333,4\r\n5 )6\t\t7e2 8x 9. 10",
   };
   // The same in routine bodies read as code.
   const std::vector<std::string> bodies = {
