@@ -80,6 +80,10 @@ inline bool keyword_without_work(int terminal) {
 constexpr const scan_kit::ByteSet& kNotSpace = scan_kit::kSpaceStops;
 constexpr const scan_kit::ByteSet& kNotWordChar = scan_kit::kSqlWordStops;
 constexpr scan_kit::ByteSet kStringStart = scan_kit::With(scan_kit::ByteSet{}, "'NnEeUu");
+// A string's bytes that the plain string read stops at: the apostrophe, a
+// backslash, line ends and NUL; the white space a continuation may span.
+constexpr scan_kit::ByteSet kPlainStringStops = scan_kit::StopsAt("'\\\n\r");
+constexpr scan_kit::ByteSet kContinuationBlanks = scan_kit::With(scan_kit::ByteSet{}, " \t\n\r");
 constexpr scan_kit::ByteSet kNotDigit = scan_kit::Not(scan_kit::With(scan_kit::ByteSet{}, "0123456789"));
 
 // The index of the first byte from i on that ends a word, or the size.
@@ -446,6 +450,20 @@ bool PgSqlParser::continuation_follows(bool doubled, std::uint64_t* resume) cons
 int PgSqlParser::lex_apostrophe_text() {
   // The current character is the apostrophe.
   std::uint64_t i = cur();
+  // Outside routine bodies most strings hold no backslash and no line end
+  // and are followed by no second apostrophe and no continuation (a line
+  // feed in the white space after them): read at once.
+  if (m_pl_extension == 0 && m_dollar_tags.empty()) {
+    const ScanView v = View();
+    const std::uint64_t q = pg_scan::RunEnd(v, i + 1, kPlainStringStops);
+    const unsigned char b1 = v.At(q + 1);
+    if (q < v.size && v.At(q) == '\'' && b1 != '\'' && b1 != '\n' && b1 != '\r' &&
+        !((b1 == ' ' || b1 == '\t') && kContinuationBlanks.on[v.At(q + 2)])) {
+      GetcToAfterPlainRun(q + 1);
+      SetTokenOfLength(RPT_StringLiteral, q + 1 - i);
+      return StringLiteral;
+    }
+  }
   bool doubled = at(i + 1) == '\'';
   bool in_quoted_body = !m_dollar_tags.empty() && m_dollar_tags.back() == "'";
   if (m_pl_extension != 0 && !doubled) {

@@ -76,6 +76,10 @@ TEST_F(PgFixture, DollarQuotesStringsAndNumbers) {
       {"'abc' 'def'", 1, "StringLiteral['abc'] StringLiteral['def']"},
       {"'it''s' 'a\\'b'", 1, "StringLiteral['it''s'] StringLiteral['a\\'b']"},
       {"E'x' N'x' U&'x'", 1, "StringLiteral[E'x'] StringLiteral[N'x'] StringLiteral[U&'x']"},
+      {"'a','b' 'c'\t'd'x E'e' 'f\\'g' 'h''i' '' 'j' \n'k' 'l'\t\t\n'm' 'n'", 1,
+       "StringLiteral['a'] ','[,] StringLiteral['b'] StringLiteral['c'] StringLiteral['d'] Identifier[x] "
+       "StringLiteral[E'e'] StringLiteral['f\\'g'] StringLiteral['h''i'] StringLiteral[''] StringLiteral['j' \n'k'] "
+       "StringLiteral['l'\t\t\n'm'] StringLiteral['n']"},
       {"x'0A' b'01'", 1, "HexLiteral[x'0A'] BitFieldLiteral[b'01']"},
       // x and b start bit strings only before an apostrophe, wherever the token stands.
       {"xmin x b bx X'1F' B'1' (b'0')", 1,
@@ -198,6 +202,7 @@ TEST_F(PgFixture, TokensAfterRunsKeepTheirLinesAndColumns) {
       "NOT\r\n  NULL\nEXISTS\t\t(n1\r\n\te2\n u3 ) x",
       "a =\n b <>  c ||\r\n d::\tint .. \re >=\n\n\t( 1 ) -  -- x\n- f ~ g = ",
       "1\n22  333,4\r\n5 )6\t\t7e2 8x 9. 10",
+      "'a'\n'b' \t'c'\r\n, 'd''e' 'f\\\n'g'",
   };
   // The same in routine bodies read as code.
   const std::vector<std::string> bodies = {
