@@ -219,7 +219,44 @@ constexpr deep_lex::OperatorRow kOperatorRows[] = {
     {":=", PgSqlParser::Assign, RPT_Assign},
     {"::", PgSqlParser::ColonColon, RPT_ColonColon},
     {"..", PgSqlParser::DotDot, RPT_DotDot}};
-constexpr deep_lex::OperatorTable kOperators("|!~*:.&?#/-();,+%[]^{}", kOperatorRows);
+constexpr const char kLoneOperators[] = "|!~*:.&?#/-();,+%[]^{}";
+constexpr deep_lex::OperatorTable kOperators(kLoneOperators, kOperatorRows);
+
+// What kOperators.Match finds at a byte c followed by a byte that no row of
+// two or more bytes has after c: the first row of one byte c, else c as a
+// lone punctuation byte, else nothing (kind 0). Built from the same rows, so
+// that the operator of one byte is told without the match loop.
+struct OperatorShortcuts {
+  std::uint64_t second[128][4];  // bit d of row c: a longer row starts with c, d
+  int token[128];
+  std::uint32_t kind[128];
+  constexpr OperatorShortcuts() : second(), token(), kind() {
+    for (const deep_lex::OperatorRow& r : kOperatorRows) {
+      const unsigned char c = static_cast<unsigned char>(r.text[0]);
+      const unsigned char d = static_cast<unsigned char>(r.text[1]);
+      if (c >= 128) continue;
+      if (d != 0) {
+        second[c][d >> 6] |= std::uint64_t(1) << (d & 63);
+      } else if (kind[c] == 0) {
+        token[c] = r.token;
+        kind[c] = r.kind;
+      }
+    }
+    for (const char* l = kLoneOperators; *l != 0; ++l) {
+      const unsigned char c = static_cast<unsigned char>(*l);
+      if (kind[c] == 0) {
+        token[c] = c;
+        kind[c] = deep_lex::PunctuationKind(c);
+      }
+    }
+  }
+  // The kind of the one-byte operator at c before d, or 0 when a longer
+  // row may match or none of one byte exists.
+  constexpr std::uint32_t OneByteKind(unsigned char c, unsigned char d) const {
+    return c < 128 && (second[c][d >> 6] >> (d & 63) & 1) == 0 ? kind[c] : 0;
+  }
+};
+constexpr OperatorShortcuts kOperatorShortcuts;
 
 }  // namespace
 
@@ -951,7 +988,15 @@ int PgSqlParser::lex_operator() {
     return deep_lex::LexFraction(*this, false, FloatLiteral, DecimalLiteral);
   // An operator of the table is read with the white space after it, as
   // step_over_word reads a word; every other case is ReadOperator's.
-  const deep_lex::OperatorTable::Entry* e = kOperators.Match(View(), i, static_cast<unsigned char>(c));
+  const unsigned char b = static_cast<unsigned char>(c);
+  if (std::uint32_t kind = kOperatorShortcuts.OneByteKind(b, at(i + 1))) {
+    if (step_over_white(i + 1)) {
+      m_value.len = 1;
+      SetTokenKind(kind);
+      return kOperatorShortcuts.token[b];
+    }
+  }
+  const deep_lex::OperatorTable::Entry* e = kOperators.Match(View(), i, b);
   if (e != nullptr && step_over_white(i + e->len)) {
     m_value.len = e->len;
     SetTokenKind(e->kind);
