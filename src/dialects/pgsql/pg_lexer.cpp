@@ -969,8 +969,10 @@ int PgSqlParser::lex_at() {
 }
 
 int PgSqlParser::lex_quoted_identifier() {
-  Reader r(*this);
-  pg_scan::SkipQuoted(r);
+  if (!pg_scan::SkipPlainQuoted(*this)) {
+    Reader r(*this);
+    pg_scan::SkipQuoted(r);
+  }
   SetToken(RPT_Identifier_);
   return Identifier;
 }

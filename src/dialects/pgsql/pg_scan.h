@@ -73,6 +73,23 @@ void SkipQuoted(R& r) {
   scan_kit::SkipQuoted<true>(r, r.Cur());
 }
 
+// SkipQuoted for a parser (P is a class of AnyParser) at a quoted text that
+// holds no backslash, no line end and no doubled quote, the most common
+// one: the reader moves at once past the closing quote, the byte after it
+// read as SkipQuoted's last step would read it; true. False, unmoved, for
+// every other text.
+template <class P>
+bool SkipPlainQuoted(P& p) {
+  const int quote = p.CurrentChar();
+  const ByteSet* run = scan_kit::QuoteRunStops(quote, true);
+  if (run == nullptr || p.ReadPosition() == 0 || p.AtEnd()) return false;
+  const ScanView v = p.View();
+  const std::uint64_t q = RunEnd(v, v.pos, *run);
+  if (q >= v.size || v.At(q) != quote || v.At(q + 1) == quote) return false;
+  p.GetcToAfterPlainRun(q + 1);
+  return true;
+}
+
 // A nested block comment whose '/' is the current character; the comment's
 // closing '/' becomes current (or the input ends). Nothing is read when no
 // '*' follows the '/'.

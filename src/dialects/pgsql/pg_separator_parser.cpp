@@ -283,6 +283,7 @@ void PgSqlSeparatorParser::skip_ML_comments() {
 }
 
 void PgSqlSeparatorParser::skip_quoted() {
+  if (pg_scan::SkipPlainQuoted(*this)) return;
   Reader r(*this);
   pg_scan::SkipQuoted(r);
 }
