@@ -50,6 +50,12 @@ std::uint64_t DollarTagAt(const ScanView& v, std::uint64_t i, std::uint64_t max_
 // the closing tag.
 bool FindTagEnd(const ScanView& v, std::uint64_t i, const char* tag, std::uint64_t len, std::uint64_t* end);
 
+// The line feeds among the bytes [i, end) of v: their number in *lines and
+// the index of the last in *last_lf (left as it is when there is none);
+// false, with neither set, when a carriage return or a NUL is among them.
+bool CountLineFeeds(const ScanView& v, std::uint64_t i, std::uint64_t end, std::uint32_t* lines,
+                    std::uint64_t* last_lf);
+
 // Reader steps (R is AnyParser::Reader or a like class; see
 // parser/scan_kit.h). The byte tables, bulk searches, line comments, quoted
 // texts and block comments are the scanning kit's, with PostgreSQL's rules:

@@ -311,6 +311,9 @@ TEST(PgSplitter, FreeTextRunsStopAtEachTerminatorStart) {
       "SELECT 'a\r\nb', \"c\r\nd\" /* e\r\nf */ -- g\r\n;\r\n  SELECT 2;\rSELECT 3;",
       "SELECT $$a\r\n;b$$\n\n;\tSELECT\r\n4;\r\n\r\nSELECT 5",
       "SELECT 'a'\r\n, \"b\"\n;\nSELECT `c`\r;SELECT 'd''\n;' ;SELECT 'e'",
+      // Dollar bodies of line feeds only, shorter and longer than sixteen bytes.
+      "SELECT $$a\nbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb\n\nc$$ ; SELECT $q$\n$q$ ;SELECT $$\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n$$;"
+      "SELECT $$\nbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb$$; SELECT 2;",
       std::string("SELECT 6;\n SELECT 7 ") + '\0' + "; SELECT 8;",
       // Head words followed by one blank of each kind, several blanks, line
       // ends and the terminator, with the next statements on the same line.
