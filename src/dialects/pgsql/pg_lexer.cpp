@@ -323,19 +323,29 @@ int PgSqlParser::yylex1() {
   return lex_token();
 }
 
-// A punctuation byte that is a token of its own, and the blank after it
-// when step_over_word takes it.
+// A punctuation byte that is a token of its own (terminal token), and the
+// white space after it when step_over_word takes it; the other cases are
+// lex_byte_before_white, called last so that this path saves no registers.
 __attribute__((noinline)) int PgSqlParser::lex_lone_byte(std::uint32_t kind) {
-  const std::uint64_t i = cur();
   const int c = CurrentChar();
-  if (step_over_white(i + 1)) {
+  if (!step_over_word(cur() + 1)) return lex_byte_before_white(kind, c);
+  m_value.len = 1;
+  SetTokenKind(kind);
+  return c;
+}
+
+// The token of one byte (kind, terminal token) at the current character
+// that step_over_word does not step over: with the white space after it by
+// step_over_lines, else the byte alone.
+__attribute__((noinline)) int PgSqlParser::lex_byte_before_white(std::uint32_t kind, int token) {
+  if (step_over_lines(cur() + 1)) {
     m_value.len = 1;
     SetTokenKind(kind);
   } else {
     Getc();
     SetTokenOfLength(kind, 1);
   }
-  return c;
+  return token;
 }
 
 int PgSqlParser::lex_token() {
@@ -992,11 +1002,10 @@ int PgSqlParser::lex_operator() {
   // step_over_word reads a word; every other case is ReadOperator's.
   const unsigned char b = static_cast<unsigned char>(c);
   if (std::uint32_t kind = kOperatorShortcuts.OneByteKind(b, at(i + 1))) {
-    if (step_over_white(i + 1)) {
-      m_value.len = 1;
-      SetTokenKind(kind);
-      return kOperatorShortcuts.token[b];
-    }
+    if (!step_over_word(i + 1)) return lex_byte_before_white(kind, kOperatorShortcuts.token[b]);
+    m_value.len = 1;
+    SetTokenKind(kind);
+    return kOperatorShortcuts.token[b];
   }
   const deep_lex::OperatorTable::Entry* e = kOperators.Match(View(), i, b);
   if (e != nullptr && step_over_white(i + e->len)) {

@@ -81,6 +81,7 @@ class PgSqlParser : public AnyPgSqlParser {
   int lex_at();
   int lex_operator();
   int lex_lone_byte(std::uint32_t kind);
+  int lex_byte_before_white(std::uint32_t kind, int token);
   int lex_quoted_identifier();
   // 0: the comment became a chunk token, go on; -1 end of the input.
   int lex_comments(bool dash);
