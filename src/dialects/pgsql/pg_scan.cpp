@@ -96,7 +96,7 @@ bool WordsFollow(const ScanView& v, std::uint64_t from, std::uint64_t to, const 
       ++i;
     } else if ((c == '-' && part.At(i + 1) == '-') || (c == '/' && part.At(i + 1) == '*')) {
       i = SkipBlanksAndComments(part, i);
-    } else if (WordAt(part, i, first)) {
+    } else if ((c | 0x20) == static_cast<unsigned char>(first[0] | 0x20) && WordAt(part, i, first)) {
       std::uint64_t j = SkipBlanksAndComments(part, i + 1);
       while (j < to && IsWordChar(part.At(j))) ++j;  // rest of the first word
       j = SkipBlanksAndComments(part, j);
