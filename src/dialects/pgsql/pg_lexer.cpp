@@ -75,11 +75,16 @@ inline bool keyword_without_work(int terminal) {
 }
 
 // Byte tables of the runs the lexer reads at once (the scanning kit's
-// white space and word stops) and of the bytes that may start a string
-// literal.
+// white space and word stops, and the digits' stops) and of the bytes that
+// may start a string literal.
 constexpr const scan_kit::ByteSet& kNotSpace = scan_kit::kSpaceStops;
 constexpr const scan_kit::ByteSet& kNotWordChar = scan_kit::kSqlWordStops;
 constexpr scan_kit::ByteSet kStringStart = scan_kit::With(scan_kit::ByteSet{}, "'NnEeUu");
+// A string's bytes that the plain string read stops at: the apostrophe, a
+// backslash, line ends and NUL; the white space a continuation may span.
+constexpr scan_kit::ByteSet kPlainStringStops = scan_kit::StopsAt("'\\\n\r");
+constexpr scan_kit::ByteSet kContinuationBlanks = scan_kit::With(scan_kit::ByteSet{}, " \t\n\r");
+constexpr scan_kit::ByteSet kNotDigit = scan_kit::Not(scan_kit::With(scan_kit::ByteSet{}, "0123456789"));
 
 // The index of the first byte from i on that ends a word, or the size.
 inline std::uint64_t word_end(const ScanView& v, std::uint64_t i) { return pg_scan::RunEnd(v, i, kNotWordChar); }
@@ -143,13 +148,15 @@ enum FirstByte : unsigned char {
   kAt,                // '@'
   kSlash,             // '/'
   kDash,              // '-'
+  kSpaceOrNul,        // white space or NUL: never the first byte of a token
 };
 struct FirstByteTable {
   unsigned char of[256];
   constexpr FirstByteTable() : of() {
     for (int c = 0; c < 256; ++c) {
       unsigned char k = kOther;
-      if (c == '$') k = kDollar;
+      if (c == 0 || !kNotSpace.on[c]) k = kSpaceOrNul;
+      else if (c == '$') k = kDollar;
       else if (kStringStart.on[c]) k = kMayStartString;
       else if (IsDigit(c)) k = kDigit;
       else if ((c | 0x20) == 'x' || (c | 0x20) == 'b') k = kBitStart;
@@ -212,7 +219,44 @@ constexpr deep_lex::OperatorRow kOperatorRows[] = {
     {":=", PgSqlParser::Assign, RPT_Assign},
     {"::", PgSqlParser::ColonColon, RPT_ColonColon},
     {"..", PgSqlParser::DotDot, RPT_DotDot}};
-constexpr deep_lex::OperatorTable kOperators("|!~*:.&?#/-();,+%[]^{}", kOperatorRows);
+constexpr const char kLoneOperators[] = "|!~*:.&?#/-();,+%[]^{}";
+constexpr deep_lex::OperatorTable kOperators(kLoneOperators, kOperatorRows);
+
+// What kOperators.Match finds at a byte c followed by a byte that no row of
+// two or more bytes has after c: the first row of one byte c, else c as a
+// lone punctuation byte, else nothing (kind 0). Built from the same rows, so
+// that the operator of one byte is told without the match loop.
+struct OperatorShortcuts {
+  std::uint64_t second[128][4];  // bit d of row c: a longer row starts with c, d
+  int token[128];
+  std::uint32_t kind[128];
+  constexpr OperatorShortcuts() : second(), token(), kind() {
+    for (const deep_lex::OperatorRow& r : kOperatorRows) {
+      const unsigned char c = static_cast<unsigned char>(r.text[0]);
+      const unsigned char d = static_cast<unsigned char>(r.text[1]);
+      if (c >= 128) continue;
+      if (d != 0) {
+        second[c][d >> 6] |= std::uint64_t(1) << (d & 63);
+      } else if (kind[c] == 0) {
+        token[c] = r.token;
+        kind[c] = r.kind;
+      }
+    }
+    for (const char* l = kLoneOperators; *l != 0; ++l) {
+      const unsigned char c = static_cast<unsigned char>(*l);
+      if (kind[c] == 0) {
+        token[c] = c;
+        kind[c] = deep_lex::PunctuationKind(c);
+      }
+    }
+  }
+  // The kind of the one-byte operator at c before d, or 0 when a longer
+  // row may match or none of one byte exists.
+  constexpr std::uint32_t OneByteKind(unsigned char c, unsigned char d) const {
+    return c < 128 && (second[c][d >> 6] >> (d & 63) & 1) == 0 ? kind[c] : 0;
+  }
+};
+constexpr OperatorShortcuts kOperatorShortcuts;
 
 }  // namespace
 
@@ -245,7 +289,8 @@ void PgSqlParser::warn_dash_dash() {
 // comments, is lex_token.
 int PgSqlParser::yylex1() {
   const int c = CurrentChar();
-  if (!m_at_end && c != 0 && kNotSpace.on[static_cast<unsigned char>(c)] && c != m_marker_prefix) {
+  // White space and NUL are kSpaceOrNul: lex_token.
+  if (!m_at_end && c != m_marker_prefix) {
     switch (kFirstByte.of[static_cast<unsigned char>(c)]) {
       case kBitStart:
         if (at(cur() + 1) == '\'') break;  // x'...' or b'...'
@@ -260,6 +305,17 @@ int PgSqlParser::yylex1() {
         BeginToken();
         if (std::uint32_t kind = kOperators.SingleKind(static_cast<unsigned char>(c))) return lex_lone_byte(kind);
         return lex_operator();
+      case kMayStartString: {
+        // An apostrophe before a byte starts a string; N, E and U start a
+        // word unless an apostrophe (or U's '&') follows.
+        const unsigned char next = at(cur() + 1);
+        if (c == '\'' ? next == 0 : next == '\'' || next == '&') break;
+        BeginToken();
+        return c == '\'' ? lex_apostrophe_text() : lex_word();
+      }
+      case kDollar:
+        BeginToken();
+        return lex_dollar();
       default:
         break;
     }
@@ -267,19 +323,29 @@ int PgSqlParser::yylex1() {
   return lex_token();
 }
 
-// A punctuation byte that is a token of its own, and the blank after it
-// when step_over_word takes it.
+// A punctuation byte that is a token of its own (terminal token), and the
+// white space after it when step_over_word takes it; the other cases are
+// lex_byte_before_white, called last so that this path saves no registers.
 __attribute__((noinline)) int PgSqlParser::lex_lone_byte(std::uint32_t kind) {
-  const std::uint64_t i = cur();
   const int c = CurrentChar();
-  if (step_over_word(i + 1)) {
+  if (!step_over_word(cur() + 1)) return lex_byte_before_white(kind, c);
+  m_value.len = 1;
+  SetTokenKind(kind);
+  return c;
+}
+
+// The token of one byte (kind, terminal token) at the current character
+// that step_over_word does not step over: with the white space after it by
+// step_over_lines, else the byte alone.
+__attribute__((noinline)) int PgSqlParser::lex_byte_before_white(std::uint32_t kind, int token) {
+  if (step_over_lines(cur() + 1)) {
     m_value.len = 1;
     SetTokenKind(kind);
   } else {
     Getc();
     SetTokenOfLength(kind, 1);
   }
-  return c;
+  return token;
 }
 
 int PgSqlParser::lex_token() {
@@ -431,6 +497,20 @@ bool PgSqlParser::continuation_follows(bool doubled, std::uint64_t* resume) cons
 int PgSqlParser::lex_apostrophe_text() {
   // The current character is the apostrophe.
   std::uint64_t i = cur();
+  // Outside routine bodies most strings hold no backslash and no line end
+  // and are followed by no second apostrophe and no continuation (a line
+  // feed in the white space after them): read at once.
+  if (m_pl_extension == 0 && m_dollar_tags.empty()) {
+    const ScanView v = View();
+    const std::uint64_t q = pg_scan::RunEnd(v, i + 1, kPlainStringStops);
+    const unsigned char b1 = v.At(q + 1);
+    if (q < v.size && v.At(q) == '\'' && b1 != '\'' && b1 != '\n' && b1 != '\r' &&
+        !((b1 == ' ' || b1 == '\t') && kContinuationBlanks.on[v.At(q + 2)])) {
+      GetcToAfterPlainRun(q + 1);
+      SetTokenOfLength(RPT_StringLiteral, q + 1 - i);
+      return StringLiteral;
+    }
+  }
   bool doubled = at(i + 1) == '\'';
   bool in_quoted_body = !m_dollar_tags.empty() && m_dollar_tags.back() == "'";
   if (m_pl_extension != 0 && !doubled) {
@@ -527,10 +607,22 @@ int PgSqlParser::lex_nested_literal() {
 // Numbers
 
 int PgSqlParser::lex_number() {
+  // Most numbers are digits alone, followed by a byte that starts no
+  // hexadecimal, decimal or exponent part: an integer, read at once with
+  // the white space after it.
+  const unsigned char point = GetDecimalPointIsComma() ? ',' : '.';
+  const std::uint64_t start = cur();
+  const std::uint64_t end = pg_scan::RunEnd(View(), start, kNotDigit);
+  const unsigned char next = at(end);
+  if ((next | 0x20) != 'x' && (next | 0x20) != 'e' && next != point && step_over_white(end)) {
+    m_value.len = static_cast<std::uint32_t>(end - start);
+    SetTokenKind(RPT_IntegerLiteral);
+    return IntegerLiteral;
+  }
   static constexpr deep_lex::NumberRules kRules = {true, false, false};
   static const deep_lex::NumberTokens kTokens = {IntegerLiteral, DecimalLiteral, FloatLiteral, VersionLiteral,
                                                  HexDigitLiteral};
-  return deep_lex::LexNumber(*this, GetDecimalPointIsComma() ? ',' : '.', kRules, kTokens);
+  return deep_lex::LexNumber(*this, point, kRules, kTokens);
 }
 
 // ---------------------------------------------------------------------------
@@ -549,9 +641,10 @@ bool PgSqlParser::at_code_body_tag(std::uint64_t i) const {
 // is not a blank, or by one blank (space, tab, vertical tab, form feed) and
 // then such a byte, none of them a NUL or a line end. The reader moves at
 // once to where reading the token and the blanks after it leaves it (that
-// byte current) and true; false, unmoved, for every other case. Called
-// right after BeginToken on the token's first byte, so that the token's
-// text starts at the current index, one before the read position.
+// byte current) and true; false, unmoved, for every other case (longer
+// runs and line ends are step_over_lines). Called right after BeginToken
+// on the token's first byte, so that the token's text starts at the
+// current index, one before the read position.
 inline bool PgSqlParser::step_over_word(std::uint64_t end) {
   const unsigned char* p = reinterpret_cast<const unsigned char*>(m_input);
   if (end >= m_input_size) return false;
@@ -567,6 +660,46 @@ inline bool PgSqlParser::step_over_word(std::uint64_t end) {
   m_column += stop + 1 - m_pos;
   m_pos = stop + 1;
   m_char = c;
+  return true;
+}
+
+// step_over_word, and step_over_lines where that does not step.
+inline bool PgSqlParser::step_over_white(std::uint64_t end) { return step_over_word(end) || step_over_lines(end); }
+
+// step_over_word for any white space after the token, also more than one
+// blank or with line ends. When a byte that is no blank and no NUL follows
+// the run, the reader moves at once to where Getc over the token's last
+// byte and GetcUntil over the run would leave it: that byte current, each
+// line feed, carriage return, or carriage return and line feed one line,
+// the column counted from the last line end. False, unmoved, when the run
+// reaches the end of the input or a NUL.
+__attribute__((noinline)) bool PgSqlParser::step_over_lines(std::uint64_t end) {
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(m_input);
+  const std::uint64_t n = m_input_size;
+  std::uint64_t i = end;
+  std::uint32_t lines = 0;
+  std::uint64_t last_eol = 0;
+  for (; i < n; ++i) {
+    const unsigned char c = p[i];
+    if (kNotSpace.on[c]) break;
+    if (c == '\n') {
+      ++lines;
+      last_eol = i;
+    } else if (c == '\r') {
+      ++lines;
+      if (i + 1 < n && p[i + 1] == '\n') ++i;
+      last_eol = i;
+    }
+  }
+  if (i >= n || p[i] == 0) return false;
+  if (lines == 0) {
+    m_column += i + 1 - m_pos;
+  } else {
+    m_line += lines;
+    m_column = i - last_eol;
+  }
+  m_pos = i + 1;
+  m_char = p[i];
   return true;
 }
 
@@ -628,9 +761,18 @@ inline int PgSqlParser::word_token(std::uint64_t start, unsigned int n) {
   return lex_keyword(w->token, w->kind);
 }
 
+// Inside a code body: whether the word [start, end) holds a dollar sign
+// (which may close the body) while a tag is open.
+inline bool PgSqlParser::may_close_code_body(std::uint64_t start, std::uint64_t end) const {
+  if (m_dollar_tags.empty()) return false;
+  for (std::uint64_t k = start; k < end; ++k)
+    if (m_input[k] == '$') return true;
+  return false;
+}
+
 // The word [start, end) that lex_word does not read at once: inside a code
-// body, longer than the kept length, or followed by more than one blank or
-// by a line end.
+// body with a dollar sign, longer than the kept length, or followed by more
+// than one blank or by a line end.
 __attribute__((noinline)) int PgSqlParser::lex_other_word(std::uint64_t start, std::uint64_t end) {
   // A word of kept length with no dollar sign that may close a code body is
   // read at once.
@@ -639,8 +781,8 @@ __attribute__((noinline)) int PgSqlParser::lex_other_word(std::uint64_t start, s
                 std::memchr(View().input + start, '$', static_cast<std::size_t>(end - start)) == nullptr;
   if (end - start <= kMaxWord && no_tag) {
     n = static_cast<unsigned int>(end - start);
-    // Outside a code body lex_word has tried the step already.
-    if (m_pl_extension == 2 && step_over_word(end)) {
+    // lex_word has tried step_over_word already.
+    if (step_over_lines(end)) {
       m_value.len = n;
       SetTokenKind(RPT_Identifier_);
     } else {
@@ -652,13 +794,15 @@ __attribute__((noinline)) int PgSqlParser::lex_other_word(std::uint64_t start, s
   return word_token(start, n);
 }
 
-// Most words are of kept length outside a code body and followed by a byte
-// that is no blank, or by one blank: their bytes and that blank are read at
-// once, and the path needs no call but the keyword's own steps.
+// Most words are of kept length, with no dollar sign inside a code body,
+// and followed by a byte that is no blank, or by one blank: their bytes and
+// that blank are read at once, and the path needs no call but the
+// keyword's own steps.
 int PgSqlParser::lex_word() {
   const std::uint64_t start = cur();
   const std::uint64_t end = word_end(View(), start);
-  if (end - start > kMaxWord || m_pl_extension == 2 || !step_over_word(end)) return lex_other_word(start, end);
+  if (end - start > kMaxWord || (m_pl_extension == 2 && may_close_code_body(start, end)) || !step_over_word(end))
+    return lex_other_word(start, end);
   // The word and the blank after it are read; the token is the word.
   const unsigned int n = static_cast<unsigned int>(end - start);
   m_value.len = n;
@@ -835,8 +979,10 @@ int PgSqlParser::lex_at() {
 }
 
 int PgSqlParser::lex_quoted_identifier() {
-  Reader r(*this);
-  pg_scan::SkipQuoted(r);
+  if (!pg_scan::SkipPlainQuoted(*this)) {
+    Reader r(*this);
+    pg_scan::SkipQuoted(r);
+  }
   SetToken(RPT_Identifier_);
   return Identifier;
 }
@@ -852,6 +998,21 @@ int PgSqlParser::lex_operator() {
   }
   if (c == '.' && IsDigit(at(i + 1)) && !(i > 0 && IsWordChar(at(i - 1))))
     return deep_lex::LexFraction(*this, false, FloatLiteral, DecimalLiteral);
+  // An operator of the table is read with the white space after it, as
+  // step_over_word reads a word; every other case is ReadOperator's.
+  const unsigned char b = static_cast<unsigned char>(c);
+  if (std::uint32_t kind = kOperatorShortcuts.OneByteKind(b, at(i + 1))) {
+    if (!step_over_word(i + 1)) return lex_byte_before_white(kind, kOperatorShortcuts.token[b]);
+    m_value.len = 1;
+    SetTokenKind(kind);
+    return kOperatorShortcuts.token[b];
+  }
+  const deep_lex::OperatorTable::Entry* e = kOperators.Match(View(), i, b);
+  if (e != nullptr && step_over_white(i + e->len)) {
+    m_value.len = e->len;
+    SetTokenKind(e->kind);
+    return e->token;
+  }
   return deep_lex::ReadOperator(*this, kOperators);
 }
 

@@ -74,10 +74,14 @@ class PgSqlParser : public AnyPgSqlParser {
   unsigned int lex_long_word(std::uint64_t start);
   void end_word_at(std::uint64_t end, unsigned int n);
   bool step_over_word(std::uint64_t end);
+  bool step_over_lines(std::uint64_t end);
+  bool step_over_white(std::uint64_t end);
+  bool may_close_code_body(std::uint64_t start, std::uint64_t end) const;
   int lex_keyword(int terminal, int kind);
   int lex_at();
   int lex_operator();
   int lex_lone_byte(std::uint32_t kind);
+  int lex_byte_before_white(std::uint32_t kind, int token);
   int lex_quoted_identifier();
   // 0: the comment became a chunk token, go on; -1 end of the input.
   int lex_comments(bool dash);

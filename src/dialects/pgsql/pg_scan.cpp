@@ -3,6 +3,10 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "parser/deep_lexer_steps.h"
 
 namespace ZK7NS {
@@ -28,6 +32,41 @@ bool TerminatorAt(const ScanView& v, std::uint64_t i, const char* terminator, st
     return true;
   }
   return scan_kit::TerminatorAt(v, i, terminator, kTerminatorRules, after);
+}
+
+bool CountLineFeeds(const ScanView& v, std::uint64_t i, std::uint64_t end, std::uint32_t* lines,
+                    std::uint64_t* last_lf) {
+  if (v.input == nullptr || end > v.size) return false;
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(v.input);
+  std::uint32_t n = 0;
+  std::uint64_t last = 0;
+  bool any = false;
+#if defined(__SSE2__)
+  const __m128i lf = _mm_set1_epi8('\n');
+  const __m128i cr = _mm_set1_epi8('\r');
+  const __m128i nul = _mm_setzero_si128();
+  for (; i + 16 <= end; i += 16) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    if (_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(x, cr), _mm_cmpeq_epi8(x, nul))) != 0) return false;
+    unsigned int feeds = static_cast<unsigned int>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, lf)));
+    if (feeds == 0) continue;
+    any = true;
+    last = i + static_cast<std::uint64_t>(31 - __builtin_clz(feeds));
+    for (; feeds != 0; feeds &= feeds - 1) ++n;
+  }
+#endif
+  for (; i < end; ++i) {
+    const unsigned char c = p[i];
+    if (c == '\r' || c == 0) return false;
+    if (c == '\n') {
+      ++n;
+      last = i;
+      any = true;
+    }
+  }
+  *lines = n;
+  if (any) *last_lf = last;
+  return true;
 }
 
 std::uint64_t SkipBlanksAndComments(const ScanView& v, std::uint64_t i) {
@@ -57,7 +96,7 @@ bool WordsFollow(const ScanView& v, std::uint64_t from, std::uint64_t to, const 
       ++i;
     } else if ((c == '-' && part.At(i + 1) == '-') || (c == '/' && part.At(i + 1) == '*')) {
       i = SkipBlanksAndComments(part, i);
-    } else if (WordAt(part, i, first)) {
+    } else if ((c | 0x20) == static_cast<unsigned char>(first[0] | 0x20) && WordAt(part, i, first)) {
       std::uint64_t j = SkipBlanksAndComments(part, i + 1);
       while (j < to && IsWordChar(part.At(j))) ++j;  // rest of the first word
       j = SkipBlanksAndComments(part, j);

@@ -50,6 +50,12 @@ std::uint64_t DollarTagAt(const ScanView& v, std::uint64_t i, std::uint64_t max_
 // the closing tag.
 bool FindTagEnd(const ScanView& v, std::uint64_t i, const char* tag, std::uint64_t len, std::uint64_t* end);
 
+// The line feeds among the bytes [i, end) of v: their number in *lines and
+// the index of the last in *last_lf (left as it is when there is none);
+// false, with neither set, when a carriage return or a NUL is among them.
+bool CountLineFeeds(const ScanView& v, std::uint64_t i, std::uint64_t end, std::uint32_t* lines,
+                    std::uint64_t* last_lf);
+
 // Reader steps (R is AnyParser::Reader or a like class; see
 // parser/scan_kit.h). The byte tables, bulk searches, line comments, quoted
 // texts and block comments are the scanning kit's, with PostgreSQL's rules:
@@ -71,6 +77,23 @@ inline constexpr ByteSet kApostropheOnlyStops = StopsAt("'");
 template <class R>
 void SkipQuoted(R& r) {
   scan_kit::SkipQuoted<true>(r, r.Cur());
+}
+
+// SkipQuoted for a parser (P is a class of AnyParser) at a quoted text that
+// holds no backslash, no line end and no doubled quote, the most common
+// one: the reader moves at once past the closing quote, the byte after it
+// read as SkipQuoted's last step would read it; true. False, unmoved, for
+// every other text.
+template <class P>
+bool SkipPlainQuoted(P& p) {
+  const int quote = p.CurrentChar();
+  const ByteSet* run = scan_kit::QuoteRunStops(quote, true);
+  if (run == nullptr || p.ReadPosition() == 0 || p.AtEnd()) return false;
+  const ScanView v = p.View();
+  const std::uint64_t q = RunEnd(v, v.pos, *run);
+  if (q >= v.size || v.At(q) != quote || v.At(q + 1) == quote) return false;
+  p.GetcToAfterPlainRun(q + 1);
+  return true;
 }
 
 // A nested block comment whose '/' is the current character; the comment's

@@ -86,8 +86,9 @@ constexpr pg_scan::RunStops kLineEndStops = make_line_end_stops();
 
 // The splitter's reader for the skipping steps: the steps of
 // AnyParser::Reader, but a move to a far index (the end of a dollar body)
-// steps over the runs between line ends at once, each line end read by Getc
-// as GetcTo would read it.
+// counts the line feeds on the way and moves there at once, or, with a
+// carriage return or NUL on the way, steps over the runs between line ends
+// at once, each line end read by Getc as GetcTo would read it.
 class RunReader {
  public:
   explicit RunReader(AnyParser& p) : m_p(p) {}
@@ -105,6 +106,14 @@ class RunReader {
       return;
     }
     const std::uint64_t target = index < v.size ? index : v.size;
+    // Most bodies end no line with a carriage return and hold no NUL: their
+    // line feeds are counted and the reader moves there at once.
+    std::uint32_t lines = 0;
+    std::uint64_t last_lf = 0;
+    if (pg_scan::CountLineFeeds(v, v.pos, target, &lines, &last_lf)) {
+      m_p.GetcToAfterScannedRun(target, lines, last_lf);
+      return;
+    }
     for (;;) {
       std::uint64_t j = pg_scan::NextRunStop(ScanView{v.input, target, v.pos}, v.pos, kLineEndStops);
       if (j >= target) {
@@ -283,6 +292,7 @@ void PgSqlSeparatorParser::skip_ML_comments() {
 }
 
 void PgSqlSeparatorParser::skip_quoted() {
+  if (pg_scan::SkipPlainQuoted(*this)) return;
   Reader r(*this);
   pg_scan::SkipQuoted(r);
 }

@@ -76,6 +76,10 @@ TEST_F(PgFixture, DollarQuotesStringsAndNumbers) {
       {"'abc' 'def'", 1, "StringLiteral['abc'] StringLiteral['def']"},
       {"'it''s' 'a\\'b'", 1, "StringLiteral['it''s'] StringLiteral['a\\'b']"},
       {"E'x' N'x' U&'x'", 1, "StringLiteral[E'x'] StringLiteral[N'x'] StringLiteral[U&'x']"},
+      {"'a','b' 'c'\t'd'x E'e' 'f\\'g' 'h''i' '' 'j' \n'k' 'l'\t\t\n'm' 'n'", 1,
+       "StringLiteral['a'] ','[,] StringLiteral['b'] StringLiteral['c'] StringLiteral['d'] Identifier[x] "
+       "StringLiteral[E'e'] StringLiteral['f\\'g'] StringLiteral['h''i'] StringLiteral[''] StringLiteral['j' \n'k'] "
+       "StringLiteral['l'\t\t\n'm'] StringLiteral['n']"},
       {"x'0A' b'01'", 1, "HexLiteral[x'0A'] BitFieldLiteral[b'01']"},
       // x and b start bit strings only before an apostrophe, wherever the token stands.
       {"xmin x b bx X'1F' B'1' (b'0')", 1,
@@ -86,6 +90,9 @@ TEST_F(PgFixture, DollarQuotesStringsAndNumbers) {
       {"1.2.3 0x1F .5 .5e2", 1, "VersionLiteral[1.2.3] HexDigitLiteral[0x1F] DecimalLiteral[.5] FloatLiteral[.5e2]"},
       {"t1.5", 1, "Identifier[t1] '.'[.] IntegerLiteral[5]"},
       {"12abc", 1, "IntegerLiteral[12] Identifier[abc]"},
+      {"1 22\n333,4)5;6\t7", 1,
+       "IntegerLiteral[1] IntegerLiteral[22] IntegerLiteral[333] ','[,] IntegerLiteral[4] ')'[)] IntegerLiteral[5] "
+       "';'[;] IntegerLiteral[6] IntegerLiteral[7]"},
   });
 }
 
@@ -123,6 +130,10 @@ TEST_F(PgFixture, WordsLabelsTypesAndOperators) {
        "PgSqlComparisionOperator[##] PgSqlComparisionOperator[#<] PgSqlComparisionOperator[#>] "
        "PgSqlComparisionOperator[#=] PgSqlComparisionOperator[#<>] PgSqlComparisionOperator[#<=] "
        "PgSqlComparisionOperator[#>=] '#'[#]"},
+      // N, E and U start words unless a string follows them.
+      {"NOT n1 e2 u3 Ne EXISTS UNIQUE U&x N'a' e'b' u&'c'", 1,
+       "NOT_[NOT] Identifier[n1] Identifier[e2] Identifier[u3] Identifier[Ne] EXISTS[EXISTS] UNIQUE[UNIQUE] "
+       "Identifier[U] '&'[&] Identifier[x] StringLiteral[N'a'] StringLiteral[e'b'] StringLiteral[u&'c']"},
       // A word or operator before a line end or at the end keeps only its own bytes.
       {"w\r\nx+\r\n-\ny\rz <=\r\n||", 1,
        "Identifier[w] Identifier[x] '+'[+] '-'[-] Identifier[y] Identifier[z] LessThanOrEqual[<=] Cat[||]"},
@@ -186,6 +197,17 @@ TEST_F(PgFixture, TokensAfterRunsKeepTheirLinesAndColumns) {
       "select\r\n  from_x\n\t:\r\nlbl",
       "w1 w2\tw3\vw4\fw5 \nw6 (w7 w8  w9 \r\nw10 ,w11 w12",
       "f(a, b) ;\n(c)\t[d]\v{e}\f^g %h\r\n+i , (\n) ;",
+      // Words and lone bytes before runs of blanks and line ends of each kind.
+      "ab\n\n\t cd,\r\n\r\n  (ef\r\r gh \t\v\f\n ij;\n\n\rk\n\r\nl\t\t m  \n",
+      "NOT\r\n  NULL\nEXISTS\t\t(n1\r\n\te2\n u3 ) x",
+      "a =\n b <>  c ||\r\n d::\tint .. \re >=\n\n\t( 1 ) -  -- x\n- f ~ g = ",
+      "1\n22  333,4\r\n5 )6\t\t7e2 8x 9. 10",
+      "'a'\n'b' \t'c'\r\n, 'd''e' 'f\\\n'g'",
+  };
+  // The same in routine bodies read as code.
+  const std::vector<std::string> bodies = {
+      "CREATE FUNCTION f() RETURNS int AS $$\nBEGIN\n  x := 1;\r\n  RETURN\n\n x;\rEND\n$$ LANGUAGE plpgsql",
+      "CREATE FUNCTION f() RETURNS int AS $b$\r\n  SELECT a$b  \n,\t\tc\n$b$ LANGUAGE sql",
   };
   for (const std::string& in : inputs) {
     Lex(in);
@@ -194,6 +216,17 @@ TEST_F(PgFixture, TokensAfterRunsKeepTheirLinesAndColumns) {
       ZK7NS::Token* t = ap_chunk_TokenAt(chunk, i);
       std::size_t offset = static_cast<std::size_t>(t->GetTextPtr() - text.c_str());
       std::pair<unsigned int, unsigned int> want = LineColAt(text, offset);
+      EXPECT_EQ(t->m_line, want.first) << in << " token " << i;
+      EXPECT_EQ(t->ByteCol(), want.second) << in << " token " << i;
+    }
+  }
+  for (const std::string& in : bodies) {
+    std::string tokens = Lex(in, 50);
+    EXPECT_NE(tokens.find("PlBeginLabel"), std::string::npos) << in;
+    for (unsigned int i = 0; i < ap_chunk_TokenCount(chunk); ++i) {
+      ZK7NS::Token* t = ap_chunk_TokenAt(chunk, i);
+      std::pair<unsigned int, unsigned int> want =
+          LineColAt(text, static_cast<std::size_t>(t->GetTextPtr() - text.c_str()));
       EXPECT_EQ(t->m_line, want.first) << in << " token " << i;
       EXPECT_EQ(t->ByteCol(), want.second) << in << " token " << i;
     }

@@ -175,6 +175,9 @@ TEST(PgSplitter, QuotedTextsBodiesAndCommentsHideTerminators) {
       {"/* lead */ SELECT 1;", {{3, "", "/* lead */", ""}, {140, "", "SELECT 1", ";"}}},
       {"SELECT 1 \\g SELECT 2 \\G", {{140, "", "SELECT 1", "\\g"}, {140, "", "SELECT 2", "\\G"}}},
       {"SELECT 'abc", {{140, "", "SELECT 'abc", ""}}},
+      // Doubled quotes and backslashes of each quote keep the text open.
+      {"SELECT 'a;''b', \"c;\"\"d\", `e;``f`, 'g\\';h', \"i\\\";j\"; SELECT 2;",
+       {{140, "", "SELECT 'a;''b', \"c;\"\"d\", `e;``f`, 'g\\';h', \"i\\\";j\"", ";"}, {140, "", "SELECT 2", ";"}}},
       {"SELECT x'0A;", {{140, "", "SELECT x'0A;", ""}}},
   });
 }
@@ -307,6 +310,10 @@ TEST(PgSplitter, FreeTextRunsStopAtEachTerminatorStart) {
       runs_semicolon,
       "SELECT 'a\r\nb', \"c\r\nd\" /* e\r\nf */ -- g\r\n;\r\n  SELECT 2;\rSELECT 3;",
       "SELECT $$a\r\n;b$$\n\n;\tSELECT\r\n4;\r\n\r\nSELECT 5",
+      "SELECT 'a'\r\n, \"b\"\n;\nSELECT `c`\r;SELECT 'd''\n;' ;SELECT 'e'",
+      // Dollar bodies of line feeds only, shorter and longer than sixteen bytes.
+      "SELECT $$a\nbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb\n\nc$$ ; SELECT $q$\n$q$ ;SELECT $$\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n$$;"
+      "SELECT $$\nbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb$$; SELECT 2;",
       std::string("SELECT 6;\n SELECT 7 ") + '\0' + "; SELECT 8;",
       // Head words followed by one blank of each kind, several blanks, line
       // ends and the terminator, with the next statements on the same line.
