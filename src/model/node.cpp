@@ -231,21 +231,9 @@ void Node::add_general(Node* n, bool prepend, bool recycle) {
 }
 
 Node* Node::TakeOverList(Node* n, unsigned int kind, Chunk* chunk) {
-  // The conditions of add_general's recycling, and a record that holds
-  // nothing a fresh node would not: its word the chunk (so no category and
-  // no side record), no links of its own. The caller gives a chunk.
-  if (n->m_ext != (reinterpret_cast<std::uintptr_t>(chunk) | kExtChunk) || !IsTempListKind(n->m_id) ||
-      n->m_children.IsEmpty() || !n->m_parent.IsNull() || !n->m_prevsibling.IsNull() || !n->m_nextsibling.IsNull())
-    return nullptr;
-  const Token* first = n->m_first;
-  if (first == nullptr || first->GetNode() == n || chunk->m_heap == nullptr || chunk->IsDeepParserExploring())
-    return nullptr;
-  // The children's parent is the list's record already.
-  Node* firstchild = n->m_children.GetFirst();
-  n->m_id = kind;
-  n->m_first = firstchild->m_first;
-  n->m_last = firstchild->m_prevsibling->m_last;
-  return n;
+  // The caller gives a chunk.
+  if (!IsListToTakeOver(n, chunk) || chunk->m_heap == nullptr || chunk->IsDeepParserExploring()) return nullptr;
+  return TakeOver(n, kind);
 }
 
 void Node::AdoptNode(Node* child) {

@@ -182,6 +182,11 @@ class Node : public ChunkHeapFixed {
   // token's leaf, not linked anywhere, no category, the deep parser not
   // exploring) and that has children; null, with nothing done, otherwise.
   static Node* TakeOverList(Node* list, unsigned int kind, Chunk* chunk);
+  // TakeOverList in two inline steps, for a caller that tests the chunk's
+  // part itself (a heap, the deep parser not exploring): the tests of the
+  // list's own record, then the change of the record once every test held.
+  static inline bool IsListToTakeOver(const Node* list, const Chunk* chunk);
+  static inline Node* TakeOver(Node* list, unsigned int kind);
   void AdoptNode(Node* child);
   void AdoptChildren(Node* other);
   void MoveChildrenToParentAndDisappear(bool prepend);
@@ -522,6 +527,27 @@ void Node::Add(YYToken& value, bool prepend) {
   if (n == nullptr) return;
   if (m_first == nullptr) return add_first(n, prepend);
   Add(n, prepend);
+}
+
+// The conditions of add_general's recycling, and a record that holds
+// nothing a fresh node would not: its word the chunk (so no category and no
+// side record), no links of its own, children, a first token whose leaf
+// it is not.
+bool Node::IsListToTakeOver(const Node* n, const Chunk* chunk) {
+  if (n->m_ext != (reinterpret_cast<std::uintptr_t>(chunk) | kExtChunk) || !IsTempListKind(n->m_id) ||
+      n->m_children.IsEmpty() || !n->m_parent.IsNull() || !n->m_prevsibling.IsNull() || !n->m_nextsibling.IsNull())
+    return false;
+  const Token* first = n->m_first;
+  return first != nullptr && first->GetNode() != n;
+}
+
+// The children's parent is the list's record already.
+Node* Node::TakeOver(Node* n, unsigned int kind) {
+  Node* firstchild = n->m_children.GetFirst();
+  n->m_id = kind;
+  n->m_first = firstchild->m_first;
+  n->m_last = firstchild->m_prevsibling->m_last;
+  return n;
 }
 
 bool Node::AddPlain(Node* n) {

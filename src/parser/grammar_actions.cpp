@@ -8,6 +8,7 @@
 
 #include "model/categories.h"
 #include "model/chunk.h"
+#include "model/chunklist.h"
 #include "model/node.h"
 #include "model/token.h"
 #include "rusk/rk_ctype.h"
@@ -80,24 +81,53 @@ __attribute__((noinline)) bool build_new(Chunk* chunk, AnyParserValue& target, u
   return build_rest(n, target, a, b, c);
 }
 
-// Build1 to Build3 for a first value whose node is no plain child, out of
-// line: a temporary list's record taken over as the new node (see
-// Node::TakeOverList), else a fresh node given the child by the general
-// steps; the other values added after it.
-__attribute__((noinline)) bool build_first_general(Chunk* chunk, AnyParserValue& target, unsigned int kind,
+// What Chunk::IsDeepParserExploring answers, read inline.
+inline bool deep_parser_exploring(const Chunk* chunk) {
+  const ChunkList* list = chunk->m_chunklist;
+  if (list == nullptr) return false;
+  const AnyParser* parser =
+      chunk->m_use_alternate_deep_parser ? list->GetAlternateDeepParser() : list->GetStandardDeepParser();
+  return parser != nullptr && parser->IsExploring();
+}
+
+// Node::TakeOverList of the value's node for a new node of `kind`, its
+// tests inline (null when the node is no list to take over).
+inline Node* take_over_list(Chunk* chunk, Node* list, unsigned int kind) {
+  if (chunk == nullptr || !Node::IsListToTakeOver(list, chunk) || chunk->m_heap == nullptr ||
+      deep_parser_exploring(chunk))
+    return nullptr;
+  return Node::TakeOver(list, kind);
+}
+
+// Build1 to Build3 for a first value whose node is no plain child nor a
+// list to take over, out of line: a fresh node given the child by the
+// general steps, the other values added after it.
+__attribute__((noinline)) bool build_fresh_general(Chunk* chunk, AnyParserValue& target, unsigned int kind,
                                                    AnyParserValue& a, AnyParserValue* b, AnyParserValue* c) {
-  if (chunk != nullptr) {
-    if (Node* n = Node::TakeOverList(a.node, kind, chunk)) {
-      if (b == nullptr) {
-        set_target(target, n);
-        return true;
-      }
-      return build_rest(n, target, nullptr, b, c);
-    }
-  }
   void* mem = quick_block(chunk);
   if (mem == nullptr) return build_new(chunk, target, kind, &a, b, c);
   return build_general(::new (mem) Node(kind, chunk), target, a, b, c);
+}
+
+// Build2 and Build3 for a first value whose node is no plain child, out of
+// line: a temporary list's record taken over as the new node (see
+// Node::TakeOverList), the other values added after it; else the fresh
+// node's general way.
+__attribute__((noinline)) bool build_first_general(Chunk* chunk, AnyParserValue& target, unsigned int kind,
+                                                   AnyParserValue& a, AnyParserValue* b, AnyParserValue* c) {
+  if (Node* n = take_over_list(chunk, a.node, kind)) return build_rest(n, target, nullptr, b, c);
+  return build_fresh_general(chunk, target, kind, a, b, c);
+}
+
+// Build1's way for a value whose node is no plain child: the list taken
+// over in place (nothing else to add), else the fresh node's general way.
+__attribute__((noinline)) bool build1_first_general(Chunk* chunk, AnyParserValue& target, unsigned int kind,
+                                                    AnyParserValue& a) {
+  if (Node* n = take_over_list(chunk, a.node, kind)) {
+    set_target(target, n);
+    return true;
+  }
+  return build_fresh_general(chunk, target, kind, a, nullptr, nullptr);
 }
 
 // A node from the bump pointer whose first child is the value's node, a
@@ -131,8 +161,7 @@ bool Build(Chunk* chunk, AnyParserValue& target, unsigned int kind, std::initial
 
 bool Build1(Chunk* chunk, AnyParserValue& target, unsigned int kind, AnyParserValue& a) {
   Node* child = a.node;
-  if (child != nullptr && !Node::IsPlainChild(child))
-    return build_first_general(chunk, target, kind, a, nullptr, nullptr);
+  if (child != nullptr && !Node::IsPlainChild(child)) return build1_first_general(chunk, target, kind, a);
   Node* n = quick_node_with(chunk, kind, child);
   if (n == nullptr) return build_new(chunk, target, kind, &a, nullptr, nullptr);
   set_target(target, n);
@@ -173,12 +202,19 @@ void Append1(Chunk*, AnyParserValue& target, AnyParserValue& a) {
   if (Node* n = target.node) n->Add(a, false);
 }
 
+namespace {
+// Append2's general way, out of line: the pair's path keeps no frame.
+__attribute__((noinline)) void append_each(Node* n, AnyParserValue& a, AnyParserValue& b) {
+  n->Add(a, false);
+  n->Add(b, false);
+}
+}  // namespace
+
 void Append2(Chunk*, AnyParserValue& target, AnyParserValue& a, AnyParserValue& b) {
   Node* n = target.node;
   if (n == nullptr) return;
   if (a.node != nullptr && b.node != nullptr && n->AddPlainPair(a.node, b.node)) return;
-  n->Add(a, false);
-  n->Add(b, false);
+  append_each(n, a, b);
 }
 
 void Append3(Chunk*, AnyParserValue& target, AnyParserValue& a, AnyParserValue& b, AnyParserValue& c) {
