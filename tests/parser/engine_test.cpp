@@ -621,8 +621,9 @@ TEST(InPlaceActions, OnlyActionsThatLeaveTheFirstValueAloneBuildInItsEntry) {
 // Each state's combined row tells for every token (up to a state number or
 // the error token: the padding covers all) what the plain shift, reduce and
 // conflict rows tell: the check is the token plus the kind, the value the
-// shift's target, the rule or the conflict's list, and no entry matches in
-// any kind where none of the rows has one. The combined row's conflict
+// shift's target (past the chain rules from the shifting state: a state
+// without chain side), the rule or the conflict's list, and no entry matches
+// in any kind where none of the rows has one. The combined row's conflict
 // entries are the plain conflict row's, and a state with a default
 // reduction has none.
 template <class P>
@@ -660,6 +661,12 @@ void ExpectCombinedRowsOfPlainTables() {
       const GLRPackedEntry& e = t.combined[t.states[s].aindex + x];
       for (int k : {0, kCombinedReduce, kCombinedConflict})
         ASSERT_EQ(k == kind, e.check == x + k) << s << " " << x << " " << k;
+      if (kind == 0) {
+        for (int steps = 0; t.states[a].chain != 0; ++steps) {
+          ASSERT_LT(steps, P::yystate_count) << s << " " << x;
+          a = p.PlainGoto(s, t.states[a].chain);
+        }
+      }
       if (kind >= 0) ASSERT_EQ(a, e.value) << s << " " << x;
     }
     EXPECT_EQ(P::yydefred[s], t.states[s].defred) << s;
@@ -705,7 +712,7 @@ TEST(PackedLookup, PackedTablesGiveTheSameParse) {
   int nonterminals = 0;
   for (int r = 0; r < CalcParser::yyrule_count; ++r) nonterminals = std::max(nonterminals, CalcParser::yylhs[r] + 1);
   for (int lhs = 0; lhs < nonterminals; ++lhs)
-    for (int u = 0; u < CalcParser::yystate_count; ++u) ASSERT_EQ(p.PlainGoto(u, lhs), p.PackedGoto(u, lhs)) << lhs;
+    for (int u = 0; u < CalcParser::yystate_count; ++u) ASSERT_EQ(p.PlainGoto(u, lhs), p.PackedChainGoto(u, lhs)) << lhs;
   EXPECT_EQ(CalcParser::yylen[1], t.rules[1].len);
   EXPECT_EQ(CalcParser::yylhs[1], t.rules[1].lhs);
   EXPECT_EQ(CalcParser::yydgoto[0], t.gotos[0].dgoto);
@@ -736,10 +743,10 @@ TEST(PackedLookup, ChainSidesFollowTheDefaultReductions) {
   EXPECT_LE(10, CountChainStates<ChainParser>());
 }
 
-// The generator writes each goto entry of the packed tables as the state the
-// chain rules from it end in; the engine's goto on them must reach the state
-// the plain goto and the chain sides' gotos from the same uncovered state
-// reach, from every state to every side.
+// The generator writes each goto of the packed tables (entries and defaults)
+// as the state the chain rules from it end in; the engine's goto, one
+// lookup, must reach the state the plain goto and the chain sides' gotos from
+// the same uncovered state reach, from every state to every side.
 template <class P>
 void ExpectChainGotosOfPlainTables() {
   P p;
@@ -748,10 +755,8 @@ void ExpectChainGotosOfPlainTables() {
   int nonterminals = 0;
   for (int r = 0; r < P::yyrule_count; ++r) nonterminals = std::max(nonterminals, P::yylhs[r] + 1);
   for (int lhs = 0; lhs < nonterminals; ++lhs) {
-    // A default goto to a state with a chain side is written as its
-    // complement, so that the engine follows the chain from it.
-    const int d = P::yydgoto[lhs];
-    EXPECT_EQ(t.states[d].chain != 0 ? ~d : d, t.gotos[lhs].dgoto) << "side " << lhs;
+    // The default is a state without chain side too.
+    EXPECT_EQ(0, t.states[t.gotos[lhs].dgoto].chain) << "side " << lhs;
     for (int u = 0; u < P::yystate_count; ++u) {
       int st = p.PlainGoto(u, lhs);
       for (int steps = 0; t.states[st].chain != 0; ++steps) {
