@@ -156,11 +156,18 @@ struct GLRStateEntry {
   std::int16_t defred;
   std::int16_t chain;
 };
+// kind: what a reduction of the rule does, so that one field tells the
+// engine's short ways (the left side is never the start side's in the
+// kinds marked so: such a reduction never accepts).
+static constexpr int kRuleInPlace = 0;  // no action, one symbol or more, not the start side: $1 stays, the state changes
+static constexpr int kRuleBare = 1;     // no action otherwise (an empty rule, or the start side's)
+static constexpr int kRuleCopy = 2;     // an action building $$ in a copy of $1
+static constexpr int kRuleOwn = 3;      // an action building $$ in $1's own entry, not the start side
 struct GLRRuleEntry {
   int lhs;
   int len;
-  int has_action;  // 0 none, 1 $$ built in a copy of $1, 2 $$ built in $1's own entry
-  int trial;       // 0: none, or an action that does nothing while exploring but take conflict tickets; 1: any other
+  int kind;
+  int trial;  // 0: none, or an action that does nothing while exploring but take conflict tickets; 1: any other
 };
 // dgoto: the default goto; on the packed tables past the chain rules, as
 // the goto entries (see goto_t).
@@ -1287,17 +1294,14 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   inline __attribute__((always_inline)) int reduce_t(Thread<T>* t, int rule) {
     if constexpr (P) {
       const GLRRuleEntry& r = m_rules[static_cast<unsigned int>(rule)];
-      unsigned int n = static_cast<unsigned int>(r.len);
-      if (r.has_action == 0 && n > 0) {
+      if (r.kind == kRuleInPlace) {
+        const unsigned int n = static_cast<unsigned int>(r.len);
         YYparsestate<T>& ps = t->m_ps;
         if (ps.OwnMoreThan(n)) {
-          int u = ps.m_state_top[-static_cast<int>(n)];
-          if (u != 0 || r.lhs != 0) {
-            int st = goto_t<true>(u, r.lhs);
-            t->m_state = st;
-            ps.ReduceInPlace(n, st);
-            return 0;
-          }
+          int st = goto_t<true>(ps.m_state_top[-static_cast<int>(n)], r.lhs);
+          t->m_state = st;
+          ps.ReduceInPlace(n, st);
+          return 0;
         }
       }
     }
@@ -1317,6 +1321,11 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     }
     return action_code(rule, &ps);
   }
+  // The same for a rule the packed tables give an action (its routine is there).
+  inline __attribute__((always_inline)) int run_own_action(int rule, YYparsestate<T>& ps) {
+    if (m_routines != nullptr) return m_routines[rule](this, &ps);
+    return action_code(rule, &ps);
+  }
   // Any reduction: the rule's action, then the goto.
   template <bool P>
   inline __attribute__((always_inline)) int reduce_body_t(Thread<T>* t, int rule) {
@@ -1327,23 +1336,19 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
       const GLRRuleEntry& r = m_rules[static_cast<unsigned int>(rule)];
       n = r.len;
       lhs = r.lhs;
-      has_action = r.has_action != 0;
-      if (r.has_action == 2 && n > 0) {
+      has_action = r.kind >= kRuleCopy;
+      if (r.kind == kRuleOwn) {
         // The action builds $$ in $1's own entry (most actions), which then
-        // becomes the rule's entry: nothing is copied. The start symbol's
-        // reduction finishes out of line.
+        // becomes the rule's entry: nothing is copied (the rule has symbols
+        // and is not the start side's, so it does not accept).
         ps.Materialize(static_cast<unsigned int>(n) + kActionReach);
         ps.m_rule_target = ps.m_value_top + (1 - n);
-        int code = run_action(rule, ps);
+        int code = run_own_action(rule, ps);
         if (code != 0 && (code = settle_code(code)) != 0) return code;
-        int u = ps.m_state_top[-n];
-        if (u != 0 || lhs != 0) {
-          int st = goto_t<true>(u, lhs);
-          t->m_state = st;
-          ps.ReduceInPlace(static_cast<unsigned int>(n), st);
-          return 0;
-        }
-        return finish_in_place(t, n);
+        int st = goto_t<true>(ps.m_state_top[-n], lhs);
+        t->m_state = st;
+        ps.ReduceInPlace(static_cast<unsigned int>(n), st);
+        return 0;
       }
     } else {
       n = m_yylen[rule];
@@ -1420,15 +1425,6 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
         return GLR_HARD_ABORT;
     }
   }
-  // The end of reduce_body_t's in-place action at the start symbol (packed
-  // tables only): $1's entry, built as $$, is the rule's result.
-  __attribute__((noinline)) int finish_in_place(Thread<T>* t, int n) {
-    YYparsestate<T>& ps = t->m_ps;
-    ps.m_rule_result = ps.m_value_top[1 - n];
-    ps.PopLive(static_cast<unsigned int>(n));
-    return accept_reduction(t);
-  }
-
   // The start symbol is complete: the thread moves to the final state.
   int accept_reduction(Thread<T>* t) {
     YYparsestate<T>& ps = t->m_ps;

@@ -577,37 +577,37 @@ TEST(ActionSets, NormalAndAlternateActionsFollowTheSelection) {
 }
 
 // Where the generator lets an action build $$ in $1's own entry (packed
-// tables, rule flag 2) and where in a copy: a wrong choice changes the
+// tables, rule kind kRuleOwn) and where in a copy: a wrong choice changes the
 // result, and the plain tables (always a copy) must agree.
 TEST(InPlaceActions, OnlyActionsThatLeaveTheFirstValueAloneBuildInItsEntry) {
   struct Case {
     const char* text;
     long result;
     int rule;
-    int flag;
+    int kind;
   };
   const Case cases[] = {
-      {"KA 3 4", 34, 12, 1},  // $1 read after $$ is written
-      {"KB 3 4", 34, 13, 1},  // $$ named first
-      {"KC 3 4", 4, 14, 2},   // $1 only read by a reader
-      {"KD 3 4", 7, 15, 2},   // the builder
-      {"KE 3 4", 11, 16, 1},  // $1 read after the builder
-      {"KF 3 4", 7, 17, 1},   // $1 changed by a routine that is no reader
-      {"KG 3 4", 3, 18, 2},   // no value named
-      {"KH 3 4", 4, 19, 1},   // a loop
-      {"KI 3 4", 9, 24, 2},   // steps, then $$ = $1
-      {"KJ 3 7", 3, 25, 1},   // an exit after a step
-      {"KJ 3 4", 4, 25, 1},
-      {"KK 3 4", 8, 26, 2},   // the builder after a step
-      {"KL 3 4", 45, 27, 1},  // $1 named after $$ = $1
-      {"KM 3 4", 3, 29, 0},   // an empty action
-      {"KN 3 4", 3, 33, 2},   // no $$, $1 only given to a node step
-      {"KO 3 4", 3, 34, 1},   // no $$, $1 changed by a step
-      {"KP 3 4", 3, 35, 1},   // no $$, $1 the builder's target
-      {"KA 3 4 KD 1 2 KF 5 6", 34003011, 3, 1},
+      {"KA 3 4", 34, 12, kRuleCopy},     // $1 read after $$ is written
+      {"KB 3 4", 34, 13, kRuleCopy},     // $$ named first
+      {"KC 3 4", 4, 14, kRuleOwn},       // $1 only read by a reader
+      {"KD 3 4", 7, 15, kRuleOwn},       // the builder
+      {"KE 3 4", 11, 16, kRuleCopy},     // $1 read after the builder
+      {"KF 3 4", 7, 17, kRuleCopy},      // $1 changed by a routine that is no reader
+      {"KG 3 4", 3, 18, kRuleOwn},       // no value named
+      {"KH 3 4", 4, 19, kRuleCopy},      // a loop
+      {"KI 3 4", 9, 24, kRuleOwn},       // steps, then $$ = $1
+      {"KJ 3 7", 3, 25, kRuleCopy},      // an exit after a step
+      {"KJ 3 4", 4, 25, kRuleCopy},
+      {"KK 3 4", 8, 26, kRuleOwn},       // the builder after a step
+      {"KL 3 4", 45, 27, kRuleCopy},     // $1 named after $$ = $1
+      {"KM 3 4", 3, 29, kRuleInPlace},   // an empty action
+      {"KN 3 4", 3, 33, kRuleOwn},       // no $$, $1 only given to a node step
+      {"KO 3 4", 3, 34, kRuleCopy},      // no $$, $1 changed by a step
+      {"KP 3 4", 3, 35, kRuleCopy},      // no $$, $1 the builder's target
+      {"KA 3 4 KD 1 2 KF 5 6", 34003011, 3, kRuleCopy},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(c.flag, InPlaceParser::yypacked.rules[c.rule].has_action) << c.text;
+    EXPECT_EQ(c.kind, InPlaceParser::yypacked.rules[c.rule].kind) << c.text;
     InPlaceParser plain, packed;
     packed.UsePackedTables(InPlaceParser::yypacked, InPlaceParser::yyroutines);
     EXPECT_TRUE(plain.ParseText(c.text)) << c.text;
@@ -726,11 +726,35 @@ int CountChainStates() {
   int chains = 0;
   for (int s = 0; s < P::yystate_count; ++s) {
     const int r = P::yydefred[s];
-    const bool chain = r != 0 && t.rules[r].len == 1 && t.rules[r].has_action == 0;
+    const bool chain = r != 0 && t.rules[r].len == 1 && t.rules[r].kind == kRuleInPlace;
     EXPECT_EQ(chain ? t.rules[r].lhs : 0, t.states[s].chain) << s;
     if (chain) ++chains;
   }
   return chains;
+}
+
+// Each rule's kind tells what its reduction does: without action (no
+// routine) in place when it has symbols and its side is not the start side,
+// bare otherwise; with one a copy or the own entry, never the latter on the
+// start side (whose reduction may accept).
+template <class P>
+void ExpectRuleKindsOfPlainTables() {
+  const GLRPackedTables& t = P::yypacked;
+  for (int r = 0; r < P::yyrule_count; ++r) {
+    const bool action = P::yyroutines[r] != nullptr;
+    const bool start = P::yylhs[r] == 0;
+    const int k = t.rules[r].kind;
+    if (!action) EXPECT_EQ(P::yylen[r] >= 1 && !start ? kRuleInPlace : kRuleBare, k) << r;
+    else EXPECT_TRUE(k == kRuleCopy || (k == kRuleOwn && !start && P::yylen[r] >= 1)) << r;
+  }
+}
+
+TEST(PackedLookup, RuleKindsTellTheReduction) {
+  ExpectRuleKindsOfPlainTables<CalcParser>();
+  ExpectRuleKindsOfPlainTables<DeepParser>();
+  ExpectRuleKindsOfPlainTables<InPlaceParser>();
+  ExpectRuleKindsOfPlainTables<ForkParser>();
+  ExpectRuleKindsOfPlainTables<ChainParser>();
 }
 
 TEST(PackedLookup, ChainSidesFollowTheDefaultReductions) {

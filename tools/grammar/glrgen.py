@@ -554,6 +554,9 @@ def fmt_records(rows, per_line):
 COMBINED_REDUCE = 0x2000
 COMBINED_CONFLICT = 0x4000
 
+# A rule record's kind (the engine's kRuleInPlace ... kRuleOwn, parserGLR.h).
+RULE_IN_PLACE, RULE_BARE, RULE_COPY, RULE_OWN = 0, 1, 2, 3
+
 
 def combined_rows(tables, nstates, maxtoken, shift_end):
     """Each state's shift, reduce and conflict rows as one row of (token,
@@ -835,18 +838,18 @@ def main():
     # tables).
     fits16 = all(-32768 <= v <= 32767 for v in tables["yycheck"] + tables["yytable"] + tables["yydefred"] +
                  tables["yylhs"])
-    # Each rule's left side, its length and whether it has an action: 0 none
-    # (the rule keeps its first value in place), 1 an action building $$ in a
-    # copy of $1, 2 an action building $$ in $1's own entry (see in_place,
-    # in_place_steps and in_place_untouched;
-    # only with packed tables, which tell the engine so).
+    # Whether each rule has an action: 0 none (the rule keeps its first value
+    # in place), 1 an action building $$ in a copy of $1, 2 an action
+    # building $$ in $1's own entry (see in_place, in_place_steps and
+    # in_place_untouched; only with packed tables, which tell the engine so).
     has_action = [0] * nrules
     readers = set(a.in_place_readers.split())
     steps = set(a.in_place_steps.split())
     node_steps = set(a.in_place_node_steps.split())
     for r in acts:
         n = tables["yylen"][r]
-        fits = fits16 and n >= 1 and (in_place(acts[r], n, a.in_place_builder, readers) or
+        # The start side's rules take the copy: their reduction may accept.
+        fits = fits16 and n >= 1 and tables["yylhs"][r] != 0 and (in_place(acts[r], n, a.in_place_builder, readers) or
                                       in_place_steps(acts[r], n, a.in_place_builder, readers, steps) or
                                       in_place_untouched(acts[r], n, a.in_place_builder, readers, node_steps))
         has_action[r] = 2 if fits else 1
@@ -864,8 +867,15 @@ def main():
     # the start side never is one). Default reductions and sides are 16-bit,
     # as the packed entries (fits16 covers them); a grammar without packed
     # entries gets no packed states either.
-    chain = [tables["yylhs"][r] if r != 0 and tables["yylen"][r] == 1 and has_action[r] == 0 and
-             tables["yylhs"][r] != 0 else 0 for r in tables["yydefred"]]
+    # What each reduction does, so that the engine tells its short ways by one
+    # field (GLRRuleEntry::kind): RULE_IN_PLACE for a rule without action of
+    # one symbol or more whose side is not the start side, RULE_BARE for any
+    # other without action, RULE_COPY and RULE_OWN for actions building $$
+    # in a copy of $1 or in its own entry (never the start side's).
+    kind = [(RULE_IN_PLACE if tables["yylen"][r] >= 1 and tables["yylhs"][r] != 0 else RULE_BARE)
+            if has_action[r] == 0 else (RULE_OWN if has_action[r] == 2 else RULE_COPY) for r in range(nrules)]
+    chain = [tables["yylhs"][r] if r != 0 and tables["yylen"][r] == 1 and kind[r] == RULE_IN_PLACE else 0
+             for r in tables["yydefred"]]
     if fits16:
         # The gotos past the chain rules (resolved_gotos); the packed
         # entries hold their rows, the steps find shifts, reductions and
@@ -901,7 +911,7 @@ def main():
         out.append("static const ZK7NS::GLRPackedEntry* const %s_packed_combined = nullptr;" % cls)
         out.append("static const ZK7NS::GLRStateEntry* const %s_packed_states = nullptr;" % cls)
     out.append("static const ZK7NS::GLRRuleEntry %s_packed_rules[] = {\n%s\n};" %
-               (cls, fmt_records(list(zip(tables["yylhs"], tables["yylen"], has_action, trial)), 8)))
+               (cls, fmt_records(list(zip(tables["yylhs"], tables["yylen"], kind, trial)), 8)))
     if fits16:
         out.append("static const ZK7NS::GLRGotoEntry %s_packed_gotos[] = {\n%s\n};" %
                    (cls, fmt_records(list(zip(goto_base, goto_default)), 8)))
