@@ -159,10 +159,11 @@ struct GLRStateEntry {
 // kind: what a reduction of the rule does, so that one field tells the
 // engine's short ways (the left side is never the start side's in the
 // kinds marked so: such a reduction never accepts).
-static constexpr int kRuleInPlace = 0;  // no action, one symbol or more, not the start side: $1 stays, the state changes
-static constexpr int kRuleBare = 1;     // no action otherwise (an empty rule, or the start side's)
-static constexpr int kRuleCopy = 2;     // an action building $$ in a copy of $1
-static constexpr int kRuleOwn = 3;      // an action building $$ in $1's own entry, not the start side
+static constexpr int kRuleUnit = 0;     // no action, one symbol, not the start side: only the top state changes
+static constexpr int kRuleInPlace = 1;  // no action, two symbols or more, not the start side: $1 stays, the state changes
+static constexpr int kRuleBare = 2;     // no action otherwise (an empty rule, or the start side's)
+static constexpr int kRuleCopy = 3;     // an action building $$ in a copy of $1
+static constexpr int kRuleOwn = 4;      // an action building $$ in $1's own entry, not the start side
 struct GLRRuleEntry {
   int lhs;
   int len;
@@ -1294,7 +1295,15 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   inline __attribute__((always_inline)) int reduce_t(Thread<T>* t, int rule) {
     if constexpr (P) {
       const GLRRuleEntry& r = m_rules[static_cast<unsigned int>(rule)];
-      if (r.kind == kRuleInPlace) {
+      if (r.kind == kRuleUnit) {
+        YYparsestate<T>& ps = t->m_ps;
+        if (ps.OwnMoreThan(1)) {
+          int st = goto_t<true>(ps.m_state_top[-1], r.lhs);
+          t->m_state = st;
+          ps.ReplaceTopState(st);
+          return 0;
+        }
+      } else if (r.kind == kRuleInPlace) {
         const unsigned int n = static_cast<unsigned int>(r.len);
         YYparsestate<T>& ps = t->m_ps;
         if (ps.OwnMoreThan(n)) {

@@ -726,7 +726,7 @@ int CountChainStates() {
   int chains = 0;
   for (int s = 0; s < P::yystate_count; ++s) {
     const int r = P::yydefred[s];
-    const bool chain = r != 0 && t.rules[r].len == 1 && t.rules[r].kind == kRuleInPlace;
+    const bool chain = r != 0 && t.rules[r].kind == kRuleUnit;
     EXPECT_EQ(chain ? t.rules[r].lhs : 0, t.states[s].chain) << s;
     if (chain) ++chains;
   }
@@ -734,8 +734,8 @@ int CountChainStates() {
 }
 
 // Each rule's kind tells what its reduction does: without action (no
-// routine) in place when it has symbols and its side is not the start side,
-// bare otherwise; with one a copy or the own entry, never the latter on the
+// routine) unit or in place when it has one symbol or more and its side is
+// not the start side, bare otherwise; with one a copy or the own entry, never the latter on the
 // start side (whose reduction may accept).
 template <class P>
 void ExpectRuleKindsOfPlainTables() {
@@ -744,7 +744,7 @@ void ExpectRuleKindsOfPlainTables() {
     const bool action = P::yyroutines[r] != nullptr;
     const bool start = P::yylhs[r] == 0;
     const int k = t.rules[r].kind;
-    if (!action) EXPECT_EQ(P::yylen[r] >= 1 && !start ? kRuleInPlace : kRuleBare, k) << r;
+    if (!action) EXPECT_EQ(start || P::yylen[r] == 0 ? kRuleBare : P::yylen[r] == 1 ? kRuleUnit : kRuleInPlace, k) << r;
     else EXPECT_TRUE(k == kRuleCopy || (k == kRuleOwn && !start && P::yylen[r] >= 1)) << r;
   }
 }

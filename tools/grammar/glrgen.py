@@ -555,7 +555,7 @@ COMBINED_REDUCE = 0x2000
 COMBINED_CONFLICT = 0x4000
 
 # A rule record's kind (the engine's kRuleInPlace ... kRuleOwn, parserGLR.h).
-RULE_IN_PLACE, RULE_BARE, RULE_COPY, RULE_OWN = 0, 1, 2, 3
+RULE_UNIT, RULE_IN_PLACE, RULE_BARE, RULE_COPY, RULE_OWN = 0, 1, 2, 3, 4
 
 
 def combined_rows(tables, nstates, maxtoken, shift_end):
@@ -868,13 +868,14 @@ def main():
     # as the packed entries (fits16 covers them); a grammar without packed
     # entries gets no packed states either.
     # What each reduction does, so that the engine tells its short ways by one
-    # field (GLRRuleEntry::kind): RULE_IN_PLACE for a rule without action of
-    # one symbol or more whose side is not the start side, RULE_BARE for any
-    # other without action, RULE_COPY and RULE_OWN for actions building $$
+    # field (GLRRuleEntry::kind): RULE_UNIT and RULE_IN_PLACE for a rule
+    # without action of one symbol or more whose side is not the start side,
+    # RULE_BARE for any other without action, RULE_COPY and RULE_OWN for actions building $$
     # in a copy of $1 or in its own entry (never the start side's).
-    kind = [(RULE_IN_PLACE if tables["yylen"][r] >= 1 and tables["yylhs"][r] != 0 else RULE_BARE)
+    kind = [((RULE_UNIT if tables["yylen"][r] == 1 else RULE_IN_PLACE)
+             if tables["yylen"][r] >= 1 and tables["yylhs"][r] != 0 else RULE_BARE)
             if has_action[r] == 0 else (RULE_OWN if has_action[r] == 2 else RULE_COPY) for r in range(nrules)]
-    chain = [tables["yylhs"][r] if r != 0 and tables["yylen"][r] == 1 and kind[r] == RULE_IN_PLACE else 0
+    chain = [tables["yylhs"][r] if r != 0 and kind[r] == RULE_UNIT else 0
              for r in tables["yydefred"]]
     if fits16:
         # The gotos past the chain rules (resolved_gotos); the packed
