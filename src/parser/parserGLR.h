@@ -130,10 +130,9 @@ class Thread {
 // The tables as the grammar generator also packs them: each check entry
 // beside its action (the gotos; shifts, reductions and conflicts are in the
 // combined rows), each state's combined row base or default reduction
-// beside its chain side, each rule's left side beside its length (and
-// whether it has an action) and each nonterminal's goto base beside its
-// default goto, so that a step of the engine reads one cache line per
-// lookup instead of one per table.
+// beside its chain side, each rule's left side beside its length and kind,
+// and each nonterminal's goto base beside its default goto, so that a step
+// of the engine reads one cache line per lookup instead of one per table.
 // Check entries and actions are token, state, rule or conflict-list numbers:
 // 16 bits hold them (a grammar too large for that gets no packed tables from
 // the generator and runs on the plain ones).
@@ -1286,9 +1285,9 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   }
 
   // A reduction of thread t, the one running (m_current: the steps pass it
-  // on instead of reading it again after each store). The common case of a
-  // rule without action (a chain rule) whose entries the stack holds itself
-  // takes a few steps inline; every other goes to reduce_general_t, or with
+  // on instead of reading it again after each store). The common cases of a
+  // rule without action (its kind kRuleUnit or kRuleInPlace) whose entries
+  // the stack holds itself take a few steps inline; every other goes to reduce_general_t, or with
   // INL (the default reductions and those on the lookahead, nearly all
   // reductions) to reduce_body_t inline, without a call.
   template <bool P, bool INL = false>

@@ -554,7 +554,7 @@ def fmt_records(rows, per_line):
 COMBINED_REDUCE = 0x2000
 COMBINED_CONFLICT = 0x4000
 
-# A rule record's kind (the engine's kRuleInPlace ... kRuleOwn, parserGLR.h).
+# A rule record's kind (the engine's kRuleUnit ... kRuleOwn, parserGLR.h).
 RULE_UNIT, RULE_IN_PLACE, RULE_BARE, RULE_COPY, RULE_OWN = 0, 1, 2, 3, 4
 
 
@@ -661,13 +661,14 @@ def resolved_gotos(tables, chain, nstates):
     rows = goto_rows(tables, nstates)
     dgoto = tables["yydgoto"]
 
-    def end(u, st):
+    def end(u, start):
+        st = start
         for _ in range(nstates + 1):
             c = chain[st]
             if c == 0:
                 return st
             st = rows[c].get(u, dgoto[c])
-        fail("the chain rules from state %d do not end" % st)
+        fail("the chain rules from state %d do not end" % start)
 
     ends, defaults = [], []
     for a, row in enumerate(rows):
@@ -849,9 +850,10 @@ def main():
     for r in acts:
         n = tables["yylen"][r]
         # The start side's rules take the copy: their reduction may accept.
-        fits = fits16 and n >= 1 and tables["yylhs"][r] != 0 and (in_place(acts[r], n, a.in_place_builder, readers) or
-                                      in_place_steps(acts[r], n, a.in_place_builder, readers, steps) or
-                                      in_place_untouched(acts[r], n, a.in_place_builder, readers, node_steps))
+        fits = fits16 and n >= 1 and tables["yylhs"][r] != 0 and (
+            in_place(acts[r], n, a.in_place_builder, readers) or
+            in_place_steps(acts[r], n, a.in_place_builder, readers, steps) or
+            in_place_untouched(acts[r], n, a.in_place_builder, readers, node_steps))
         has_action[r] = 2 if fits else 1
     # Whether a rule's action does something while the thread explores but
     # take conflict tickets (trial_quiet: 0 for none, a { } action and a
@@ -868,10 +870,11 @@ def main():
     # as the packed entries (fits16 covers them); a grammar without packed
     # entries gets no packed states either.
     # What each reduction does, so that the engine tells its short ways by one
-    # field (GLRRuleEntry::kind): RULE_UNIT and RULE_IN_PLACE for a rule
-    # without action of one symbol or more whose side is not the start side,
-    # RULE_BARE for any other without action, RULE_COPY and RULE_OWN for actions building $$
-    # in a copy of $1 or in its own entry (never the start side's).
+    # field (GLRRuleEntry::kind): RULE_UNIT (one symbol) and RULE_IN_PLACE
+    # (more) for a rule without action whose side is not the start side,
+    # RULE_BARE for any other without action, RULE_COPY and RULE_OWN for
+    # actions building $$ in a copy of $1 or in its own entry (never the
+    # start side's).
     kind = [((RULE_UNIT if tables["yylen"][r] == 1 else RULE_IN_PLACE)
              if tables["yylen"][r] >= 1 and tables["yylhs"][r] != 0 else RULE_BARE)
             if has_action[r] == 0 else (RULE_OWN if has_action[r] == 2 else RULE_COPY) for r in range(nrules)]
