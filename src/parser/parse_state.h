@@ -219,7 +219,9 @@ class YYparsestate {
   // by this call and not changed since: only the source's entries above
   // those it kept unchanged since then are copied. The copy shares the
   // source's frozen segments, so a refresh copies at most the source's own
-  // entries.
+  // entries. The copy is a state-only stack (a death record) and no source
+  // of copies itself: the common case writes neither a value top nor its
+  // own mark.
   inline __attribute__((always_inline)) void RefreshStateStackOf(YYparsestate& src) {
     const unsigned int f = m_floor;
     if (m_seg == src.m_seg && f == src.m_floor) {
@@ -237,8 +239,6 @@ class YYparsestate {
         const int* s = src.m_state_base;
         for (unsigned int i = from; i < own; ++i) d[i] = s[i];
         m_state_top = d + (own - 1);
-        if (m_has_values) m_value_top = m_value_base + (own - 1);
-        set_unchanged(0);
         src.m_mark = reinterpret_cast<std::intptr_t>(src.m_state_top + 1);
         return;
       }

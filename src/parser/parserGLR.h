@@ -130,10 +130,9 @@ class Thread {
 // The tables as the grammar generator also packs them: each check entry
 // beside its action (the gotos; shifts, reductions and conflicts are in the
 // combined rows), each state's combined row base or default reduction
-// beside its chain side, each rule's left side beside its length (and
-// whether it has an action) and each nonterminal's goto base beside its
-// default goto, so that a step of the engine reads one cache line per
-// lookup instead of one per table.
+// beside its chain side, each rule's left side beside its length and kind,
+// and each nonterminal's goto base beside its default goto, so that a step
+// of the engine reads one cache line per lookup instead of one per table.
 // Check entries and actions are token, state, rule or conflict-list numbers:
 // 16 bits hold them (a grammar too large for that gets no packed tables from
 // the generator and runs on the plain ones).
@@ -143,9 +142,10 @@ struct GLRPackedEntry {
 };
 // chain: the left side of the state's default reduction when that rule has
 // one symbol and no action (0 otherwise; no such rule reduces to the start
-// side): reaching the state, the engine goes on at once to the goto of that
-// side from the same uncovered state, as the reduction would, without the
-// step that makes it (see goto_chain_t).
+// side): the generator's gotos and shifts pass such a state at once, going on
+// to the goto of that side from the same uncovered state, as the reduction
+// would, without the step that makes it (see goto_t); the engine reads it
+// only for a conflict's shift, whose target is byacc's.
 // aindex: the base of the state's combined row (see GLRPackedTables), or
 // for a state with a default reduction (whose rows are empty) that rule's
 // complement (~defred), so that the engine's steps read one field to tell
@@ -155,15 +155,22 @@ struct GLRStateEntry {
   std::int16_t defred;
   std::int16_t chain;
 };
+// kind: what a reduction of the rule does, so that one field tells the
+// engine's short ways (the left side is never the start side's in the
+// kinds marked so: such a reduction never accepts).
+static constexpr int kRuleUnit = 0;     // no action, one symbol, not the start side: only the top state changes
+static constexpr int kRuleInPlace = 1;  // no action, two symbols or more, not the start side: $1 stays, the state changes
+static constexpr int kRuleBare = 2;     // no action otherwise (an empty rule, or the start side's)
+static constexpr int kRuleCopy = 3;     // an action building $$ in a copy of $1
+static constexpr int kRuleOwn = 4;      // an action building $$ in $1's own entry, not the start side
 struct GLRRuleEntry {
   int lhs;
   int len;
-  int has_action;  // 0 none, 1 $$ built in a copy of $1, 2 $$ built in $1's own entry
-  int trial;       // 0: none, or an action that does nothing while exploring but take conflict tickets; 1: any other
+  int kind;
+  int trial;  // 0: none, or an action that does nothing while exploring but take conflict tickets; 1: any other
 };
-// dgoto: the default goto, or on the packed tables its complement (~state)
-// where that state has a chain side (see goto_chain_t), so that a default
-// goto to a state without one ends the goto by its sign alone.
+// dgoto: the default goto; on the packed tables past the chain rules, as
+// the goto entries (see goto_t).
 struct GLRGotoEntry {
   int gindex;
   int dgoto;
@@ -172,7 +179,8 @@ struct GLRGotoEntry {
 // a step looks its token up once: the check is the token plus the entry's
 // kind (0 a shift, kCombinedReduce a reduction, kCombinedConflict a
 // conflict; tokens stay below the first, so that a check tells both), the
-// value the shift's target, the rule or the conflict's list in yyctable.
+// value the shift's target (past the chain rules from the shifting state, as
+// goto_t), the rule or the conflict's list in yyctable.
 // Padded for every base plus any token up to the largest one or the error
 // token.
 static constexpr int kCombinedReduce = 0x2000;
@@ -751,7 +759,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
       // The goto passes the chain states at once, as the engine's steps do
       // (their rules have no action).
       const int u = np > 0 ? pushed[np - 1] : t->m_ps.StateAt(kept - 1);
-      cur = goto_chain_t<true>(u, r.lhs);
+      cur = goto_t<true>(u, r.lhs);
       if (np == kQuietPushes) return false;
       pushed[np++] = cur;
     }
@@ -856,7 +864,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   }
 
   // The goto on the plain tables, whose goto entries the generator leaves
-  // as they are (see goto_chain_t); the expected-token simulation's too.
+  // as they are (see goto_t); the expected-token simulation's too.
   inline __attribute__((always_inline)) int goto_state(int uncovered, int lhs) const {
     int target;
     if (action_t<false>(m_yygindex[lhs], uncovered, target)) return target;
@@ -869,22 +877,16 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   // shift of the engine is followed by the state's default reductions, so
   // the stack, the values and every later step are those the single
   // reductions give; only the engine's steps see the skipped states. The
-  // generator writes each goto entry of the packed tables as the state the
-  // chain from it ends in, so that only a default goto is followed by the
-  // chain test. The expected-token simulation counts reductions and keeps
-  // the plain gotos (goto_state).
+  // generator writes the packed gotos (entries and defaults) and the
+  // combined rows' shifts as the states the chains from them end in, so that
+  // a goto is one lookup and a shift needs no test. The expected-token
+  // simulation counts reductions and keeps the plain gotos (goto_state).
   template <bool P>
-  inline __attribute__((always_inline)) int goto_chain_t(int uncovered, int lhs) const {
+  inline __attribute__((always_inline)) int goto_t(int uncovered, int lhs) const {
     if constexpr (P) {
-      const unsigned int u = static_cast<unsigned int>(uncovered);
-      const GLRGotoEntry* g = &m_gotos[static_cast<unsigned int>(lhs)];
-      for (;;) {
-        const GLRPackedEntry& e = m_packed[static_cast<unsigned int>(g->gindex) + u];
-        if (e.check == uncovered) return e.value;
-        const int st = g->dgoto;
-        if (st >= 0) return st;  // a state without chain side
-        g = &m_gotos[static_cast<unsigned int>(m_states[static_cast<unsigned int>(~st)].chain)];
-      }
+      const GLRGotoEntry& g = m_gotos[static_cast<unsigned int>(lhs)];
+      const GLRPackedEntry& e = m_packed[static_cast<unsigned int>(g.gindex) + static_cast<unsigned int>(uncovered)];
+      return e.check == uncovered ? e.value : g.dgoto;
     } else {
       return goto_state(uncovered, lhs);
     }
@@ -1070,19 +1072,25 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     }
   }
 
-  // A shift; on the packed tables a target state whose default reduction is
-  // a chain rule takes the gotos of the chain from the state below (see
-  // goto_chain_t), and the token's value goes in with the last of them.
+  // A shift to the target a combined row gives (on the packed tables the
+  // state the chain rules from it end in, see goto_t).
   template <bool P>
   inline __attribute__((always_inline)) void shift_t(Thread<T>* t, int target) {
     t->m_lookahead = -1;
     t->m_error_tried = false;
-    if constexpr (P) {
-      int c = m_states[static_cast<unsigned int>(target)].chain;
-      if (c != 0) target = goto_chain_t<true>(t->m_ps.TopState(), c);
-    }
     t->m_state = target;
     t->m_ps.PushLive(target, m_value);
+  }
+  // A conflict's shift, to byacc's target: on the packed tables a target
+  // state whose default reduction is a chain rule takes the goto of its side
+  // from the state below, as the combined rows' shifts have it.
+  template <bool P>
+  void conflict_shift_t(Thread<T>* t, int target) {
+    if constexpr (P) {
+      int c = m_states[static_cast<unsigned int>(target)].chain;
+      if (c != 0) target = goto_t<true>(t->m_ps.TopState(), c);
+    }
+    shift_t<P>(t, target);
   }
 
   // One thread's steps on the current token (see parse2).
@@ -1179,7 +1187,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
           int ci = t->PopConflictIndex();
           if (ci < 0) return GLR_KILL_THREAD;  // no recorded choice left
           if (ci == k0) {
-            shift_t<P>(t, m_yyctable[ci]);
+            conflict_shift_t<P>(t, m_yyctable[ci]);
           } else if ((rc = reduce_t<P>(t, m_yyctable[ci])) != 0) {
             return rc;
           }
@@ -1213,7 +1221,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
           }
           if (m_thread_count >= 2) t->PushConflictIndex(k);
           if (has_shift) {
-            shift_t<P>(t, m_yyctable[k]);
+            conflict_shift_t<P>(t, m_yyctable[k]);
           } else if ((rc = reduce_t<P>(t, m_yyctable[k])) != 0) {
             return rc;
           }
@@ -1277,26 +1285,31 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   }
 
   // A reduction of thread t, the one running (m_current: the steps pass it
-  // on instead of reading it again after each store). The common case of a
-  // rule without action (a chain rule) whose entries the stack holds itself
-  // takes a few steps inline; every other goes to reduce_general_t, or with
+  // on instead of reading it again after each store). The common cases of a
+  // rule without action (its kind kRuleUnit or kRuleInPlace) whose entries
+  // the stack holds itself take a few steps inline; every other goes to reduce_general_t, or with
   // INL (the default reductions and those on the lookahead, nearly all
   // reductions) to reduce_body_t inline, without a call.
   template <bool P, bool INL = false>
   inline __attribute__((always_inline)) int reduce_t(Thread<T>* t, int rule) {
     if constexpr (P) {
       const GLRRuleEntry& r = m_rules[static_cast<unsigned int>(rule)];
-      unsigned int n = static_cast<unsigned int>(r.len);
-      if (r.has_action == 0 && n > 0) {
+      if (r.kind == kRuleUnit) {
+        YYparsestate<T>& ps = t->m_ps;
+        if (ps.OwnMoreThan(1)) {
+          int st = goto_t<true>(ps.m_state_top[-1], r.lhs);
+          t->m_state = st;
+          ps.ReplaceTopState(st);
+          return 0;
+        }
+      } else if (r.kind == kRuleInPlace) {
+        const unsigned int n = static_cast<unsigned int>(r.len);
         YYparsestate<T>& ps = t->m_ps;
         if (ps.OwnMoreThan(n)) {
-          int u = ps.m_state_top[-static_cast<int>(n)];
-          if (u != 0 || r.lhs != 0) {
-            int st = goto_chain_t<true>(u, r.lhs);
-            t->m_state = st;
-            ps.ReduceInPlace(n, st);
-            return 0;
-          }
+          int st = goto_t<true>(ps.m_state_top[-static_cast<int>(n)], r.lhs);
+          t->m_state = st;
+          ps.ReduceInPlace(n, st);
+          return 0;
         }
       }
     }
@@ -1316,6 +1329,11 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     }
     return action_code(rule, &ps);
   }
+  // The same for a rule the packed tables give an action (its routine is there).
+  inline __attribute__((always_inline)) int run_own_action(int rule, YYparsestate<T>& ps) {
+    if (m_routines != nullptr) return m_routines[rule](this, &ps);
+    return action_code(rule, &ps);
+  }
   // Any reduction: the rule's action, then the goto.
   template <bool P>
   inline __attribute__((always_inline)) int reduce_body_t(Thread<T>* t, int rule) {
@@ -1326,23 +1344,19 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
       const GLRRuleEntry& r = m_rules[static_cast<unsigned int>(rule)];
       n = r.len;
       lhs = r.lhs;
-      has_action = r.has_action != 0;
-      if (r.has_action == 2 && n > 0) {
+      has_action = r.kind >= kRuleCopy;
+      if (r.kind == kRuleOwn) {
         // The action builds $$ in $1's own entry (most actions), which then
-        // becomes the rule's entry: nothing is copied. The start symbol's
-        // reduction finishes out of line.
+        // becomes the rule's entry: nothing is copied (the rule has symbols
+        // and is not the start side's, so it does not accept).
         ps.Materialize(static_cast<unsigned int>(n) + kActionReach);
         ps.m_rule_target = ps.m_value_top + (1 - n);
-        int code = run_action(rule, ps);
+        int code = run_own_action(rule, ps);
         if (code != 0 && (code = settle_code(code)) != 0) return code;
-        int u = ps.m_state_top[-n];
-        if (u != 0 || lhs != 0) {
-          int st = goto_chain_t<true>(u, lhs);
-          t->m_state = st;
-          ps.ReduceInPlace(static_cast<unsigned int>(n), st);
-          return 0;
-        }
-        return finish_in_place(t, n);
+        int st = goto_t<true>(ps.m_state_top[-n], lhs);
+        t->m_state = st;
+        ps.ReduceInPlace(static_cast<unsigned int>(n), st);
+        return 0;
       }
     } else {
       n = m_yylen[rule];
@@ -1357,7 +1371,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
         ps.m_rule_result = *m_default_value;
         return accept_reduction(t);
       }
-      t->m_state = goto_chain_t<P>(u, lhs);
+      t->m_state = goto_t<P>(u, lhs);
       ps.PushLive(t->m_state, *m_default_value);
       return 0;
     }
@@ -1367,7 +1381,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
       ps.Materialize(static_cast<unsigned int>(n) + 1);
       int u = ps.m_state_top[-n];
       if (u != 0 || lhs != 0) {
-        t->m_state = goto_chain_t<P>(u, lhs);
+        t->m_state = goto_t<P>(u, lhs);
         ps.ReduceInPlace(static_cast<unsigned int>(n), t->m_state);
         return 0;
       }
@@ -1386,13 +1400,13 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
         return accept_reduction(t);
       }
       ps.m_value_top[1 - n] = ps.m_rule_result;
-      t->m_state = goto_chain_t<P>(u, lhs);
+      t->m_state = goto_t<P>(u, lhs);
       ps.ReduceInPlace(static_cast<unsigned int>(n), t->m_state);
       return 0;
     }
     int u = ps.TopState();
     if (u == 0 && lhs == 0) return accept_reduction(t);
-    t->m_state = goto_chain_t<P>(u, lhs);
+    t->m_state = goto_t<P>(u, lhs);
     ps.PushLive(t->m_state, ps.m_rule_result);
     return 0;
   }
@@ -1419,15 +1433,6 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
         return GLR_HARD_ABORT;
     }
   }
-  // The end of reduce_body_t's in-place action at the start symbol (packed
-  // tables only): $1's entry, built as $$, is the rule's result.
-  __attribute__((noinline)) int finish_in_place(Thread<T>* t, int n) {
-    YYparsestate<T>& ps = t->m_ps;
-    ps.m_rule_result = ps.m_value_top[1 - n];
-    ps.PopLive(static_cast<unsigned int>(n));
-    return accept_reduction(t);
-  }
-
   // The start symbol is complete: the thread moves to the final state.
   int accept_reduction(Thread<T>* t) {
     YYparsestate<T>& ps = t->m_ps;

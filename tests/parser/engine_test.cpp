@@ -577,37 +577,37 @@ TEST(ActionSets, NormalAndAlternateActionsFollowTheSelection) {
 }
 
 // Where the generator lets an action build $$ in $1's own entry (packed
-// tables, rule flag 2) and where in a copy: a wrong choice changes the
+// tables, rule kind kRuleOwn) and where in a copy: a wrong choice changes the
 // result, and the plain tables (always a copy) must agree.
 TEST(InPlaceActions, OnlyActionsThatLeaveTheFirstValueAloneBuildInItsEntry) {
   struct Case {
     const char* text;
     long result;
     int rule;
-    int flag;
+    int kind;
   };
   const Case cases[] = {
-      {"KA 3 4", 34, 12, 1},  // $1 read after $$ is written
-      {"KB 3 4", 34, 13, 1},  // $$ named first
-      {"KC 3 4", 4, 14, 2},   // $1 only read by a reader
-      {"KD 3 4", 7, 15, 2},   // the builder
-      {"KE 3 4", 11, 16, 1},  // $1 read after the builder
-      {"KF 3 4", 7, 17, 1},   // $1 changed by a routine that is no reader
-      {"KG 3 4", 3, 18, 2},   // no value named
-      {"KH 3 4", 4, 19, 1},   // a loop
-      {"KI 3 4", 9, 24, 2},   // steps, then $$ = $1
-      {"KJ 3 7", 3, 25, 1},   // an exit after a step
-      {"KJ 3 4", 4, 25, 1},
-      {"KK 3 4", 8, 26, 2},   // the builder after a step
-      {"KL 3 4", 45, 27, 1},  // $1 named after $$ = $1
-      {"KM 3 4", 3, 29, 0},   // an empty action
-      {"KN 3 4", 3, 33, 2},   // no $$, $1 only given to a node step
-      {"KO 3 4", 3, 34, 1},   // no $$, $1 changed by a step
-      {"KP 3 4", 3, 35, 1},   // no $$, $1 the builder's target
-      {"KA 3 4 KD 1 2 KF 5 6", 34003011, 3, 1},
+      {"KA 3 4", 34, 12, kRuleCopy},     // $1 read after $$ is written
+      {"KB 3 4", 34, 13, kRuleCopy},     // $$ named first
+      {"KC 3 4", 4, 14, kRuleOwn},       // $1 only read by a reader
+      {"KD 3 4", 7, 15, kRuleOwn},       // the builder
+      {"KE 3 4", 11, 16, kRuleCopy},     // $1 read after the builder
+      {"KF 3 4", 7, 17, kRuleCopy},      // $1 changed by a routine that is no reader
+      {"KG 3 4", 3, 18, kRuleOwn},       // no value named
+      {"KH 3 4", 4, 19, kRuleCopy},      // a loop
+      {"KI 3 4", 9, 24, kRuleOwn},       // steps, then $$ = $1
+      {"KJ 3 7", 3, 25, kRuleCopy},      // an exit after a step
+      {"KJ 3 4", 4, 25, kRuleCopy},
+      {"KK 3 4", 8, 26, kRuleOwn},       // the builder after a step
+      {"KL 3 4", 45, 27, kRuleCopy},     // $1 named after $$ = $1
+      {"KM 3 4", 3, 29, kRuleInPlace},   // an empty action
+      {"KN 3 4", 3, 33, kRuleOwn},       // no $$, $1 only given to a node step
+      {"KO 3 4", 3, 34, kRuleCopy},      // no $$, $1 changed by a step
+      {"KP 3 4", 3, 35, kRuleCopy},      // no $$, $1 the builder's target
+      {"KA 3 4 KD 1 2 KF 5 6", 34003011, 3, kRuleCopy},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(c.flag, InPlaceParser::yypacked.rules[c.rule].has_action) << c.text;
+    EXPECT_EQ(c.kind, InPlaceParser::yypacked.rules[c.rule].kind) << c.text;
     InPlaceParser plain, packed;
     packed.UsePackedTables(InPlaceParser::yypacked, InPlaceParser::yyroutines);
     EXPECT_TRUE(plain.ParseText(c.text)) << c.text;
@@ -621,8 +621,9 @@ TEST(InPlaceActions, OnlyActionsThatLeaveTheFirstValueAloneBuildInItsEntry) {
 // Each state's combined row tells for every token (up to a state number or
 // the error token: the padding covers all) what the plain shift, reduce and
 // conflict rows tell: the check is the token plus the kind, the value the
-// shift's target, the rule or the conflict's list, and no entry matches in
-// any kind where none of the rows has one. The combined row's conflict
+// shift's target (past the chain rules from the shifting state: a state
+// without chain side), the rule or the conflict's list, and no entry matches
+// in any kind where none of the rows has one. The combined row's conflict
 // entries are the plain conflict row's, and a state with a default
 // reduction has none.
 template <class P>
@@ -660,6 +661,12 @@ void ExpectCombinedRowsOfPlainTables() {
       const GLRPackedEntry& e = t.combined[t.states[s].aindex + x];
       for (int k : {0, kCombinedReduce, kCombinedConflict})
         ASSERT_EQ(k == kind, e.check == x + k) << s << " " << x << " " << k;
+      if (kind == 0) {
+        for (int steps = 0; t.states[a].chain != 0; ++steps) {
+          ASSERT_LT(steps, P::yystate_count) << s << " " << x;
+          a = p.PlainGoto(s, t.states[a].chain);
+        }
+      }
       if (kind >= 0) ASSERT_EQ(a, e.value) << s << " " << x;
     }
     EXPECT_EQ(P::yydefred[s], t.states[s].defred) << s;
@@ -705,7 +712,7 @@ TEST(PackedLookup, PackedTablesGiveTheSameParse) {
   int nonterminals = 0;
   for (int r = 0; r < CalcParser::yyrule_count; ++r) nonterminals = std::max(nonterminals, CalcParser::yylhs[r] + 1);
   for (int lhs = 0; lhs < nonterminals; ++lhs)
-    for (int u = 0; u < CalcParser::yystate_count; ++u) ASSERT_EQ(p.PlainGoto(u, lhs), p.PackedGoto(u, lhs)) << lhs;
+    for (int u = 0; u < CalcParser::yystate_count; ++u) ASSERT_EQ(p.PlainGoto(u, lhs), p.PackedChainGoto(u, lhs)) << lhs;
   EXPECT_EQ(CalcParser::yylen[1], t.rules[1].len);
   EXPECT_EQ(CalcParser::yylhs[1], t.rules[1].lhs);
   EXPECT_EQ(CalcParser::yydgoto[0], t.gotos[0].dgoto);
@@ -719,11 +726,35 @@ int CountChainStates() {
   int chains = 0;
   for (int s = 0; s < P::yystate_count; ++s) {
     const int r = P::yydefred[s];
-    const bool chain = r != 0 && t.rules[r].len == 1 && t.rules[r].has_action == 0;
+    const bool chain = r != 0 && t.rules[r].kind == kRuleUnit;
     EXPECT_EQ(chain ? t.rules[r].lhs : 0, t.states[s].chain) << s;
     if (chain) ++chains;
   }
   return chains;
+}
+
+// Each rule's kind tells what its reduction does: without action (no
+// routine) unit or in place when it has one symbol or more and its side is
+// not the start side, bare otherwise; with one a copy or the own entry, never the latter on the
+// start side (whose reduction may accept).
+template <class P>
+void ExpectRuleKindsOfPlainTables() {
+  const GLRPackedTables& t = P::yypacked;
+  for (int r = 0; r < P::yyrule_count; ++r) {
+    const bool action = P::yyroutines[r] != nullptr;
+    const bool start = P::yylhs[r] == 0;
+    const int k = t.rules[r].kind;
+    if (!action) EXPECT_EQ(start || P::yylen[r] == 0 ? kRuleBare : P::yylen[r] == 1 ? kRuleUnit : kRuleInPlace, k) << r;
+    else EXPECT_TRUE(k == kRuleCopy || (k == kRuleOwn && !start && P::yylen[r] >= 1)) << r;
+  }
+}
+
+TEST(PackedLookup, RuleKindsTellTheReduction) {
+  ExpectRuleKindsOfPlainTables<CalcParser>();
+  ExpectRuleKindsOfPlainTables<DeepParser>();
+  ExpectRuleKindsOfPlainTables<InPlaceParser>();
+  ExpectRuleKindsOfPlainTables<ForkParser>();
+  ExpectRuleKindsOfPlainTables<ChainParser>();
 }
 
 TEST(PackedLookup, ChainSidesFollowTheDefaultReductions) {
@@ -736,10 +767,10 @@ TEST(PackedLookup, ChainSidesFollowTheDefaultReductions) {
   EXPECT_LE(10, CountChainStates<ChainParser>());
 }
 
-// The generator writes each goto entry of the packed tables as the state the
-// chain rules from it end in; the engine's goto on them must reach the state
-// the plain goto and the chain sides' gotos from the same uncovered state
-// reach, from every state to every side.
+// The generator writes each goto of the packed tables (entries and defaults)
+// as the state the chain rules from it end in; the engine's goto, one
+// lookup, must reach the state the plain goto and the chain sides' gotos from
+// the same uncovered state reach, from every state to every side.
 template <class P>
 void ExpectChainGotosOfPlainTables() {
   P p;
@@ -748,10 +779,8 @@ void ExpectChainGotosOfPlainTables() {
   int nonterminals = 0;
   for (int r = 0; r < P::yyrule_count; ++r) nonterminals = std::max(nonterminals, P::yylhs[r] + 1);
   for (int lhs = 0; lhs < nonterminals; ++lhs) {
-    // A default goto to a state with a chain side is written as its
-    // complement, so that the engine follows the chain from it.
-    const int d = P::yydgoto[lhs];
-    EXPECT_EQ(t.states[d].chain != 0 ? ~d : d, t.gotos[lhs].dgoto) << "side " << lhs;
+    // The default is a state without chain side too.
+    EXPECT_EQ(0, t.states[t.gotos[lhs].dgoto].chain) << "side " << lhs;
     for (int u = 0; u < P::yystate_count; ++u) {
       int st = p.PlainGoto(u, lhs);
       for (int steps = 0; t.states[st].chain != 0; ++steps) {

@@ -548,39 +548,22 @@ def fmt_records(rows, per_line):
     return "\n".join(lines)
 
 
-def padded_actions(tables, nstates, maxtoken):
-    """The check and action entries packed in pairs, placed so that a lookup
-    needs neither a bound test nor a test for a missing base: the entries sit
-    `lead` places up, with entries that match nothing (check -1) before them
-    and after them up to the largest base plus the largest symbol looked up
-    (a token up to maxtoken, or a state in a goto). Each base is given with
-    `lead` added; a missing base (0) stays 0, whose run of entries (the
-    first ones) matches nothing. Returns the entries and the base mapping."""
-    check, table = tables["yycheck"], tables["yytable"]
-    bases = [b for n in ("yysindex", "yyrindex", "yycindex", "yygindex") for b in tables[n] if b != 0]
-    largest = max(maxtoken, nstates - 1)
-    lead = max(0, -min(bases, default=0)) + 1
-    size = max(lead + len(check), lead + max(bases, default=0) + largest + 1, largest + 1)
-    entries = [(-1, 0)] * size
-    for i, (c, v) in enumerate(zip(check, table)):
-        entries[lead + i] = (c, v)
-        if lead + i == c:
-            fail("entry %d would be found through a missing base" % i)
-    return entries, (lambda b: b + lead if b != 0 else 0)
-
-
 # The kind of a combined row's entry, added to its check (the token): the
 # engine's kCombinedReduce and kCombinedConflict (parserGLR.h). Tokens stay
 # below the first, so that the check tells the token and the kind at once.
 COMBINED_REDUCE = 0x2000
 COMBINED_CONFLICT = 0x4000
 
+# A rule record's kind (the engine's kRuleUnit ... kRuleOwn, parserGLR.h).
+RULE_UNIT, RULE_IN_PLACE, RULE_BARE, RULE_COPY, RULE_OWN = 0, 1, 2, 3, 4
 
-def combined_rows(tables, nstates, maxtoken):
+
+def combined_rows(tables, nstates, maxtoken, shift_end):
     """Each state's shift, reduce and conflict rows as one row of (token,
     (check, value)) pairs, so that a step looks its token up once: the check
     is the token plus its kind (0 a shift, COMBINED_REDUCE a reduction,
-    COMBINED_CONFLICT a conflict), the value the shift's target, the rule or
+    COMBINED_CONFLICT a conflict), the value the shift's target (as
+    shift_end(state, target) gives it: past the chain rules), the rule or
     the conflict's list in yyctable. The rows are disjoint
     (conflicts_stand_alone). Tokens (and the error token) must stay below
     COMBINED_REDUCE: refused otherwise."""
@@ -599,7 +582,7 @@ def combined_rows(tables, nstates, maxtoken):
             if b == 0:
                 continue
             for tok, v in by_base.get(b, ()):
-                row[tok] = (tok + kind, v)
+                row[tok] = (tok + kind, shift_end(s, v) if kind == 0 else v)
         rows.append(tuple(sorted(row.items())))
     return rows
 
@@ -646,69 +629,78 @@ def combined_entries(rows, span):
     return entries, [base_of[r] if r else 0 for r in rows]
 
 
-def packed_gotos(entries, packed_bases, nstates):
-    """The goto rows (keys: uncovered states) of the padded entries packed
-    again without the action rows (pack_rows), padded for any state: the
-    entries and {old base: new base} (a row without entries: 0)."""
-    by_base = {}
-    for i, (c, v) in enumerate(entries):
-        if c >= 0:
-            by_base.setdefault(i - c, []).append((c, v))
-    rows = {}
-    for b in packed_bases["yygindex"]:
-        if b != 0:
-            rows[b] = tuple(sorted((k, (k, v)) for k, v in by_base.get(b, ()) if k <= nstates - 1))
+def goto_rows(tables, nstates):
+    """Each side's goto row as byacc packed it: {uncovered state: state}
+    ({} for a side with only its default goto). A goto base that an action
+    row also has is refused (its entries could not be told apart)."""
+    check, table = tables["yycheck"], tables["yytable"]
+    by_base = {}  # a base's lookups find position i where check[i] == i - base
+    for i, c in enumerate(check):
+        if 0 <= c < nstates:
+            by_base.setdefault(i - c, {})[c] = table[i]
+    action_bases = set(b for name in ("yysindex", "yyrindex", "yycindex") for b in tables[name] if b != 0)
+    rows = []
+    for a, g in enumerate(tables["yygindex"]):
+        if g != 0 and g in action_bases:
+            fail("the goto row of side %d shares its base with an action row" % a)
+        rows.append(dict(by_base.get(g, {})) if g != 0 else {})
+    return rows
+
+
+def resolved_gotos(tables, chain, nstates):
+    """Each side's gotos as the engine takes them: the goto, then while that
+    state's default reduction is a chain rule (chain side c), the goto of c
+    from the same uncovered state u, so that no goto needs a chain test
+    (GLRParser::goto_t). The gotos of a side A from u differ from those of
+    its default path (A's default goto, then the default gotos of the chain
+    sides met) only where u has an entry in A's row or in the row of one of
+    those sides: such a u gets an entry where its end differs from the
+    default path's end, which becomes the default. The plain tables keep the
+    plain gotos (the expected-token simulation reads those). Returns the rows
+    ({u: state}) and the defaults."""
+    rows = goto_rows(tables, nstates)
+    dgoto = tables["yydgoto"]
+
+    def end(u, start):
+        st = start
+        for _ in range(nstates + 1):
+            c = chain[st]
+            if c == 0:
+                return st
+            st = rows[c].get(u, dgoto[c])
+        fail("the chain rules from state %d do not end" % start)
+
+    ends, defaults = [], []
+    for a, row in enumerate(rows):
+        met = set(row)
+        st = end(-1, dgoto[a])  # u = -1: in no row, the default path
+        d = dgoto[a]
+        while chain[d] != 0:
+            met.update(rows[chain[d]])
+            d = dgoto[chain[d]]
+        resolved = {}
+        for u in met:
+            e = end(u, row.get(u, dgoto[a]))
+            if e != st:
+                resolved[u] = e
+        ends.append(resolved)
+        defaults.append(st)
+    return ends, defaults
+
+
+def packed_gotos(ends, nstates):
+    """The resolved goto rows (keys: uncovered states) packed (pack_rows) and
+    padded for any state: the entries and each side's base (a row without
+    entries: 0)."""
+    rows = [tuple(sorted((u, (u, v)) for u, v in r.items())) for r in ends]
     span = nstates - 1
-    base_of, top = pack_rows(list(rows.values()), span)
+    base_of, top = pack_rows(rows, span)
     size = max([top + 1, span + 1] + [b + span + 1 for b in base_of.values()])
     packed = [(-1, 0)] * size
     for r, b in base_of.items():
         for k, v in r:
             packed[b + k] = v
-    return packed, {old: (base_of[r] if r else 0) for old, r in rows.items()}
-
-
-def chain_ends(tables, chain, entries, lead, nstates):
-    """Each goto entry of the packed entries (uncovered state u, left side A)
-    rewritten to the state the engine reaches from it: the goto, then while
-    that state's default reduction is a chain rule (chain side c), the goto
-    of c from the same u (GLRParser::goto_chain_t), so that a goto found in
-    the entries needs no chain test. The plain tables keep the plain gotos
-    (the expected-token simulation reads those). A position that an action
-    lookup could also find is refused."""
-    check, table = tables["yycheck"], tables["yytable"]
-    gindex, dgoto = tables["yygindex"], tables["yydgoto"]
-
-    def goto(u, a):
-        g = gindex[a]
-        if g != 0 and 0 <= g + u < len(check) and check[g + u] == u:
-            return table[g + u]
-        return dgoto[a]
-
-    # A lookup with base b finds position i where check[i] == i - b.
-    action_bases = set(b for name in ("yysindex", "yyrindex", "yycindex") for b in tables[name] if b != 0)
-    sides_of = {}
-    for a, g in enumerate(gindex):
-        if g != 0:
-            sides_of.setdefault(g, []).append(a)
-    for i, u in enumerate(check):
-        if u < 0 or (i - u) not in sides_of:
-            continue
-        if (i - u) in action_bases:
-            fail("goto entry %d is also an action entry" % i)
-        if len(sides_of[i - u]) > 1:
-            fail("goto entry %d is shared by several sides" % i)
-        if u >= nstates:
-            continue
-        st = table[i]
-        for _ in range(nstates + 1):
-            c = chain[st]
-            if c == 0:
-                break
-            st = goto(u, c)
-        else:
-            fail("the chain rules from state %d do not end" % table[i])
-        entries[lead + i] = (u, st)
+    return packed, [base_of[r] if r else 0 for r in rows]
 
 
 def conflicts_stand_alone(tables):
@@ -847,29 +839,21 @@ def main():
     # tables).
     fits16 = all(-32768 <= v <= 32767 for v in tables["yycheck"] + tables["yytable"] + tables["yydefred"] +
                  tables["yylhs"])
-    base_names = ("yysindex", "yyrindex", "yycindex", "yygindex")
-    if fits16:
-        entries, base_of = padded_actions(tables, nstates, maxtoken)
-        actions_at = len(out)  # written once the gotos' chain ends are in (chain_ends)
-        out.append(None)
-    else:
-        out.append("static const ZK7NS::GLRPackedEntry* const %s_packed_actions = nullptr;" % cls)
-        base_of = lambda b: b
-    packed_bases = {n: [base_of(b) for b in tables[n]] for n in base_names}
-    # Each rule's left side, its length and whether it has an action: 0 none
-    # (the rule keeps its first value in place), 1 an action building $$ in a
-    # copy of $1, 2 an action building $$ in $1's own entry (see in_place,
-    # in_place_steps and in_place_untouched;
-    # only with packed tables, which tell the engine so).
+    # Whether each rule has an action: 0 none (the rule keeps its first value
+    # in place), 1 an action building $$ in a copy of $1, 2 an action
+    # building $$ in $1's own entry (see in_place, in_place_steps and
+    # in_place_untouched; only with packed tables, which tell the engine so).
     has_action = [0] * nrules
     readers = set(a.in_place_readers.split())
     steps = set(a.in_place_steps.split())
     node_steps = set(a.in_place_node_steps.split())
     for r in acts:
         n = tables["yylen"][r]
-        fits = fits16 and n >= 1 and (in_place(acts[r], n, a.in_place_builder, readers) or
-                                      in_place_steps(acts[r], n, a.in_place_builder, readers, steps) or
-                                      in_place_untouched(acts[r], n, a.in_place_builder, readers, node_steps))
+        # The start side's rules take the copy: their reduction may accept.
+        fits = fits16 and n >= 1 and tables["yylhs"][r] != 0 and (
+            in_place(acts[r], n, a.in_place_builder, readers) or
+            in_place_steps(acts[r], n, a.in_place_builder, readers, steps) or
+            in_place_untouched(acts[r], n, a.in_place_builder, readers, node_steps))
         has_action[r] = 2 if fits else 1
     # Whether a rule's action does something while the thread explores but
     # take conflict tickets (trial_quiet: 0 for none, a { } action and a
@@ -885,19 +869,33 @@ def main():
     # the start side never is one). Default reductions and sides are 16-bit,
     # as the packed entries (fits16 covers them); a grammar without packed
     # entries gets no packed states either.
-    chain = [tables["yylhs"][r] if r != 0 and tables["yylen"][r] == 1 and has_action[r] == 0 and
-             tables["yylhs"][r] != 0 else 0 for r in tables["yydefred"]]
+    # What each reduction does, so that the engine tells its short ways by one
+    # field (GLRRuleEntry::kind): RULE_UNIT (one symbol) and RULE_IN_PLACE
+    # (more) for a rule without action whose side is not the start side,
+    # RULE_BARE for any other without action, RULE_COPY and RULE_OWN for
+    # actions building $$ in a copy of $1 or in its own entry (never the
+    # start side's).
+    kind = [((RULE_UNIT if tables["yylen"][r] == 1 else RULE_IN_PLACE)
+             if tables["yylen"][r] >= 1 and tables["yylhs"][r] != 0 else RULE_BARE)
+            if has_action[r] == 0 else (RULE_OWN if has_action[r] == 2 else RULE_COPY) for r in range(nrules)]
+    chain = [tables["yylhs"][r] if r != 0 and kind[r] == RULE_UNIT else 0
+             for r in tables["yydefred"]]
     if fits16:
-        chain_ends(tables, chain, entries, base_of(1) - 1, nstates)
-        # The steps find shifts, reductions and conflicts in the combined
-        # rows: the packed entries keep only the gotos.
-        entries, kept_base = packed_gotos(entries, packed_bases, nstates)
-        packed_bases["yygindex"] = [kept_base.get(b, 0) for b in packed_bases["yygindex"]]
-        out[actions_at] = "static const ZK7NS::GLRPackedEntry %s_packed_actions[] = {\n%s\n};" % (
-            cls, fmt_records(entries, 8))
+        # The gotos past the chain rules (resolved_gotos); the packed
+        # entries hold their rows, the steps find shifts, reductions and
+        # conflicts in the combined rows.
+        ends, goto_default = resolved_gotos(tables, chain, nstates)
+        entries, goto_base = packed_gotos(ends, nstates)
+        out.append("static const ZK7NS::GLRPackedEntry %s_packed_actions[] = {\n%s\n};" % (
+            cls, fmt_records(entries, 8)))
         # Each state's shift, reduce and conflict rows in one (combined_rows),
-        # padded for every token and the error token (256).
-        rows = combined_rows(tables, nstates, maxtoken)
+        # padded for every token and the error token (256); a shift to a
+        # state with a chain side holds the state the chain ends in from the
+        # shifting state (the state below the shifted token).
+        def shift_end(st, target):
+            c = chain[target]
+            return target if c == 0 else ends[c].get(st, goto_default[c])
+        rows = combined_rows(tables, nstates, maxtoken, shift_end)
         combined, combined_base = combined_entries(rows, max(maxtoken, 256))
         # A state with a default reduction tells it in place of its base
         # (as ~rule): the engine reduces there without a lookup, so its rows
@@ -917,13 +915,13 @@ def main():
         out.append("static const ZK7NS::GLRPackedEntry* const %s_packed_combined = nullptr;" % cls)
         out.append("static const ZK7NS::GLRStateEntry* const %s_packed_states = nullptr;" % cls)
     out.append("static const ZK7NS::GLRRuleEntry %s_packed_rules[] = {\n%s\n};" %
-               (cls, fmt_records(list(zip(tables["yylhs"], tables["yylen"], has_action, trial)), 8)))
-    # A default goto to a state with a chain side is written as its
-    # complement: the engine then follows the chain, and ends the goto by the
-    # sign alone elsewhere.
-    dgoto = [~d if fits16 and chain[d] != 0 else d for d in tables["yydgoto"]]
-    out.append("static const ZK7NS::GLRGotoEntry %s_packed_gotos[] = {\n%s\n};" %
-               (cls, fmt_records(list(zip(packed_bases["yygindex"], dgoto)), 8)))
+               (cls, fmt_records(list(zip(tables["yylhs"], tables["yylen"], kind, trial)), 8)))
+    if fits16:
+        out.append("static const ZK7NS::GLRGotoEntry %s_packed_gotos[] = {\n%s\n};" %
+                   (cls, fmt_records(list(zip(goto_base, goto_default)), 8)))
+    else:
+        out.append("static const ZK7NS::GLRPackedEntry* const %s_packed_actions = nullptr;" % cls)
+        out.append("static const ZK7NS::GLRGotoEntry* const %s_packed_gotos = nullptr;" % cls)
     out.append("const ZK7NS::GLRPackedTables %s::yypacked = {%s_packed_actions, %s_packed_states, "
                "%s_packed_rules, %s_packed_gotos, %s_packed_combined};" % (cls, cls, cls, cls, cls, cls))
     out.append("const char* %s::yyname[] = {" % cls)

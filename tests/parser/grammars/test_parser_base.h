@@ -83,17 +83,10 @@ class TestParserBase : public GLRParser<TestValue> {
   // or on the plain ones, and a goto on either.
   bool PackedAction(int base, int x, int& value) const { return action_t<true>(base, x, value); }
   bool PlainAction(int base, int x, int& value) const { return action_t<false>(base, x, value); }
-  // The packed goto read as one entry (a chain side's state stored as its
-  // complement); the engine follows the chain instead (goto_chain_t).
-  int PackedGoto(int uncovered, int lhs) const {
-    const GLRGotoEntry& g = m_gotos[static_cast<unsigned int>(lhs)];
-    int target;
-    return action_t<true>(g.gindex, uncovered, target) ? target : (g.dgoto < 0 ? ~g.dgoto : g.dgoto);
-  }
   int PlainGoto(int uncovered, int lhs) const { return goto_state(uncovered, lhs); }
   // The state a reduction to lhs leaves on top, on the packed tables: the
-  // goto and the chain rules' gotos after it.
-  int PackedChainGoto(int uncovered, int lhs) const { return goto_chain_t<true>(uncovered, lhs); }
+  // goto and the chain rules' gotos after it, as the generator resolved them.
+  int PackedChainGoto(int uncovered, int lhs) const { return goto_t<true>(uncovered, lhs); }
   // Threads created by the last parse (thread numbers count up from 0).
   unsigned int ThreadsCreated() const { return m_next_thread_number; }
   const char* GetName() const override { return "TEST"; }
