@@ -19,29 +19,51 @@ std::uint64_t NextRunStop(const ScanView& v, std::uint64_t i, const RunStops& s)
   const unsigned char* p = reinterpret_cast<const unsigned char*>(v.input);
 #if defined(__SSE2__)
   if (s.count == 12 && i + 16 <= v.size) {
-    const __m128i b0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[0]));
-    const __m128i b1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[1]));
-    const __m128i b2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[2]));
-    const __m128i b3 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[3]));
-    const __m128i b4 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[4]));
-    const __m128i b5 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[5]));
-    const __m128i b6 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[6]));
-    const __m128i b7 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[7]));
-    const __m128i b8 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[8]));
-    const __m128i b9 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[9]));
-    const __m128i b10 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[10]));
-    const __m128i b11 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[11]));
-    while (i + 16 <= v.size) {
-      const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-      __m128i m = _mm_or_si128(_mm_cmpeq_epi8(x, b0), _mm_cmpeq_epi8(x, b1));
-      m = _mm_or_si128(m, _mm_or_si128(_mm_cmpeq_epi8(x, b2), _mm_cmpeq_epi8(x, b3)));
-      m = _mm_or_si128(m, _mm_or_si128(_mm_cmpeq_epi8(x, b4), _mm_cmpeq_epi8(x, b5)));
-      m = _mm_or_si128(m, _mm_or_si128(_mm_cmpeq_epi8(x, b6), _mm_cmpeq_epi8(x, b7)));
-      m = _mm_or_si128(m, _mm_or_si128(_mm_cmpeq_epi8(x, b8), _mm_cmpeq_epi8(x, b9)));
-      m = _mm_or_si128(m, _mm_or_si128(_mm_cmpeq_epi8(x, b10), _mm_cmpeq_epi8(x, b11)));
-      const unsigned int mask = static_cast<unsigned int>(_mm_movemask_epi8(m));
-      if (mask != 0) return i + static_cast<std::uint64_t>(__builtin_ctz(mask));
-      i += 16;
+    // Most lists hold eight bytes or fewer, the last four lanes repeating
+    // the first: those four are then neither loaded nor compared.
+    const unsigned char f = s.bytes[0];
+    if (s.bytes[8] == f && s.bytes[9] == f && s.bytes[10] == f && s.bytes[11] == f) {
+      const __m128i b0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[0]));
+      const __m128i b1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[1]));
+      const __m128i b2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[2]));
+      const __m128i b3 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[3]));
+      const __m128i b4 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[4]));
+      const __m128i b5 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[5]));
+      const __m128i b6 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[6]));
+      const __m128i b7 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[7]));
+      for (; i + 16 <= v.size; i += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        __m128i m = _mm_or_si128(_mm_cmpeq_epi8(x, b0), _mm_cmpeq_epi8(x, b1));
+        m = _mm_or_si128(m, _mm_or_si128(_mm_cmpeq_epi8(x, b2), _mm_cmpeq_epi8(x, b3)));
+        m = _mm_or_si128(m, _mm_or_si128(_mm_cmpeq_epi8(x, b4), _mm_cmpeq_epi8(x, b5)));
+        m = _mm_or_si128(m, _mm_or_si128(_mm_cmpeq_epi8(x, b6), _mm_cmpeq_epi8(x, b7)));
+        const unsigned int mask = static_cast<unsigned int>(_mm_movemask_epi8(m));
+        if (mask != 0) return i + static_cast<std::uint64_t>(__builtin_ctz(mask));
+      }
+    } else {
+      const __m128i b0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[0]));
+      const __m128i b1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[1]));
+      const __m128i b2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[2]));
+      const __m128i b3 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[3]));
+      const __m128i b4 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[4]));
+      const __m128i b5 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[5]));
+      const __m128i b6 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[6]));
+      const __m128i b7 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[7]));
+      const __m128i b8 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[8]));
+      const __m128i b9 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[9]));
+      const __m128i b10 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[10]));
+      const __m128i b11 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[11]));
+      for (; i + 16 <= v.size; i += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        __m128i m = _mm_or_si128(_mm_cmpeq_epi8(x, b0), _mm_cmpeq_epi8(x, b1));
+        m = _mm_or_si128(m, _mm_or_si128(_mm_cmpeq_epi8(x, b2), _mm_cmpeq_epi8(x, b3)));
+        m = _mm_or_si128(m, _mm_or_si128(_mm_cmpeq_epi8(x, b4), _mm_cmpeq_epi8(x, b5)));
+        m = _mm_or_si128(m, _mm_or_si128(_mm_cmpeq_epi8(x, b6), _mm_cmpeq_epi8(x, b7)));
+        m = _mm_or_si128(m, _mm_or_si128(_mm_cmpeq_epi8(x, b8), _mm_cmpeq_epi8(x, b9)));
+        m = _mm_or_si128(m, _mm_or_si128(_mm_cmpeq_epi8(x, b10), _mm_cmpeq_epi8(x, b11)));
+        const unsigned int mask = static_cast<unsigned int>(_mm_movemask_epi8(m));
+        if (mask != 0) return i + static_cast<std::uint64_t>(__builtin_ctz(mask));
+      }
     }
   }
 #endif

@@ -335,4 +335,51 @@ TEST(ScanKitRuns, ReadUntilStopsWhereGetcUntilStops) {
   }
 }
 
+// The run stops of chars and NUL, the list filled with repeats of NUL.
+kit::RunStops RunStopsOf(const char* chars) {
+  kit::RunStops s{};
+  s.on[0] = true;
+  int n = 0;
+  s.bytes[n++] = 0;
+  for (const char* c = chars; *c != 0; ++c) {
+    s.on[static_cast<unsigned char>(*c)] = true;
+    s.bytes[n++] = static_cast<unsigned char>(*c);
+  }
+  while (n < 12) s.bytes[n++] = 0;
+  s.count = 12;
+  kit::SetRunStopLanes(s);
+  return s;
+}
+
+// The first stop must be found wherever it lies against the sixteen-byte
+// steps and the bytes after the last full step, from any start and in views
+// cut short of the buffer; with eight bytes listed (the last lanes repeating
+// the first) and with twelve.
+TEST(ScanKitRuns, NextRunStopFindsTheFirstStopAtAnyDistance) {
+  for (const char* list : {"';\n\r$", "';\n\r$-/\\\"`a"}) {
+    const kit::RunStops stops = RunStopsOf(list);
+    const std::string stop_bytes = std::string(list) + '\0';
+    for (char stop : stop_bytes) {
+      for (std::uint64_t size = 0; size <= 48; ++size) {
+        for (std::uint64_t start = 0; start <= size; ++start) {
+          for (std::uint64_t at = start; at <= size + 1; ++at) {
+            std::string text(size + 2, 'x');
+            if (at < text.size()) text[at] = stop;
+            ScanView v{text.data(), size, start};
+            const std::uint64_t want = at < size ? at : size;
+            ASSERT_EQ(kit::NextRunStop(v, start, stops), want)
+                << list << " " << int(stop) << " " << size << " " << start << " " << at;
+          }
+        }
+      }
+    }
+  }
+  // A table test only where the list is not of twelve lanes.
+  kit::RunStops few = RunStopsOf("';\n\r$");
+  few.count = 3;
+  const std::string text = std::string(40, 'x') + "$b";
+  EXPECT_EQ(kit::NextRunStop(ScanView{text.data(), text.size(), 0}, 0, few), 40u);
+  EXPECT_EQ(kit::NextRunStop(ScanView{nullptr, 5, 0}, 0, few), 5u);
+}
+
 }  // namespace
