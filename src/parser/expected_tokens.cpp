@@ -32,6 +32,7 @@ GLRExpectedTokenList::GLRExpectedTokenList()
     : m_tokens(0),
       m_spare(0),
       m_own_records(0),
+      m_first_block(nullptr),
       m_blocks(0),
       m_block_records(nullptr),
       m_block_size(0),
@@ -65,6 +66,7 @@ GLRExpectedTokenList::~GLRExpectedTokenList() {
   // A block is raw room in which only the records handed out were made.
   // Every record of a block is a GLRExpectedToken itself (made by AddToken),
   // whose destructor does nothing: the room is freed without running it.
+  ::operator delete(static_cast<void*>(m_first_block));
   for (unsigned int i = 0; i < m_blocks.Size(); ++i) ::operator delete(static_cast<void*>(m_blocks[i]));
   m_ordered.ClearNoDestroy();  // its entries point into the texts
   delete[] m_ordered_texts;
@@ -106,7 +108,10 @@ void GLRExpectedTokenList::new_block(unsigned int room) {
   if (size < room) size = room;
   void* block = ::operator new(sizeof(GLRExpectedToken) * (static_cast<std::size_t>(size) + 1));
   reinterpret_cast<BlockHead*>(block)->records = size;
-  m_blocks[m_blocks.Size()] = static_cast<GLRExpectedToken*>(block);
+  if (m_first_block == nullptr)
+    m_first_block = static_cast<GLRExpectedToken*>(block);
+  else
+    m_blocks[m_blocks.Size()] = static_cast<GLRExpectedToken*>(block);
   m_block_records = static_cast<GLRExpectedToken*>(block) + 1;
   m_block_size = size;
   m_block_used = 0;

@@ -199,6 +199,9 @@ class GLRExpectedTokenList {
   // statement lists up to hundreds of tokens, and its message keeps the
   // list. A block starts with a record-sized head holding its record count;
   // every block but the last is full.
+  // The first block, then the later ones (most lists need one block only:
+  // no array of them is allocated for it).
+  GLRExpectedToken* m_first_block;
   ZK7NSRK::Array<GLRExpectedToken*> m_blocks;
   GLRExpectedToken* m_block_records;  // the records of the last block
   unsigned int m_block_size;  // tokens in the last block
