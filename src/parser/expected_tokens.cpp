@@ -31,6 +31,8 @@ const unsigned int kFirstSlots = 64;
 GLRExpectedTokenList::GLRExpectedTokenList()
     : m_tokens(0),
       m_spare(0),
+      m_own_records(0),
+      m_first_block(nullptr),
       m_blocks(0),
       m_block_records(nullptr),
       m_block_size(0),
@@ -52,23 +54,20 @@ union BlockHead {
 };
 static_assert(sizeof(BlockHead) == sizeof(GLRExpectedToken), "a block's head takes one record's room");
 
-unsigned int block_records(const GLRExpectedToken* block) { return reinterpret_cast<const BlockHead*>(block)->records; }
-
 }  // namespace
 
 GLRExpectedTokenList::~GLRExpectedTokenList() {
-  for (unsigned int i = 0; i < m_tokens.Size(); ++i)
-    if (!m_tokens[i]->m_pooled) delete m_tokens[i];
-  for (unsigned int i = 0; i < m_spare.Size(); ++i)
-    if (!m_spare[i]->m_pooled) delete m_spare[i];
-  // A block is raw room in which only the records handed out were made:
-  // every one of the earlier blocks, the first m_block_used of the last.
-  for (unsigned int i = 0; i < m_blocks.Size(); ++i) {
-    unsigned int made = i + 1 < m_blocks.Size() ? block_records(m_blocks[i]) : m_block_used;
-    // Every record of a block is a GLRExpectedToken itself (made by AddToken).
-    for (unsigned int k = 1; k <= made; ++k) m_blocks[i][k].GLRExpectedToken::~GLRExpectedToken();
-    ::operator delete(static_cast<void*>(m_blocks[i]));
+  if (m_own_records > 0) {
+    for (unsigned int i = 0; i < m_tokens.Size(); ++i)
+      if (!m_tokens[i]->m_pooled) delete m_tokens[i];
+    for (unsigned int i = 0; i < m_spare.Size(); ++i)
+      if (!m_spare[i]->m_pooled) delete m_spare[i];
   }
+  // A block is raw room in which only the records handed out were made.
+  // Every record of a block is a GLRExpectedToken itself (made by AddToken),
+  // whose destructor does nothing: the room is freed without running it.
+  ::operator delete(static_cast<void*>(m_first_block));
+  for (unsigned int i = 0; i < m_blocks.Size(); ++i) ::operator delete(static_cast<void*>(m_blocks[i]));
   m_ordered.ClearNoDestroy();  // its entries point into the texts
   delete[] m_ordered_texts;
 }
@@ -85,7 +84,18 @@ void GLRExpectedTokenList::ClearAll() {
   // The array keeps its storage for the next filling.
   // The last token goes first, so that the refilling takes the records back
   // in their order.
-  for (unsigned int i = m_tokens.Size(); i > 0; --i) m_spare[m_spare.Size()] = m_tokens[i - 1];
+  const unsigned int n = m_tokens.Size();
+  if (n == 0) {
+    m_ordered_current = false;
+    m_state = 0;
+    return;
+  }
+  // The spare slots grown once, then filled in one pass.
+  const unsigned int base = m_spare.Size();
+  m_spare[base + n - 1] = nullptr;
+  GLRExpectedToken** to = &m_spare[base];
+  GLRExpectedToken* const* from = &m_tokens[0];
+  for (unsigned int i = 0; i < n; ++i) to[i] = from[n - 1 - i];
   while (m_tokens.Size() > 0) m_tokens.DecreaseSize();
   m_ordered_current = false;
   m_state = 0;
@@ -98,7 +108,10 @@ void GLRExpectedTokenList::new_block(unsigned int room) {
   if (size < room) size = room;
   void* block = ::operator new(sizeof(GLRExpectedToken) * (static_cast<std::size_t>(size) + 1));
   reinterpret_cast<BlockHead*>(block)->records = size;
-  m_blocks[m_blocks.Size()] = static_cast<GLRExpectedToken*>(block);
+  if (m_first_block == nullptr)
+    m_first_block = static_cast<GLRExpectedToken*>(block);
+  else
+    m_blocks[m_blocks.Size()] = static_cast<GLRExpectedToken*>(block);
   m_block_records = static_cast<GLRExpectedToken*>(block) + 1;
   m_block_size = size;
   m_block_used = 0;
@@ -148,6 +161,7 @@ GLRExpectedToken* GLRExpectedTokenList::TakeToken(unsigned int i) {
     m_spare[m_spare.Size()] = t;
     return own;
   }
+  --m_own_records;
   return t;
 }
 

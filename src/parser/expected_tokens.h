@@ -140,7 +140,7 @@ class GLRExpectedTokenList {
     } else {
       t = new_record(name, token, reductions, kind);
     }
-    AppendToken(t);
+    append_slot(t);
   }
   // Room for `more` tokens beyond those listed, so that as many AddToken
   // calls allocate nothing: a list filled from a state's rows knows their
@@ -149,9 +149,8 @@ class GLRExpectedTokenList {
   // Moves a token (ownership included) to the end of the list.
   void AppendToken(GLRExpectedToken* token) {
     if (token == nullptr) return;
-    if (m_tokens.Size() >= m_tokens.Capacity()) grow_slots(1);
-    m_tokens[m_tokens.Size()] = token;
-    m_ordered_current = false;
+    if (!token->m_pooled) ++m_own_records;
+    append_slot(token);
   }
   bool HasToken(int token) const;
   unsigned int GetCount() const { return m_tokens.Size(); }
@@ -185,12 +184,24 @@ class GLRExpectedTokenList {
   GLRExpectedToken* new_record(const char* name, int token, int reductions, int kind);
   // Makes the token slots hold at least `more` more tokens.
   void grow_slots(unsigned int more);
+  // Puts a token at the end of the list (its ownership already counted).
+  void append_slot(GLRExpectedToken* token) {
+    if (m_tokens.Size() >= m_tokens.Capacity()) grow_slots(1);
+    m_tokens[m_tokens.Size()] = token;
+    m_ordered_current = false;
+  }
+  // Tokens the list owns (listed or spare) that were made on their own,
+  // not in a block: while there are none, the destructor frees blocks only.
+  unsigned int m_own_records;
 
   // The tokens AddToken makes live in blocks of the list (each at least
   // twice the size of the one before), not one allocation each: a refused
   // statement lists up to hundreds of tokens, and its message keeps the
   // list. A block starts with a record-sized head holding its record count;
   // every block but the last is full.
+  // The first block, then the later ones (most lists need one block only:
+  // no array of them is allocated for it).
+  GLRExpectedToken* m_first_block;
   ZK7NSRK::Array<GLRExpectedToken*> m_blocks;
   GLRExpectedToken* m_block_records;  // the records of the last block
   unsigned int m_block_size;  // tokens in the last block

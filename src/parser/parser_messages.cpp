@@ -8,9 +8,36 @@ namespace ZK7NS {
 
 namespace {
 
+// Bytes of a message head: in place while they fit, in a string beyond.
+class HeadText {
+ public:
+  void append(const char* s, std::size_t n) {
+    if (m_large.empty() && m_length + n <= sizeof m_small) {
+      std::memcpy(m_small + m_length, s, n);
+      m_length += n;
+      return;
+    }
+    if (m_large.empty()) m_large.assign(m_small, m_length);
+    m_large.append(s, n);
+    m_length = m_large.size();
+  }
+  HeadText& operator+=(char c) {
+    append(&c, 1);
+    return *this;
+  }
+  const char* data() const { return m_large.empty() ? m_small : m_large.data(); }
+  std::size_t size() const { return m_length; }
+
+ private:
+  char m_small[256];
+  std::size_t m_length = 0;
+  std::string m_large;
+};
+
 // FormatTwoInts appending to out: the message head is formatted in place,
 // without a string of its own for each part.
-void AppendTwoInts(std::string& out, const char* format, long long a, long long b) {
+template <class Out>
+void AppendTwoInts(Out& out, const char* format, long long a, long long b) {
   if (format == nullptr) return;
   int used = 0;
   const char* p = format;
@@ -89,62 +116,85 @@ MessageTexts BuildMessageTexts(const MessageTextInput& in) {
   const char* found = s(in.found);
   const char* tail = in.has_token_list ? s(in.expecting) : text;
   const std::size_t token_len = std::strlen(token), text_len = std::strlen(text), found_len = std::strlen(found);
-  MessageTexts out;
-  // The head is made once, at the start of the full text, and copied to the
-  // one-line text; each text gets its room at once.
-  std::string& full = out.full;
-  full.reserve(128 + found_len + token_len + std::strlen(tail));
-  full += s(in.severity);
-  full += ' ';
-  AppendTwoInts(full, in.line_col, in.start_line, in.start_col);
+  const std::size_t tail_len = in.has_token_list ? std::strlen(tail) : text_len;
+  // The head is made once, in place, and copied to both texts; each text
+  // is sized at once and its parts copied in.
+  HeadText head;
+  const char* severity = s(in.severity);
+  head.append(severity, std::strlen(severity));
+  head += ' ';
+  AppendTwoInts(head, in.line_col, in.start_line, in.start_col);
   if (in.ending_line != 0) {
-    full += ", ";
-    AppendTwoInts(full, in.ending_line_col, in.ending_line, in.ending_col);
-    full += ",";
+    head.append(", ", 2);
+    AppendTwoInts(head, in.ending_line_col, in.ending_line, in.ending_col);
+    head += ',';
   }
-  const std::size_t head_len = full.size();
-  out.one_line.reserve(head_len + 8 + found_len + token_len + text_len);
-  out.one_line.assign(full, 0, head_len);
+  const std::size_t head_len = head.size();
+  MessageTexts out;
+  auto put = [](char* p, const char* from, std::size_t n) {
+    std::memcpy(p, from, n);
+    return p + n;
+  };
+  // One line: the head, then (with a text) "Found '<token>', " and the text.
   // A text of several lines (the ambiguity report) joins its lines with
   // blanks, so that no one-line text ends after its location.
-  if (text[0] != 0) {
+  {
+    std::size_t most = head_len;
+    if (text[0] != 0) most += (token[0] != 0 ? found_len + token_len + 6 : 0) + text_len;
+    std::string& line = out.one_line;
+    line.resize(most);
+    char* const b = &line[0];
+    char* p = put(b, head.data(), head_len);
+    if (text[0] != 0) {
+      if (token[0] != 0) {
+        *p++ = ' ';
+        p = put(p, found, found_len);
+        *p++ = ' ';
+        *p++ = '\'';
+        p = put(p, token, token_len);
+        *p++ = '\'';
+        *p++ = ',';
+        *p++ = ' ';
+      }
+      for (const char* c = text; *c != 0;) {
+        // The text up to its next line end in one piece.
+        std::size_t run = std::strcspn(c, "\r\n");
+        p = put(p, c, run);
+        c += run;
+        if (*c == 0) break;
+        if (!(*c == '\r' && c[1] == '\n')) *p++ = ' ';  // CR LF is one line end
+        ++c;
+      }
+    }
+    // Line ends left in the head, the found text or the token become blanks
+    // (found with memchr: most texts have none).
+    char* const e = p;
+    for (char end : {'\n', '\r'}) {
+      for (char* q = b; q < e; ++q) {
+        q = static_cast<char*>(std::memchr(q, end, static_cast<std::size_t>(e - q)));
+        if (q == nullptr) break;
+        *q = ' ';
+      }
+    }
+    line.resize(static_cast<std::size_t>(e - b));
+  }
+  // The full text: the head, "\nFound:  '<token>'" with a token, then a line
+  // end and the expected tokens' place holder or the text.
+  {
+    std::size_t length = head_len + (token[0] != 0 ? found_len + token_len + 6 : 0) + 1 + tail_len;
+    std::string& full = out.full;
+    full.resize(length);
+    char* p = put(&full[0], head.data(), head_len);
     if (token[0] != 0) {
-      out.one_line += ' ';
-      out.one_line += found;
-      out.one_line += " '";
-      out.one_line += token;
-      out.one_line += "', ";
+      *p++ = '\n';
+      p = put(p, found, found_len);
+      p = put(p, ":  '", 4);
+      p = put(p, token, token_len);
+      *p++ = '\'';
     }
-    for (const char* c = text; *c != 0;) {
-      // The text up to its next line end in one piece.
-      std::size_t run = std::strcspn(c, "\r\n");
-      out.one_line.append(c, run);
-      c += run;
-      if (*c == 0) break;
-      if (!(*c == '\r' && c[1] == '\n')) out.one_line += ' ';  // CR LF is one line end
-      ++c;
-    }
+    *p++ = '\n';
+    put(p, tail, tail_len);
   }
-  // Line ends left in the head, the found text or the token become blanks
-  // (found with memchr: most texts have none).
-  for (char end : {'\n', '\r'}) {
-    char* b = &out.one_line[0];
-    char* e = b + out.one_line.size();
-    for (char* p = b; p < e; ++p) {
-      p = static_cast<char*>(std::memchr(p, end, static_cast<std::size_t>(e - p)));
-      if (p == nullptr) break;
-      *p = ' ';
-    }
-  }
-  if (token[0] != 0) {
-    full += '\n';
-    full += found;
-    full += ":  '";
-    full += token;
-    full += "'";
-  }
-  full += '\n';
-  full += tail;
   return out;
 }
 

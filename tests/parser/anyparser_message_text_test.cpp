@@ -56,6 +56,23 @@ TEST(MessageText, MultiLineTextWithTokenKeepsItsTextOnOneLine) {
             "ERROR line 3, col 8, ending_line 3, ending_col 11, Found 'FORM', ambiguous Parser: P On line: 1 Context: x");
 }
 
+TEST(MessageText, LongHeadAndLineEndsInHeadAndToken) {
+  // A translated head longer than the room the head is made in, with line
+  // ends in it and in the token: the one-line text has blanks there.
+  const std::string words(300, 'w');
+  const std::string line_col = words + "\n%d\r%d";
+  MessageTextInput in = Input();
+  in.line_col = line_col.c_str();
+  in.error_token = "A\nB";
+  MessageTexts t = BuildMessageTexts(in);
+  const std::string head = "ERROR " + words + "\n3\r8, ending_line 3, ending_col 11,";
+  std::string flat = head;
+  for (char& c : flat)
+    if (c == '\n' || c == '\r') c = ' ';
+  EXPECT_EQ(t.one_line, flat + " Found 'A B', Expecting: {etl}");
+  EXPECT_EQ(t.full, head + "\nFound:  'A\nB'\nExpecting: {etl}");
+}
+
 TEST(MessageText, InputTextIsNeverAFormat) {
   MessageTextInput in = Input();
   in.error_token = "%s%n%d";
