@@ -382,16 +382,16 @@ void OraSeparatorParser::follow_unit_head(int t) {
         // Only Identifier, FOR and ';' are the type's own there.
         if (t != ';' && t > 0 && t != FreeTextToken && t != TerminatorToken) m_unit_track = kTrackWords;
       } else if (m_unit_kind == kUnitTrigger) {
+        // INSERT, UPDATE and DELETE (a trigger's events) are block fillers:
+        // they keep the words followed above.
         if (t == DECLARE || t == DECLARE2) m_unit_track = kTrackDeclarations;
-        else if (t == INSERT || t == UPDATE || t == DELETE_) m_unit_track = kTrackWords;
       }
       return;
     case kTrackDeclarations:
       // The declaration rules' own terminals besides Identifier and ';' are
-      // Label, FUNCTION, PROCEDURE and those that end the section.
-      if (is_block_filler(t) || t == ';' || t == IS || t == AS || t == FOR || t == INSERT || t == UPDATE ||
-          t == DELETE_)
-        return;
+      // Label, FUNCTION, PROCEDURE and those that end the section (INSERT,
+      // UPDATE and DELETE are block fillers).
+      if (is_block_filler(t) || t == ';' || t == IS || t == AS || t == FOR) return;
       m_unit_track = kTrackNone;
       return;
     default:
