@@ -12,6 +12,42 @@ namespace {
 
 unsigned char upper(unsigned char c) { return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 'a' + 'A') : c; }
 
+#if defined(__SSE2__)
+// The 16-byte search over the stop list's first kLanes lanes, from i while a
+// whole block is left: true with i at the first stop, else false with i at
+// the first byte no block covered.
+template <int kLanes>
+bool search_blocks(const unsigned char* p, std::uint64_t& i, std::uint64_t size, const RunStops& s) {
+  auto lane = [&s](int k) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[k])); };
+  const __m128i b0 = lane(0), b1 = lane(1), b2 = lane(2), b3 = lane(3);
+  const __m128i b4 = lane(4), b5 = lane(5), b6 = lane(6), b7 = lane(7);
+  __m128i b8 = b0, b9 = b0, b10 = b0, b11 = b0;
+  if constexpr (kLanes == 12) {
+    b8 = lane(8);
+    b9 = lane(9);
+    b10 = lane(10);
+    b11 = lane(11);
+  }
+  for (; i + 16 <= size; i += 16) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    __m128i m = _mm_or_si128(_mm_cmpeq_epi8(x, b0), _mm_cmpeq_epi8(x, b1));
+    m = _mm_or_si128(m, _mm_or_si128(_mm_cmpeq_epi8(x, b2), _mm_cmpeq_epi8(x, b3)));
+    m = _mm_or_si128(m, _mm_or_si128(_mm_cmpeq_epi8(x, b4), _mm_cmpeq_epi8(x, b5)));
+    m = _mm_or_si128(m, _mm_or_si128(_mm_cmpeq_epi8(x, b6), _mm_cmpeq_epi8(x, b7)));
+    if constexpr (kLanes == 12) {
+      m = _mm_or_si128(m, _mm_or_si128(_mm_cmpeq_epi8(x, b8), _mm_cmpeq_epi8(x, b9)));
+      m = _mm_or_si128(m, _mm_or_si128(_mm_cmpeq_epi8(x, b10), _mm_cmpeq_epi8(x, b11)));
+    }
+    const unsigned int mask = static_cast<unsigned int>(_mm_movemask_epi8(m));
+    if (mask != 0) {
+      i += static_cast<std::uint64_t>(__builtin_ctz(mask));
+      return true;
+    }
+  }
+  return false;
+}
+#endif
+
 }  // namespace
 
 std::uint64_t NextRunStop(const ScanView& v, std::uint64_t i, const RunStops& s) {
@@ -22,49 +58,10 @@ std::uint64_t NextRunStop(const ScanView& v, std::uint64_t i, const RunStops& s)
     // Most lists hold eight bytes or fewer, the last four lanes repeating
     // the first: those four are then neither loaded nor compared.
     const unsigned char f = s.bytes[0];
-    if (s.bytes[8] == f && s.bytes[9] == f && s.bytes[10] == f && s.bytes[11] == f) {
-      const __m128i b0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[0]));
-      const __m128i b1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[1]));
-      const __m128i b2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[2]));
-      const __m128i b3 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[3]));
-      const __m128i b4 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[4]));
-      const __m128i b5 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[5]));
-      const __m128i b6 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[6]));
-      const __m128i b7 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[7]));
-      for (; i + 16 <= v.size; i += 16) {
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-        __m128i m = _mm_or_si128(_mm_cmpeq_epi8(x, b0), _mm_cmpeq_epi8(x, b1));
-        m = _mm_or_si128(m, _mm_or_si128(_mm_cmpeq_epi8(x, b2), _mm_cmpeq_epi8(x, b3)));
-        m = _mm_or_si128(m, _mm_or_si128(_mm_cmpeq_epi8(x, b4), _mm_cmpeq_epi8(x, b5)));
-        m = _mm_or_si128(m, _mm_or_si128(_mm_cmpeq_epi8(x, b6), _mm_cmpeq_epi8(x, b7)));
-        const unsigned int mask = static_cast<unsigned int>(_mm_movemask_epi8(m));
-        if (mask != 0) return i + static_cast<std::uint64_t>(__builtin_ctz(mask));
-      }
-    } else {
-      const __m128i b0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[0]));
-      const __m128i b1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[1]));
-      const __m128i b2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[2]));
-      const __m128i b3 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[3]));
-      const __m128i b4 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[4]));
-      const __m128i b5 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[5]));
-      const __m128i b6 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[6]));
-      const __m128i b7 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[7]));
-      const __m128i b8 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[8]));
-      const __m128i b9 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[9]));
-      const __m128i b10 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[10]));
-      const __m128i b11 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[11]));
-      for (; i + 16 <= v.size; i += 16) {
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-        __m128i m = _mm_or_si128(_mm_cmpeq_epi8(x, b0), _mm_cmpeq_epi8(x, b1));
-        m = _mm_or_si128(m, _mm_or_si128(_mm_cmpeq_epi8(x, b2), _mm_cmpeq_epi8(x, b3)));
-        m = _mm_or_si128(m, _mm_or_si128(_mm_cmpeq_epi8(x, b4), _mm_cmpeq_epi8(x, b5)));
-        m = _mm_or_si128(m, _mm_or_si128(_mm_cmpeq_epi8(x, b6), _mm_cmpeq_epi8(x, b7)));
-        m = _mm_or_si128(m, _mm_or_si128(_mm_cmpeq_epi8(x, b8), _mm_cmpeq_epi8(x, b9)));
-        m = _mm_or_si128(m, _mm_or_si128(_mm_cmpeq_epi8(x, b10), _mm_cmpeq_epi8(x, b11)));
-        const unsigned int mask = static_cast<unsigned int>(_mm_movemask_epi8(m));
-        if (mask != 0) return i + static_cast<std::uint64_t>(__builtin_ctz(mask));
-      }
-    }
+    const bool found = s.bytes[8] == f && s.bytes[9] == f && s.bytes[10] == f && s.bytes[11] == f
+                           ? search_blocks<8>(p, i, v.size, s)
+                           : search_blocks<12>(p, i, v.size, s);
+    if (found) return i;
   }
 #endif
   while (i < v.size && !s.on[p[i]]) ++i;
