@@ -1065,6 +1065,12 @@ __attribute__((always_inline)) inline bool PitWriter::run_steps(PitFrame& f) {
 // among the frame's children written at once, as the node walk writes them
 // (a ghost token's node writes nothing); the next child of another kind,
 // or null when the walk ended.
+// The frame's walk moves past child, its next walked one.
+__attribute__((always_inline)) static inline void step_past(PitFrame& f, const Node* child) {
+  f.walk_next = child == f.walk_stop ? nullptr : child->GetNextSibling();
+  f.last_walked = child;
+}
+
 __attribute__((always_inline)) inline const Node* PitWriter::write_tokens(PitFrame& f, const Node* child) {
   do {
     const Token* first = child->m_first;
@@ -1074,8 +1080,7 @@ __attribute__((always_inline)) inline const Node* PitWriter::write_tokens(PitFra
     }
     child = f.walk_next;
     if (child == nullptr) return nullptr;
-    f.walk_next = child == f.walk_stop ? nullptr : child->GetNextSibling();
-    f.last_walked = child;
+    step_past(f, child);
   } while (is_plain_token(child));
   return child;
 }
@@ -1087,8 +1092,7 @@ static inline const Node* skip_tokens(PitFrame& f) {
   do {
     child = f.walk_next;
     if (child == nullptr) return nullptr;
-    f.walk_next = child == f.walk_stop ? nullptr : child->GetNextSibling();
-    f.last_walked = child;
+    step_past(f, child);
   } while (is_plain_token(child));
   return child;
 }
@@ -1119,8 +1123,7 @@ void PitWriter::Run(const Node* root) {
       }
       until_check = 31;
     }
-    f->walk_next = child == f->walk_stop ? nullptr : child->GetNextSibling();
-    f->last_walked = child;
+    step_past(*f, child);
     f->child_program = nullptr;
     f->closes_after_child = 0;
     if (PitEachRoutine each = f->each_routine) {
