@@ -826,21 +826,29 @@ __attribute__((no_sanitize("address", "thread"))) inline void copy_run(char* out
 // last.
 constexpr size_t kWindowRoom = 16 * 6 + 16 + 8;
 
-// A text attribute's value from its first special byte on, and the closing
-// quote, as the escaping of an attribute writes it: sixteen bytes a window,
-// each scanned once; the runs between the special bytes of a window are
-// copied, the special bytes that have an entity (most quoted literals and
-// names) become it, tabs and line feeds stay. From any other special byte on
-// (a control byte, a CR, a byte of a UTF-8 text) the value goes through
-// the escaping.
-__attribute__((noinline)) void put_value_escaped(MarkupWriter& w, const unsigned char* s) {
+// A value from its first special byte on, as the escaping of an attribute
+// writes it: sixteen bytes a window, each scanned once; the runs between the
+// special bytes of a window are copied, the special bytes that have an
+// entity (most quoted literals and names) become it, tabs and line feeds
+// stay. From any other special byte on (a control byte, a CR, a byte of a
+// UTF-8 text) the value goes through the escaping. kCut: the value is its
+// first `length` bytes up to a NUL among them (the last window cut at its
+// end); else it ends at its NUL, and the closing quote follows it.
+void escaped_token_value(MarkupWriter& w, const char* text, size_t length);
+
+template <bool kCut>
+__attribute__((always_inline)) inline void put_escaped_windows(MarkupWriter& w, const unsigned char* s,
+                                                               size_t length) {
   const TextScan& scan = w.Scan();
-  for (;;) {
+  while (!kCut || length != 0) {
     char* q = w.Reserve(kWindowRoom);
+    const unsigned int limit = !kCut || length >= 16 ? 16u : static_cast<unsigned int>(length);
     unsigned int m = copy16(q, s, scan);
+    if (kCut && limit < 16) m &= (1u << limit) - 1;
     if (m == 0) {
-      w.Commit(q + 16);
-      s += 16;
+      w.Commit(q + limit);
+      s += limit;
+      if (kCut) length -= limit;
       continue;
     }
     // The mask tells every special byte of the window where copy16 read it
@@ -859,7 +867,7 @@ __attribute__((noinline)) void put_value_escaped(MarkupWriter& w, const unsigned
       size_t n;
       switch (b) {
         case 0:
-          *out++ = '"';
+          if (!kCut) *out++ = '"';
           w.Commit(out);
           return;
         case '&': entity = "&amp;\0\0"; n = 5; break;
@@ -871,7 +879,10 @@ __attribute__((noinline)) void put_value_escaped(MarkupWriter& w, const unsigned
         case '\n': entity = "\n\0\0\0\0\0\0"; n = 1; break;
         default:
           w.Commit(out);
-          w.AttributeText(reinterpret_cast<const char*>(s + j));
+          if (kCut)
+            escaped_token_value(w, reinterpret_cast<const char*>(s + j), length - j);
+          else
+            w.AttributeText(reinterpret_cast<const char*>(s + j));
           return;
       }
       std::memcpy(out, entity, 8);
@@ -881,17 +892,24 @@ __attribute__((noinline)) void put_value_escaped(MarkupWriter& w, const unsigned
         break;
       }
       m &= m - 1;
-      const unsigned int next = m != 0 ? static_cast<unsigned int>(__builtin_ctz(m)) : 16u;
+      const unsigned int next = m != 0 ? static_cast<unsigned int>(__builtin_ctz(m)) : limit;
       if (next > j + 1) {
         copy_run(out, s + j + 1, next - j - 1);
         out += next - j - 1;
       }
       j = next;
-      if (j == 16) break;
+      if (j == limit) break;
     }
     w.Commit(out);
     s += j;
+    if (kCut) length -= j;
   }
+}
+
+// A text attribute's value from its first special byte on, and the closing
+// quote (the windows of put_escaped_windows).
+__attribute__((noinline)) void put_value_escaped(MarkupWriter& w, const unsigned char* s) {
+  put_escaped_windows<false>(w, s, 0);
 }
 
 // The rest of a slot that did not go whole in the run, written at p.
@@ -1075,66 +1093,9 @@ __attribute__((always_inline)) inline bool bare_element(const PiElem* e) {
 }
 
 // A kept token's value, its first `length` bytes up to a NUL byte among
-// them, as the escaping of an attribute writes it: the windows of
-// put_value_escaped, the last one cut at the value's end; from a special
-// byte without an entity on, through the escaping.
+// them (the windows of put_escaped_windows, the last one cut at the value's end).
 __attribute__((noinline)) void put_token_value_escaped(MarkupWriter& w, const unsigned char* s, size_t length) {
-  const TextScan& scan = w.Scan();
-  while (length != 0) {
-    char* q = w.Reserve(kWindowRoom);
-    const unsigned int limit = length < 16 ? static_cast<unsigned int>(length) : 16u;
-    unsigned int m = copy16(q, s, scan);
-    if (limit < 16) m &= (1u << limit) - 1;
-    if (m == 0) {
-      w.Commit(q + limit);
-      s += limit;
-      length -= limit;
-      continue;
-    }
-#if defined(__SSE2__)
-    const bool whole = (reinterpret_cast<std::uintptr_t>(s) & 4095u) <= 4096u - 16u;
-#else
-    const bool whole = false;
-#endif
-    unsigned int j = static_cast<unsigned int>(__builtin_ctz(m));
-    char* out = q + j;
-    for (;;) {
-      const unsigned char b = s[j];
-      const char* entity;
-      size_t n;
-      switch (b) {
-        case 0: w.Commit(out); return;
-        case '&': entity = "&amp;\0\0"; n = 5; break;
-        case '<': entity = "&lt;\0\0\0"; n = 4; break;
-        case '>': entity = "&gt;\0\0\0"; n = 4; break;
-        case '"': entity = "&quot;\0"; n = 6; break;
-        case '\'': entity = "&apos;\0"; n = 6; break;
-        case '\t': entity = "\t\0\0\0\0\0\0"; n = 1; break;
-        case '\n': entity = "\n\0\0\0\0\0\0"; n = 1; break;
-        default:
-          w.Commit(out);
-          escaped_token_value(w, reinterpret_cast<const char*>(s + j), length - j);
-          return;
-      }
-      std::memcpy(out, entity, 8);
-      out += n;
-      if (!whole) {
-        j += 1;
-        break;
-      }
-      m &= m - 1;
-      const unsigned int next = m != 0 ? static_cast<unsigned int>(__builtin_ctz(m)) : limit;
-      if (next > j + 1) {
-        copy_run(out, s + j + 1, next - j - 1);
-        out += next - j - 1;
-      }
-      j = next;
-      if (j == limit) break;
-    }
-    w.Commit(out);
-    s += j;
-    length -= j;
-  }
+  put_escaped_windows<true>(w, s, length);
 }
 
 // A token element that keeps its token's values (no slots yet) and has no
