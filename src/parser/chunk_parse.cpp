@@ -11,6 +11,7 @@
 #include "model/useq.h"
 #include "model/yytoken.h"
 #include "parser/anyparser.h"
+#include "parser/deep_exploring.h"
 
 namespace ZK7NS {
 
@@ -324,11 +325,6 @@ void Chunk::MarkTokensWithSqlVersion() {
 
 // Asked for every list record taken apart: the deep parser read from the
 // list here, without GetDeepParser's call.
-bool Chunk::IsDeepParserExploring() const {
-  if (m_chunklist == nullptr) return false;
-  const AnyParser* parser =
-      m_use_alternate_deep_parser ? m_chunklist->GetAlternateDeepParser() : m_chunklist->GetStandardDeepParser();
-  return parser != nullptr && parser->IsExploring();
-}
+bool Chunk::IsDeepParserExploring() const { return DeepParserExploring(this); }
 
 }  // namespace ZK7NS

@@ -8,9 +8,9 @@
 
 #include "model/categories.h"
 #include "model/chunk.h"
-#include "model/chunklist.h"
 #include "model/node.h"
 #include "model/token.h"
+#include "parser/deep_exploring.h"
 #include "rusk/rk_ctype.h"
 #include "rusk/rk_heap.h"
 
@@ -81,20 +81,11 @@ __attribute__((noinline)) bool build_new(Chunk* chunk, AnyParserValue& target, u
   return build_rest(n, target, a, b, c);
 }
 
-// What Chunk::IsDeepParserExploring answers, read inline.
-inline bool deep_parser_exploring(const Chunk* chunk) {
-  const ChunkList* list = chunk->m_chunklist;
-  if (list == nullptr) return false;
-  const AnyParser* parser =
-      chunk->m_use_alternate_deep_parser ? list->GetAlternateDeepParser() : list->GetStandardDeepParser();
-  return parser != nullptr && parser->IsExploring();
-}
-
 // Node::TakeOverList of the value's node for a new node of `kind`, its
 // tests inline (null when the node is no list to take over).
 inline Node* take_over_list(Chunk* chunk, Node* list, unsigned int kind) {
   if (chunk == nullptr || !Node::IsListToTakeOver(list, chunk) || chunk->m_heap == nullptr ||
-      deep_parser_exploring(chunk))
+      DeepParserExploring(chunk))
     return nullptr;
   return Node::TakeOver(list, kind);
 }
