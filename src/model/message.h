@@ -48,6 +48,20 @@ class ExpectedTokenOrder {
   // made on the spot fitting kInlineText bytes) ordered from views of the
   // names, without key texts; false (nothing kept) for any other list.
   bool order_short(const GLRExpectedTokenList* list);
+  // order_short's ordering for a list whose every token its grammar's
+  // ordered table of display names holds: each key a number (rank, the
+  // name's place, the token's index); false (nothing kept) for any other.
+  bool order_places(const GLRExpectedTokenList* list);
+  // The group of the entries [start, end), of `bytes` bytes (each entry
+  // with a blank on either side) and group words `words`: given as the
+  // name it stands for when it has one; returns the entries' new end.
+  unsigned int end_group(unsigned int start, unsigned int end, unsigned long bytes, unsigned int words);
+  // The entries of `kept` sorted names without duplicates: groups of one
+  // rank, an empty entry between two, a group of more than 50 bytes that
+  // stands for a name given as that name (`words`: the names' group words,
+  // or all ones where not known).
+  void put_groups(const char* const* texts, const unsigned long* lengths, const unsigned int* words,
+                  const unsigned int* ranks, unsigned int kept);
   // Any list, from key texts of rank digits and name.
   void order_keys(const GLRExpectedTokenList* list);
   // Room for a list of up to kInline tokens whose keys fit in kInlineText

@@ -268,7 +268,7 @@ const char* ExpectedTokenGroupNameOfWords(unsigned int found) {
 
 DisplayNameTable::DisplayNameTable(const char* const* names, unsigned int count, const GLRExpectedTokenList& list)
     : m_names(names), m_count(count), m_entries(new DisplayNameEntry[count]), m_texts(nullptr),
-      m_lower(LocaleLowerTable()) {
+      m_lower(LocaleLowerTable()), m_ordered(false) {
   // The names the list makes on the spot are gathered in one buffer (their
   // offsets kept), which then gets its final place.
   std::vector<char> made;
@@ -278,7 +278,7 @@ DisplayNameTable::DisplayNameTable(const char* const* names, unsigned int count,
   const char* const scratch_end = scratch_begin + sizeof scratch;
   for (unsigned int t = 0; t < count; ++t) {
     DisplayNameEntry& e = m_entries[t];
-    e = DisplayNameEntry{nullptr, 0, 0, 0, false};
+    e = DisplayNameEntry{nullptr, 0, 0, 0, false, 0};
     if (names[t] == nullptr) continue;  // a token of that number has the empty name: never found here
     DisplayNameView nice = list.NiceTokenView(names[t], scratch);
     if (nice.text == nullptr) continue;
@@ -305,6 +305,41 @@ DisplayNameTable::DisplayNameTable(const char* const* names, unsigned int count,
   }
   for (unsigned int t = 0; t < count; ++t)
     if (m_entries[t].made) m_entries[t].text = m_texts + offsets[t];
+  // The places: the shown names sorted once, so that a message orders its
+  // tokens by numbers. Only where no byte but zero lowers to zero (the
+  // order of the messages' keys is then the plain order of the lowered
+  // bytes).
+  if (m_lower == nullptr) return;
+  for (unsigned int b = 1; b < 256; ++b)
+    if (static_cast<unsigned char>(m_lower[b]) == 0) return;
+  const std::int32_t* lower = m_lower;
+  const DisplayNameEntry* entries = m_entries;
+  auto compare = [lower, entries](unsigned int x, unsigned int y) {
+    const DisplayNameEntry& a = entries[x];
+    const DisplayNameEntry& b = entries[y];
+    // The heads first: names of fewer than seven bytes end in them.
+    if (a.head != b.head) return a.head < b.head ? -1 : 1;
+    if ((a.head & 0xFF) == 0) return 0;
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(a.text);
+    const unsigned char* q = reinterpret_cast<const unsigned char*>(b.text);
+    unsigned int n = a.length < b.length ? a.length : b.length;
+    for (unsigned int i = 7; i < n; ++i) {
+      unsigned char c = static_cast<unsigned char>(lower[p[i]]);
+      unsigned char d = static_cast<unsigned char>(lower[q[i]]);
+      if (c != d) return c < d ? -1 : 1;
+    }
+    return a.length < b.length ? -1 : (a.length > b.length ? 1 : 0);
+  };
+  std::vector<unsigned int> shown;
+  for (unsigned int t = 0; t < count; ++t)
+    if (m_entries[t].text != nullptr) shown.push_back(t);
+  std::sort(shown.begin(), shown.end(), [&compare](unsigned int x, unsigned int y) { return compare(x, y) < 0; });
+  unsigned int place = 0;
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    if (i > 0 && compare(shown[i - 1], shown[i]) != 0) ++place;
+    m_entries[shown[i]].place = place;
+  }
+  m_ordered = true;
 }
 
 namespace {

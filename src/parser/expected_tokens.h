@@ -76,6 +76,11 @@ struct DisplayNameEntry {
   // table, zero after the name's end, in the low 56 bits.
   std::uint64_t head;
   bool made;  // the list made the text on the spot (it was copied here)
+  // The name's place among the grammar's shown names ordered as the
+  // messages order them (bytes lower-cased through the table's lower-case
+  // table, a name before the longer ones it begins); names alike but for
+  // case share a place. Meaningful when the table is Ordered().
+  unsigned int place;
 };
 
 // A grammar's display names by token number, made once per grammar (told by
@@ -99,6 +104,9 @@ class DisplayNameTable {
   }
   // The lower-case table the heads were made with.
   const std::int32_t* LowerTable() const { return m_lower; }
+  // Whether the entries' places are made (a lower-case table that keeps
+  // every byte but zero from zero).
+  bool Ordered() const { return m_ordered; }
 
  private:
   DisplayNameTable(const char* const* names, unsigned int count, const GLRExpectedTokenList& list);
@@ -107,6 +115,7 @@ class DisplayNameTable {
   DisplayNameEntry* m_entries;
   char* m_texts;  // the texts the list made on the spot
   const std::int32_t* m_lower;
+  bool m_ordered;
 };
 
 class GLRExpectedTokenList {

@@ -164,7 +164,144 @@ ExpectedTokenOrder::ExpectedTokenOrder(const GLRExpectedTokenList* list)
       m_lengths(m_inline_lengths),
       m_heap(nullptr) {
   if (list == nullptr) return;
-  if (!order_short(list)) order_keys(list);
+  if (!order_places(list) && !order_short(list)) order_keys(list);
+}
+
+// Each shown token's key is one number: its rank, its name's place in the
+// grammar's table, its index in the list (so that the first of equal names
+// sorts first); the keys, which come in a few rising runs (a state's rows
+// list their tokens by number, which mostly follows the names, a rank at a
+// time), are sorted by merging those runs, without a name's bytes, and
+// equal names are equal places. The duplicates are left out as the groups
+// are made.
+bool ExpectedTokenOrder::order_places(const GLRExpectedTokenList* list) {
+  const DisplayNameTable* names = list->DisplayNames();
+  if (names == nullptr || !names->Ordered()) return false;
+  const unsigned int n = list->GetCount();
+  if (n > kInline) return false;
+  const std::int32_t* const lower = LocaleLowerTable();
+  if (lower == nullptr || names->LowerTable() != lower) return false;
+  static_assert(kInline <= 256, "a key holds the token's index in its low byte");
+  std::uint64_t keys[kInline];
+  std::uint64_t merged[kInline];
+  const DisplayNameEntry* shown[kInline];
+  // Where each rising run of keys starts, then the count.
+  unsigned int runs[kInline + 1];
+  unsigned int run_count = 0;
+  unsigned int count = 0;
+  std::size_t used = 0;
+  for (unsigned int i = 0; i < n; ++i) {
+    const GLRExpectedToken* token = list->GetToken(i);
+    const int rank = 99 - token->m_reductions;
+    if (rank < 0 || rank > 99) return false;
+    const DisplayNameEntry* e = names->Find(token->m_token, token->m_name.data());
+    if (e == nullptr) return false;
+    if (e->text == nullptr) continue;
+    if (e->made) {
+      // Room as if made here, so that the same lists fall to order_keys.
+      if (used + e->length + 1 > kInlineText) return false;
+      used += e->length + 1;
+    }
+    shown[i] = e;
+    const std::uint64_t key =
+        (static_cast<std::uint64_t>(rank) << 48) | (static_cast<std::uint64_t>(e->place) << 8) | i;
+    if (count == 0 || key < keys[count - 1]) runs[run_count++] = count;
+    keys[count++] = key;
+  }
+  runs[run_count] = count;
+  // Pairs of runs merged until one is left (the keys are distinct).
+  std::uint64_t* from = keys;
+  std::uint64_t* to = merged;
+  while (run_count > 1) {
+    unsigned int made = 0;
+    for (unsigned int r = 0; r < run_count; r += 2) {
+      unsigned int i = runs[r];
+      const unsigned int mid = runs[r + 1];
+      const unsigned int end = r + 2 <= run_count ? runs[r + 2] : mid;
+      unsigned int j = mid, o = i;
+      while (i < mid && j < end) to[o++] = from[i] < from[j] ? from[i++] : from[j++];
+      while (i < mid) to[o++] = from[i++];
+      while (j < end) to[o++] = from[j++];
+      runs[made++] = runs[r];
+    }
+    runs[made] = count;
+    run_count = made;
+    std::uint64_t* t = from;
+    from = to;
+    to = t;
+  }
+  // The groups: runs of one rank, each entry a kept name; a group of more
+  // than 50 bytes whose names' words name it is replaced by that name.
+  const char** const entries = m_entries;
+  unsigned int* const lengths = m_lengths;
+  unsigned int out = 0;
+  std::uint64_t last = ~std::uint64_t{0};
+  std::uint64_t group_rank = ~std::uint64_t{0};
+  unsigned int group_start = 0;
+  unsigned long bytes = 0;
+  unsigned int words = 0;
+  for (unsigned int k = 0; k < count; ++k) {
+    const std::uint64_t key = from[k];
+    const std::uint64_t name = key >> 8;
+    if (name == last) continue;  // the same name in the same rank
+    last = name;
+    if ((name >> 40) != group_rank) {
+      if (out > 0) {
+        out = end_group(group_start, out, bytes, words);
+        entries[out] = "";
+        lengths[out++] = 0;
+      }
+      group_rank = name >> 40;
+      group_start = out;
+      bytes = 0;
+      words = 0;
+    }
+    const DisplayNameEntry* e = shown[key & 0xFF];
+    entries[out] = e->text;
+    lengths[out++] = e->length;
+    bytes += e->length + 2;
+    words |= e->group_words;
+  }
+  if (out > 0) out = end_group(group_start, out, bytes, words);
+  m_count = out;
+  return true;
+}
+
+unsigned int ExpectedTokenOrder::end_group(unsigned int start, unsigned int end, unsigned long bytes,
+                                           unsigned int words) {
+  // Only a group of more than 50 bytes may stand for a name.
+  if (bytes <= 50) return end;
+  const char* group = ExpectedTokenGroupNameOfWords(words);
+  if (group == nullptr) return end;
+  m_entries[start] = group;
+  m_lengths[start] = static_cast<unsigned int>(std::strlen(group));
+  return start + 1;
+}
+
+void ExpectedTokenOrder::put_groups(const char* const* texts, const unsigned long* lengths,
+                                    const unsigned int* words, const unsigned int* ranks, unsigned int kept) {
+  unsigned int from = 0;
+  while (from < kept) {
+    unsigned int to = from + 1;
+    unsigned long bytes = lengths[from] + 2;
+    while (to < kept && ranks[to] == ranks[from]) bytes += lengths[to++] + 2;
+    if (from > 0) {
+      m_entries[m_count] = "";
+      m_lengths[m_count++] = 0;
+    }
+    // Only a group of more than 50 bytes may stand for a name.
+    const char* group = bytes > 50 ? group_name(texts, lengths, words, from, to) : nullptr;
+    if (group != nullptr) {
+      m_entries[m_count] = group;
+      m_lengths[m_count++] = static_cast<unsigned int>(std::strlen(group));
+    } else {
+      for (unsigned int i = from; i < to; ++i) {
+        m_entries[m_count] = texts[i];
+        m_lengths[m_count++] = static_cast<unsigned int>(lengths[i]);
+      }
+    }
+    from = to;
+  }
 }
 
 // The same ordering as order_keys for the usual list: each shown token's
@@ -237,28 +374,7 @@ bool ExpectedTokenOrder::order_short(const GLRExpectedTokenList* list) {
     words[kept] = keys[k].words;
     ranks[kept++] = static_cast<unsigned int>(keys[k].head >> 56);
   }
-  unsigned int from = 0;
-  while (from < kept) {
-    unsigned int to = from + 1;
-    unsigned long bytes = lengths[from] + 2;
-    while (to < kept && ranks[to] == ranks[from]) bytes += lengths[to++] + 2;
-    if (from > 0) {
-      m_entries[m_count] = "";
-      m_lengths[m_count++] = 0;
-    }
-    // Only a group of more than 50 bytes may stand for a name.
-    const char* group = bytes > 50 ? group_name(texts, lengths, words, from, to) : nullptr;
-    if (group != nullptr) {
-      m_entries[m_count] = group;
-      m_lengths[m_count++] = static_cast<unsigned int>(std::strlen(group));
-    } else {
-      for (unsigned int i = from; i < to; ++i) {
-        m_entries[m_count] = texts[i];
-        m_lengths[m_count++] = static_cast<unsigned int>(lengths[i]);
-      }
-    }
-    from = to;
-  }
+  put_groups(texts, lengths, words, ranks, kept);
   return true;
 }
 

@@ -105,20 +105,28 @@ TEST(MessageExpectedOrder, SameEntriesAsTheListsOwnOrdering) {
     for (const Token& t : cases[c]) grammar.push_back(t.name);
     const unsigned int count = static_cast<unsigned int>(grammar.size());
     std::string copy = grammar.back();
-    auto fill = [&](GLRExpectedTokenList& g) {
-      const char* const* names = GrammarNames(grammar);
+    // Also every token the table's own, in the list's order and backwards.
+    const char* const* made_names = GrammarNames(grammar);
+    const char* const* viewed_names = GrammarNames(grammar);
+    auto fill = [&](GLRExpectedTokenList& g, const char* const* names, bool own, bool backwards) {
       g.SetDisplayNames(DisplayNameTable::ForGrammar(names, count, g));
       EXPECT_NE(g.DisplayNames(), nullptr) << "case " << c;
-      for (unsigned int t = 1; t < count; ++t)
-        g.AddToken(t + 1 == count ? copy.c_str() : names[t], static_cast<int>(t), cases[c][t - 1].reductions, 1);
-      if (count > 1) g.AddToken(names[1], static_cast<int>(count) + 5, 2, 1);
+      for (unsigned int k = 1; k < count; ++k) {
+        const unsigned int t = backwards ? count - k : k;
+        g.AddToken(!own && t + 1 == count ? copy.c_str() : names[t], static_cast<int>(t),
+                   cases[c][t - 1].reductions, 1);
+      }
+      if (!own && count > 1) g.AddToken(names[1], static_cast<int>(count) + 5, 2, 1);
     };
-    NiceList made;
-    fill(made);
-    EXPECT_EQ(FromList(made), FromOrder(made)) << "case " << c;
-    ViewList viewed;
-    fill(viewed);
-    EXPECT_EQ(FromList(viewed), FromOrder(viewed)) << "case " << c;
+    for (int shape = 0; shape < 3; ++shape) {
+      const bool own = shape > 0, backwards = shape == 2;
+      NiceList made;
+      fill(made, made_names, own, backwards);
+      EXPECT_EQ(FromList(made), FromOrder(made)) << "case " << c << " shape " << shape;
+      ViewList viewed;
+      fill(viewed, viewed_names, own, backwards);
+      EXPECT_EQ(FromList(viewed), FromOrder(viewed)) << "case " << c << " shape " << shape;
+    }
     Message m;
     GLRExpectedTokenList* owned = new NiceList;
     for (const Token& t : cases[c]) owned->AddToken(t.name.c_str(), number++, t.reductions, 1);
