@@ -98,7 +98,8 @@ class PitWriter {
   // Each true when a frame was pushed (false: the node is written, or for
   // the last two, its one child is to be written in its place: `only`).
   bool push_node(const Node* node);
-  bool push_program(const Node* node, const PitStep* program, const Node*& only);
+  // `shape` tells how the program starts (makepit.cpp).
+  bool push_program(const Node* node, const PitStep* program, unsigned int shape, const Node*& only);
   // `program` is one that walks all children and ends (kProgTransparent).
   bool push_walk(const Node* node, const PitStep* program, const Node*& only);
   // A fresh frame on top of the stack (the stack grows by doubling).
