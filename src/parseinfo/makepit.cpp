@@ -19,6 +19,7 @@
 #include "parseinfo/pit_routines_more.h"
 #include "parseinfo/pit_routines_options.h"
 #include "parseinfo/pit_routines_tables.h"
+#include "rusk/rk_ctype.h"
 #include "rusk/rk_lock.h"
 
 namespace ZK7NS {
@@ -505,6 +506,25 @@ void PitWriter::TextAttribute(unsigned int id, const Node* of) {
     pit.AddAttribute(id, of);
 }
 
+void PitWriter::TokenNameAttribute(unsigned int id, const Node* of) {
+  const char* name = RpNameOfKind(of->m_id);
+  unsigned long n = std::strlen(name);
+  if (n > 3 && name[3] == '_') {
+    name += 4;
+    n -= 4;
+  }
+  while (n > 0 && name[n - 1] == '_') --n;
+  char upper[128];
+  if (n >= sizeof upper) {
+    pit.AddAttribute(id, static_cast<const char*>(of->GetTokenName(true)));
+    return;
+  }
+  for (unsigned long i = 0; i < n; ++i)
+    upper[i] = static_cast<char>(ZK7NSRK::rk_toupper(static_cast<unsigned char>(name[i])));
+  upper[n] = '\0';
+  pit.AddAttribute(id, upper);
+}
+
 void PitWriter::ValuePair(const Node* of) {
   if (of == nullptr) return;
   // The value alone is copied into the tree without a string between.
@@ -898,8 +918,14 @@ __attribute__((always_inline)) inline bool PitWriter::push_program(const Node* n
   if (f.walk_next != nullptr) return true;
   const PitStep* ip = f.ip;
   if (ip[0].op == OP_CHILDREN && (ip[1].op == OP_END || walks_closes(ip))) {
+    const Node* first = node->GetFirstChildNode();
     const Node* one;
-    if (!one_writer(node->GetFirstChildNode(), one)) return true;
+    if (!one_writer(first, one)) {
+      // The walk of the children scheduled at once, as the step would.
+      walk_all(f, first);
+      f.ip = ip + 1;
+      return true;
+    }
     pop_quietly();
     if (ip[1].op == OP_END)
       only = one;
@@ -1086,6 +1112,11 @@ __attribute__((always_inline)) inline bool PitWriter::step(PitFrame& f) {
       break;
     }
     case OP_ATTR_TOKEN_NAME:
+      if ((s.a & PIT_REPLACE) == 0) {
+        if (const Node* of = PitChild(node, s.b)) TokenNameAttribute(s.a, of);
+        break;
+      }
+      [[fallthrough]];
     case OP_ATTR_UNQUOTED:
     case OP_ATTR_FREE_UNQUOTED: {
       const Node* of = PitChild(node, s.b);

@@ -69,6 +69,10 @@ class PitWriter {
   // A text attribute of the node's rebuilt text (Pit::AddAttribute's), read
   // in place when the text lies in the chunk's text as it is rebuilt.
   void TextAttribute(unsigned int id, const Node* of);
+  // A text attribute of the node's kind name as Node::GetTokenName(true)
+  // gives it (upper case, without a prefix of three bytes and an
+  // underscore, trailing underscores left out), formed without a string.
+  void TokenNameAttribute(unsigned int id, const Node* of);
   void ValuePair(const Node* of);
   void TokenValuePair(const Node* node);
   void LiteralFor(const Node* node, const Node* child, const char* type);

@@ -566,7 +566,7 @@ const PitStep* sqlplus(PitWriter& w, PitFrame& f) {
     case RPT_MONITOR:
     case RPT_NEWPAGE:
       if (w.version > 31) {
-        w.pit.AddAttribute(PIA_name, static_cast<const char*>(one->GetTokenName(true)));
+        w.TokenNameAttribute(PIA_name, one);
         deprecation_mark(w, f.node);
       }
       break;
@@ -577,7 +577,7 @@ const PitStep* sqlplus(PitWriter& w, PitFrame& f) {
       break;
     }
     case RPN_SqlPlusList: w.pit.AddAttribute(PIA_name, "LIST"); break;
-    default: w.pit.AddAttribute(PIA_name, static_cast<const char*>(one->GetTokenName(true))); break;
+    default: w.TokenNameAttribute(PIA_name, one); break;
   }
   return nullptr;
 }
@@ -666,7 +666,7 @@ const PitStep* object_type(PitWriter& w, PitFrame& f) {
 const PitStep* undelimited_token_name(PitWriter& w, PitFrame& f) {
   const Node* one = first(f.node);
   if (one != nullptr && w.Undelimited())
-    w.pit.AddAttribute(PIA_undelimited_value, static_cast<const char*>(one->GetTokenName(true)));
+    w.TokenNameAttribute(PIA_undelimited_value, one);
   return nullptr;
 }
 
