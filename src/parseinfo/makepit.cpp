@@ -831,8 +831,8 @@ ProgramShape shape_of(const PitStep* program) {
 // the frame starts on the step after them, as running them would leave it.
 __attribute__((always_inline)) inline bool PitWriter::push_program(const Node* node, const PitStep* program,
                                                                   unsigned int shape, const Node*& only) {
-  const PitRoutine* table = kPitRoutines;
-  unsigned int count = kPitRoutineCount;
+  // The most frequent start first.
+  if (shape == SH_ROUTINE) return push_routine(node, program, program, kPitRoutines, kPitRoutineCount, only);
   switch (shape) {
     case SH_NONE:
       return false;
@@ -885,14 +885,14 @@ __attribute__((always_inline)) inline bool PitWriter::push_program(const Node* n
       f.ip = program + 1;
       return true;
     }
-    case SH_OPEN_ROUTINE_TABLES:
-    case SH_ROUTINE_TABLES:
-      table = kPitRoutinesTables;
-      count = kPitRoutineTablesCount;
-      break;
     case SH_OPEN_ROUTINE:
-    case SH_ROUTINE:
-      break;
+      Open(program[0].a, node);
+      return push_routine(node, program, program + 1, kPitRoutines, kPitRoutineCount, only);
+    case SH_OPEN_ROUTINE_TABLES:
+      Open(program[0].a, node);
+      return push_routine(node, program, program + 1, kPitRoutinesTables, kPitRoutineTablesCount, only);
+    case SH_ROUTINE_TABLES:
+      return push_routine(node, program, program, kPitRoutinesTables, kPitRoutineTablesCount, only);
     default: {
       PitFrame& f = new_frame();
       f.node = node;
@@ -901,22 +901,24 @@ __attribute__((always_inline)) inline bool PitWriter::push_program(const Node* n
       return true;
     }
   }
-  // A routine step, first or after the open, runs at once, as the frame's
-  // first round would run it.
+}
+
+// A frame for the node's program whose step `ip` is a routine step (of
+// `table`): the routine runs at once, as the frame's first round would run
+// it (what went before it is done).
+__attribute__((always_inline)) inline bool PitWriter::push_routine(const Node* node, const PitStep* program,
+                                                                  const PitStep* ip, const PitRoutine* table,
+                                                                  unsigned int count, const Node*& only) {
   PitFrame& f = new_frame();
   f.node = node;
   f.program = program;
-  f.ip = program;
-  if (shape == SH_OPEN_ROUTINE || shape == SH_OPEN_ROUTINE_TABLES) {
-    Open(program[0].a, node);
-    ++f.ip;
-  }
-  call_routine(*this, f, table, count, f.ip->a);
+  f.ip = ip;
+  call_routine(*this, f, table, count, ip->a);
   // What the routine leaves, when it scheduled no walk: the program's end,
   // the close, or the walk of every child (and the close) of a node of one
   // child that writes or none goes without the frame.
   if (f.walk_next != nullptr) return true;
-  const PitStep* ip = f.ip;
+  ip = f.ip;
   if (ip[0].op == OP_CHILDREN && (ip[1].op == OP_END || walks_closes(ip))) {
     const Node* first = node->GetFirstChildNode();
     const Node* one;

@@ -17,6 +17,7 @@ class PitWriter;
 struct PitFrame;
 struct RowChoices;
 typedef int (*PitEachRoutine)(PitWriter& w, PitFrame& f, const Node* child);
+typedef const PitStep* (*PitRoutine)(PitWriter& w, PitFrame& f);
 
 struct PitFrame {
   const Node* node;
@@ -104,6 +105,8 @@ class PitWriter {
   bool push_node(const Node* node);
   // `shape` tells how the program starts (makepit.cpp).
   bool push_program(const Node* node, const PitStep* program, unsigned int shape, const Node*& only);
+  bool push_routine(const Node* node, const PitStep* program, const PitStep* ip, const PitRoutine* table,
+                    unsigned int count, const Node*& only);
   // `program` is one that walks all children and ends (kProgTransparent).
   bool push_walk(const Node* node, const PitStep* program, const Node*& only);
   // A fresh frame on top of the stack (the stack grows by doubling).
@@ -130,8 +133,7 @@ class PitWriter {
   PitFrame* m_last = nullptr;  // the room's last frame
 };
 
-// Named routines, by the number the programs give them.
-typedef const PitStep* (*PitRoutine)(PitWriter& w, PitFrame& f);
+// Named routines, by the number the programs give them (PitRoutine).
 typedef bool (*PitPredicate)(const PitWriter& w, const Node* node);
 extern const PitRoutine kPitRoutines[];
 extern const unsigned int kPitRoutineCount;
