@@ -589,7 +589,9 @@ const PitStep* statement_text(PitWriter& w, PitFrame& f) {
     w.pit.AddAttribute(PIA_line, f.node->m_first->m_line);
     w.pit.AddAttribute(PIA_col, f.node->m_first->CharCol());
   }
-  w.pit.AddText(static_cast<const char*>(w.chunk->GetText(8)));
+  // The chunk's text as GetText(8) gives it, read in place.
+  const char* text = w.chunk->m_text.text;
+  w.pit.AddText(text != nullptr ? text : "", text != nullptr ? w.chunk->m_text.length : 0);
   w.Close();
   return nullptr;
 }
