@@ -525,6 +525,22 @@ void PitWriter::TokenNameAttribute(unsigned int id, const Node* of) {
   pit.AddAttribute(id, upper);
 }
 
+void PitWriter::LowerAttribute(unsigned int id, const Node* of) {
+  unsigned long length = 0;
+  const char* text = of != nullptr && pit.GetCurrent() != nullptr
+                         ? PitTextInPlace(of, chunk->m_text.text, chunk->m_text.text + chunk->m_text.length, length)
+                         : nullptr;
+  char lower[256];
+  if (text == nullptr || length >= sizeof lower) {
+    pit.AddAttributeLowercase(id, of);
+    return;
+  }
+  for (unsigned long i = 0; i < length; ++i)
+    lower[i] = static_cast<char>(ZK7NSRK::rk_tolower(static_cast<unsigned char>(text[i])));
+  lower[length] = '\0';
+  pit.AddAttribute(id, lower);
+}
+
 void PitWriter::ValuePair(const Node* of) {
   if (of == nullptr) return;
   // The value alone is copied into the tree without a string between.
@@ -1093,7 +1109,7 @@ __attribute__((always_inline)) inline bool PitWriter::step(PitFrame& f) {
       if (s.a & PIT_REPLACE)
         pit.AddOrReplaceAttributeLowercase(s.a & ~PIT_REPLACE, PitChild(node, s.b));
       else
-        pit.AddAttributeLowercase(s.a, PitChild(node, s.b));
+        LowerAttribute(s.a, PitChild(node, s.b));
       break;
     case OP_ATTR_TRUE:
     case OP_ATTR_FALSE:
