@@ -493,13 +493,19 @@ void PitWriter::TextAttribute(unsigned int id, const Node* of) {
     pit.AddAttribute(id, of);
     return;
   }
-  const Token* last = of->m_last;
-  if (of->IsTokenNode() || (first == last && !ends_in_line_end(first->m_id))) {
+  if (of->IsTokenNode() || (first == of->m_last && !ends_in_line_end(first->m_id))) {
     pit.AddAttributeInline(id, first->m_text, first->m_textlen);
     return;
   }
+  text_attribute_of_tokens(id, of);
+}
+
+// TextAttribute's way for a node of several tokens (or of a line comment),
+// out of line: the usual way keeps a small frame.
+__attribute__((noinline)) void PitWriter::text_attribute_of_tokens(unsigned int id, const Node* of) {
   unsigned long length = 0;
-  const char* text = tokens_in_place(first, last, chunk->m_text.text, chunk->m_text.text + chunk->m_text.length, length);
+  const char* text =
+      tokens_in_place(of->m_first, of->m_last, chunk->m_text.text, chunk->m_text.text + chunk->m_text.length, length);
   if (text != nullptr)
     pit.AddAttributeInline(id, text, length);
   else

@@ -123,6 +123,7 @@ class PitWriter {
   // Runs the frame's steps until one schedules a child walk (true) or the
   // program ends (false).
   bool run_steps(PitFrame& f);
+  void text_attribute_of_tokens(unsigned int id, const Node* of);
   void create_begin(PitFrame& f, unsigned int id);
   void create_object(PitFrame& f, unsigned int id);
   bool cancelled() const;
