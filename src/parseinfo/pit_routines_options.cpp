@@ -13,6 +13,7 @@
 #include "parseinfo/pit_interp.h"
 #include "parseinfo/pit_nodes.h"
 #include "parseinfo/pit_routines_options.h"
+#include "rusk/rk_ctype.h"
 
 namespace ZK7NS {
 
@@ -49,9 +50,76 @@ void deprecation_mark(PitWriter& w, const Node* node) {
   w.Close();
 }
 
+// Room for each free text formed in place.
+constexpr unsigned long kFreeRoom = 512;
+
+// The text without one pair of quotes (String::Unquote's, and with
+// `undouble` UnquoteUndouble's, on a text without a NUL byte) into `out`;
+// its length.
+unsigned long unquoted_into(const char* d, unsigned long m, bool undouble, char* out) {
+  std::memcpy(out, d, m);
+  if (m <= 1) return m;
+  unsigned long first = 0;
+  while (first < m && ZK7NSRK::rk_isspace(static_cast<unsigned char>(d[first]))) ++first;
+  if (first == m) return m;
+  unsigned long last = m - 1;
+  while (ZK7NSRK::rk_isspace(static_cast<unsigned char>(d[last]))) --last;
+  const char close = d[first];
+  if ((close != '\'' && close != '"') || d[last] != close) return m;
+  if (first == last) return undouble ? 0 : m;
+  unsigned long n = 0;
+  for (unsigned long r = first + 1; r < last; ++r) {
+    out[n++] = d[r];
+    if (undouble && d[r] == close && r + 1 < last && d[r + 1] == close) ++r;
+  }
+  return n;
+}
+
+// Node::GetSqlPlusFreeTexts's two texts formed from the chunk's text in
+// `free` and `unquoted` (kFreeRoom bytes each), NUL-terminated; false for a
+// text with a dash (a continuation mark, maybe) or too long, left to the
+// node's own way.
+bool free_texts_in_place(const Node* x, char* free, char* unquoted) {
+  const char* text = nullptr;
+  unsigned long n = 0;
+  if (x->m_first != nullptr && x->m_last != nullptr && x->m_first->m_text != nullptr) {
+    text = x->m_first->m_text;
+    n = strnlen(text, static_cast<unsigned long>(x->m_last->m_text - text) + x->m_last->m_textlen);
+  }
+  const auto blank = [](char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; };
+  unsigned long b = 0;
+  while (b < n && blank(text[b])) ++b;
+  while (n > b && blank(text[n - 1])) --n;
+  n -= b;
+  if (n == 0) {
+    free[0] = '\0';
+    unquoted[0] = '\0';
+    return true;
+  }
+  text += b;
+  if (n >= kFreeRoom || std::memchr(text, '-', n) != nullptr) return false;
+  std::memcpy(free, text, n);
+  free[n] = '\0';
+  const bool quoted = text[0] == '\'' || text[0] == '"';
+  unquoted[unquoted_into(text, n, quoted, unquoted)] = '\0';
+  return true;
+}
+
 // SQL*Plus free text of X as value and delimited or undelimited value.
 void free_text_value_pair(PitWriter& w, const Node* x) {
   if (x == nullptr) return;
+  char free_in_place[kFreeRoom];
+  char unquoted_in_place[kFreeRoom];
+  if (free_texts_in_place(x, free_in_place, unquoted_in_place)) {
+    if (w.version > 32) {
+      w.pit.AddAttribute(PIA_value, free_in_place);
+      if (w.Undelimited()) w.pit.AddAttribute(PIA_undelimited_value, unquoted_in_place);
+    } else {
+      w.pit.AddAttribute(PIA_value, unquoted_in_place);
+      w.pit.AddAttribute(PIA_delimited_value, free_in_place);
+    }
+    return;
+  }
   String free, unquoted;
   x->GetSqlPlusFreeTexts(free, unquoted);
   if (w.version > 32) {
