@@ -221,15 +221,6 @@ uint32_t PitLangBit(unsigned int language) {
   }
 }
 
-const Node* PitChild(const Node* node, int position) {
-  if (node == nullptr) return nullptr;
-  if (position == 0) return node;
-  if (position < 0) return node->GetLastChildNode();
-  const Node* c = node->GetFirstChildNode();
-  for (int i = 1; c != nullptr && i < position; ++i) c = c->GetNextSibling();
-  return c;
-}
-
 bool PitIsKind(const Node* node, unsigned int kind) { return node != nullptr && node->m_id == kind; }
 
 unsigned int PitCatCode(const Node* node) {
@@ -528,7 +519,7 @@ void PitWriter::TokenNameAttribute(unsigned int id, const Node* of) {
   for (unsigned long i = 0; i < n; ++i)
     upper[i] = static_cast<char>(ZK7NSRK::rk_toupper(static_cast<unsigned char>(name[i])));
   upper[n] = '\0';
-  pit.AddAttribute(id, upper);
+  pit.AddAttribute(id, upper, n);
 }
 
 void PitWriter::LowerAttribute(unsigned int id, const Node* of) {
@@ -544,7 +535,7 @@ void PitWriter::LowerAttribute(unsigned int id, const Node* of) {
   for (unsigned long i = 0; i < length; ++i)
     lower[i] = static_cast<char>(ZK7NSRK::rk_tolower(static_cast<unsigned char>(text[i])));
   lower[length] = '\0';
-  pit.AddAttribute(id, lower);
+  pit.AddAttribute(id, lower, length);
 }
 
 void PitWriter::ValuePair(const Node* of) {

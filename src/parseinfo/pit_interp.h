@@ -177,7 +177,14 @@ extern const PitStep kProgTokens[];
 const char* PitTextInPlace(const Node* node, const char* begin, const char* end, unsigned long& length);
 
 // Child by position: 1 the first, -1 the last, 0 the node itself.
-const Node* PitChild(const Node* node, int position);
+inline const Node* PitChild(const Node* node, int position) {
+  if (node == nullptr) return nullptr;
+  if (position == 0) return node;
+  if (position < 0) return node->GetLastChildNode();
+  const Node* c = node->GetFirstChildNode();
+  for (int i = 1; c != nullptr && i < position; ++i) c = c->GetNextSibling();
+  return c;
+}
 bool PitIsKind(const Node* node, unsigned int kind);
 // Category code of a node (32 without a category) and its flag bits.
 unsigned int PitCatCode(const Node* node);

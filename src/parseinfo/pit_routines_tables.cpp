@@ -962,9 +962,14 @@ const PitStep* param_clause(PitWriter& w, PitFrame& f) {
       return kProgTransparent;
   }
   w.Open(PIE_PARAM, node);
-  bool out =
-      is(first, RPT_OUT) || find_from(next(first), RPT_OUT) != nullptr || find_from(next(first), RPT_OUTPUT) != nullptr;
-  bool in = find_from(first, RPT_IN) != nullptr;
+  // IN anywhere, OUT anywhere, OUTPUT after the first child: one pass.
+  bool in = false, out = false;
+  for (const Node* c = first; c != nullptr; c = next(c)) {
+    if (c->m_id == RPT_IN)
+      in = true;
+    else if (c->m_id == RPT_OUT || (c->m_id == RPT_OUTPUT && c != first))
+      out = true;
+  }
   if (in)
     w.pit.AddAttribute(PIA_in, true);
   if (out)
