@@ -503,7 +503,7 @@ __attribute__((noinline)) void PitWriter::text_attribute_of_tokens(unsigned int 
     pit.AddAttribute(id, of);
 }
 
-void PitWriter::TokenNameAttribute(unsigned int id, const Node* of) {
+void PitWriter::AddTokenNameAttribute(unsigned int id, const Node* of) {
   const char* name = RpNameOfKind(of->m_id);
   unsigned long n = std::strlen(name);
   if (n > 3 && name[3] == '_') {
@@ -522,7 +522,7 @@ void PitWriter::TokenNameAttribute(unsigned int id, const Node* of) {
   pit.AddAttribute(id, upper, n);
 }
 
-void PitWriter::LowerAttribute(unsigned int id, const Node* of) {
+void PitWriter::AddAttributeLowercase(unsigned int id, const Node* of) {
   unsigned long length = 0;
   const char* text = of != nullptr && pit.GetCurrent() != nullptr
                          ? PitTextInPlace(of, chunk->m_text.text, chunk->m_text.text + chunk->m_text.length, length)
@@ -1106,7 +1106,7 @@ __attribute__((always_inline)) inline bool PitWriter::step(PitFrame& f) {
       if (s.a & PIT_REPLACE)
         pit.AddOrReplaceAttributeLowercase(s.a & ~PIT_REPLACE, PitChild(node, s.b));
       else
-        LowerAttribute(s.a, PitChild(node, s.b));
+        AddAttributeLowercase(s.a, PitChild(node, s.b));
       break;
     case OP_ATTR_TRUE:
     case OP_ATTR_FALSE:
@@ -1128,7 +1128,7 @@ __attribute__((always_inline)) inline bool PitWriter::step(PitFrame& f) {
     }
     case OP_ATTR_TOKEN_NAME:
       if ((s.a & PIT_REPLACE) == 0) {
-        if (const Node* of = PitChild(node, s.b)) TokenNameAttribute(s.a, of);
+        if (const Node* of = PitChild(node, s.b)) AddTokenNameAttribute(s.a, of);
         break;
       }
       [[fallthrough]];

@@ -71,11 +71,11 @@ class PitWriter {
   // in place when the text lies in the chunk's text as it is rebuilt.
   void TextAttribute(unsigned int id, const Node* of);
   // The same lower-cased (Pit::AddAttributeLowercase's), read in place too.
-  void LowerAttribute(unsigned int id, const Node* of);
+  void AddAttributeLowercase(unsigned int id, const Node* of);
   // A text attribute of the node's kind name as Node::GetTokenName(true)
   // gives it (upper case, without a prefix of three bytes and an
   // underscore, trailing underscores left out), formed without a string.
-  void TokenNameAttribute(unsigned int id, const Node* of);
+  void AddTokenNameAttribute(unsigned int id, const Node* of);
   void ValuePair(const Node* of);
   void TokenValuePair(const Node* node);
   void LiteralFor(const Node* node, const Node* child, const char* type);

@@ -164,7 +164,7 @@ const PitStep* change_tracking(PitWriter& w, PitFrame& f) {
   } else {
     const Node* v = next(one);
     if (is(v, RPT_Equal)) v = next(v);
-    w.LowerAttribute(PIA_mode, v);
+    w.AddAttributeLowercase(PIA_mode, v);
   }
   return nullptr;
 }
@@ -174,10 +174,10 @@ const PitStep* population(PitWriter& w, PitFrame& f) {
   if (is(one, RPT_NO)) {
     w.pit.AddAttribute(PIA_value, false);
   } else if (is_any(one, {RPT_PAUSE, RPT_RESUME, RPT_STOP})) {
-    w.LowerAttribute(PIA_action, one);
+    w.AddAttributeLowercase(PIA_action, one);
   } else if (is(one, RPT_START)) {
-    w.LowerAttribute(PIA_action, one);
-    w.LowerAttribute(PIA_mode, next(one));
+    w.AddAttributeLowercase(PIA_action, one);
+    w.AddAttributeLowercase(PIA_mode, next(one));
   }
   return nullptr;
 }
@@ -228,7 +228,7 @@ const PitStep* external_language(PitWriter& w, PitFrame& f) {
   const Node* end = last(f.node);
   if (end == nullptr) return nullptr;
   if (w.Is(L_ORA) && is(end, RPT_EXTERNAL)) w.pit.AddAttribute(PIA_value, "c");
-  else w.LowerAttribute(PIA_value, end);
+  else w.AddAttributeLowercase(PIA_value, end);
   return nullptr;
 }
 
@@ -248,10 +248,10 @@ const PitStep* index_option(PitWriter& w, PitFrame& f) {
     case RPT_FILLFACTOR: w.pit.AddAttribute(PIA_fillfactor, third); break;
     case RPT_IGNORE_DUP_KEY: w.pit.AddAttribute(PIA_ignore_dup_key, alone || on); break;
     case RPT_LOB_COMPACTION: w.pit.AddAttribute(PIA_lob_compaction, on); break;
-    case RPT_MAXDOP: w.LowerAttribute(PIA_maxdop, third); break;
+    case RPT_MAXDOP: w.AddAttributeLowercase(PIA_maxdop, third); break;
     case RPT_ONLINE: w.pit.AddAttribute(PIA_online, (w.Is(L_ORA) && alone) || on); break;
     case RPT_PAD_INDEX: w.pit.AddAttribute(PIA_pad_index, alone || on); break;
-    case RPT_PARSER: w.LowerAttribute(PIA_parser, second); break;
+    case RPT_PARSER: w.AddAttributeLowercase(PIA_parser, second); break;
     case RPT_SORT:
       if (w.Is(L_ORA)) w.pit.AddAttribute(PIA_sort, true);
       break;
@@ -270,7 +270,7 @@ const PitStep* user_item(PitWriter& w, PitFrame& f) {
     case RPT_LOGIN: w.pit.AddAttribute(PIA_value, "login"); break;
     case RPT_NAME: w.pit.AddAttribute(PIA_value, "rename"); break;
     case RPT_WITHOUT: w.pit.AddAttribute(PIA_value, "without_login"); break;
-    default: w.LowerAttribute(PIA_value, one); break;
+    default: w.AddAttributeLowercase(PIA_value, one); break;
   }
   return nullptr;
 }
@@ -291,7 +291,7 @@ const PitStep* row_movement_old(PitWriter& w, PitFrame& f) {
 
 const PitStep* calling_convention(PitWriter& w, PitFrame& f) {
   if (w.Is(L_ORA)) {
-    w.LowerAttribute(PIA_value, last(f.node));
+    w.AddAttributeLowercase(PIA_value, last(f.node));
     return nullptr;
   }
   if (!w.Is(L_LUW | L_ZOS)) return nullptr;
@@ -368,7 +368,7 @@ const PitStep* partition_values(PitWriter& w, PitFrame& f) {
   const Node* second = next(one);
   if (is(one, RPT_RANGE) && w.Is(L_TSQLAZ)) w.pit.AddAttribute(PIA_type, "range");
   if (is_any(second, {RPT_LEFT, RPT_RIGHT})) {
-    w.LowerAttribute(PIA_position, second);
+    w.AddAttributeLowercase(PIA_position, second);
   } else if (w.Is(L_ORA) && is(second, RPT_LESS)) {
     w.pit.AddAttribute(PIA_type, "range");
     w.pit.AddAttribute(PIA_position, "left");
@@ -408,7 +408,7 @@ const PitStep* honor_broker_priority(PitWriter& w, PitFrame& f) {
   if (is(first(f.node), RPT_HONOR_BROKER_PRIORITY))
     w.pit.AddAttribute(PIA_honor_broker_priority, is(last(f.node), RPT_ON));
   else
-    w.LowerAttribute(PIA_value, last(f.node));
+    w.AddAttributeLowercase(PIA_value, last(f.node));
   return nullptr;
 }
 
@@ -436,7 +436,7 @@ const PitStep* keyword_name_not_empty(PitWriter& w, PitFrame& f) {
 // A DB2 grantee type word: USER, GROUP, ROLE or PUBLIC [AT ALL LOCATIONS].
 bool grantee_word_type(PitWriter& w, const Node* word) {
   if (is_any(word, {RPT_GROUP, RPT_ROLE, RPT_USER})) {
-    w.LowerAttribute(PIA_type, word);
+    w.AddAttributeLowercase(PIA_type, word);
     return true;
   }
   if (is(word, RPT_PUBLIC)) {
@@ -468,7 +468,7 @@ const PitStep* grantee(PitWriter& w, PitFrame& f) {
 const PitStep* parallel_partitioning(PitWriter& w, PitFrame& f) {
   for (const Node* c = first(f.node); c != nullptr; c = next(c))
     if (is_any(c, {RPT_ANY, RPT_HASH, RPT_RANGE})) {
-      w.LowerAttribute(PIA_mode, c);
+      w.AddAttributeLowercase(PIA_mode, c);
       break;
     }
   return nullptr;
@@ -503,7 +503,7 @@ const PitStep* cursor_scroll(PitWriter& w, PitFrame& f) {
   if (is_any(one, {RPT_ASENSITIVE, RPT_SCROLL})) {
     w.pit.AddAttribute(PIA_value, "asensitive");
   } else if (is_any(one, {RPT_INSENSITIVE, RPT_NO})) {
-    w.LowerAttribute(PIA_value, one);
+    w.AddAttributeLowercase(PIA_value, one);
   } else if (is(one, RPT_SENSITIVE)) {
     const Node* then = next(one);
     w.pit.AddAttribute(PIA_value, then == nullptr || is(then, RPT_SCROLL) ? "sensitive"
@@ -571,7 +571,7 @@ const PitStep* http_port(PitWriter&, PitFrame& f) {
 const PitStep* listener_ip(PitWriter& w, PitFrame& f) {
   const Node* end = last(f.node);
   if (is(end, RPT_RightParen)) end = end->GetPrevSibling();
-  w.LowerAttribute(PIA_value, end);
+  w.AddAttributeLowercase(PIA_value, end);
   return nullptr;
 }
 
@@ -634,7 +634,7 @@ const PitStep* sqlplus(PitWriter& w, PitFrame& f) {
     case RPT_MONITOR:
     case RPT_NEWPAGE:
       if (w.version > 31) {
-        w.TokenNameAttribute(PIA_name, one);
+        w.AddTokenNameAttribute(PIA_name, one);
         deprecation_mark(w, f.node);
       }
       break;
@@ -645,7 +645,7 @@ const PitStep* sqlplus(PitWriter& w, PitFrame& f) {
       break;
     }
     case RPN_SqlPlusList: w.pit.AddAttribute(PIA_name, "LIST"); break;
-    default: w.TokenNameAttribute(PIA_name, one); break;
+    default: w.AddTokenNameAttribute(PIA_name, one); break;
   }
   return nullptr;
 }
@@ -736,7 +736,7 @@ const PitStep* object_type(PitWriter& w, PitFrame& f) {
 const PitStep* undelimited_token_name(PitWriter& w, PitFrame& f) {
   const Node* one = first(f.node);
   if (one != nullptr && w.Undelimited())
-    w.TokenNameAttribute(PIA_undelimited_value, one);
+    w.AddTokenNameAttribute(PIA_undelimited_value, one);
   return nullptr;
 }
 
