@@ -293,7 +293,9 @@ unsigned long Chunk::estimated_xml_size(unsigned long flags) const {
     const unsigned int language = GetLanguage();
     bool elements = (LanguageProperties(language) & 0x04) != 0;
     if (!elements && m_root != nullptr) {
-      for (const Node* n = m_root; n != nullptr; n = m_root->NextInSubtree(n, true)) {
+      // The walk steps down without a call (the usual step to a statement).
+      for (const Node* n = m_root; n != nullptr;
+           n = n->GetFirstChildNode() != nullptr ? n->GetFirstChildNode() : m_root->NextInSubtree(n, true)) {
         if (n->m_id != RPN_STMT) continue;
         const Node* first = n->GetFirstChildNode();
         elements = first != nullptr &&

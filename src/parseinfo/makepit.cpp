@@ -19,23 +19,43 @@
 #include "parseinfo/pit_routines_more.h"
 #include "parseinfo/pit_routines_options.h"
 #include "parseinfo/pit_routines_tables.h"
+#include "rusk/rk_ctype.h"
 #include "rusk/rk_lock.h"
 
 namespace ZK7NS {
 
-// The number of grammar kinds the handler rows cover (from 40000 on).
-constexpr unsigned int kRowKinds = 2200;
+// How a program starts, as far as the walk does its first steps without
+// running them (see PitWriter::push_program).
+enum ProgramShape : uint8_t {
+  SH_UNCHOSEN,              // a kind's rows not yet looked at
+  SH_TEST_ROWS,             // a kind's rows whose conditions are tested on each node
+  SH_NONE,                  // no program: the node writes nothing
+  SH_WALK,                  // the walk of every child, then the end
+  SH_CHILDREN,              // the walk of every child, then other steps
+  SH_OPEN_WALK_CLOSE,       // the open, the walk of every child, the close
+  SH_OPEN_TEXT_WALK_CLOSE,  // the same with a text attribute (added) after the open
+  SH_OPEN_CHILDREN,         // the open, the walk of every child, other steps
+  SH_OPEN_ROUTINE,          // the open, a routine of the first table
+  SH_OPEN_ROUTINE_TABLES,   // the open, a table routine
+  SH_OPEN,                  // the open, another step
+  SH_ROUTINE,               // a routine of the first table
+  SH_ROUTINE_TABLES,        // a table routine
+  SH_OTHER,                 // another step
+};
 
 // What the rows of each kind come to for one language and version, found
-// on the first node of the kind: null while not yet looked at, the one row
-// that holds whatever the node (its first row of the language and version
-// has no condition), or one of two marks: no row, or rows to test on each
-// node. A thread keeps a few such tables, one per language and version.
+// on the first node of the kind: the program of the one row that holds
+// whatever the node (its first row of the language and version has no
+// condition), or the walk of every child when no row does, and that
+// program's shape; or one of two marks as the shape: not yet looked at, or
+// rows to test on each node. A thread keeps a few such tables, one per
+// language and version.
 struct RowChoices {
   uint32_t langbit;
   unsigned int version;
   unsigned long last_used;
-  const PitRow* kinds[kRowKinds];
+  const PitStep* programs[PIT_ROW_KINDS];
+  uint8_t shapes[PIT_ROW_KINDS];
 };
 
 namespace {
@@ -76,7 +96,7 @@ RowChoices* row_choices_for(uint32_t langbit, unsigned int version) {
   oldest->langbit = langbit;
   oldest->version = version;
   oldest->last_used = ++all.uses;
-  for (const PitRow*& k : oldest->kinds) k = nullptr;
+  for (uint8_t& k : oldest->shapes) k = SH_UNCHOSEN;
   return oldest;
 }
 
@@ -199,15 +219,6 @@ uint32_t PitLangBit(unsigned int language) {
     case 70: return L_NZ;
     default: return 0;
   }
-}
-
-const Node* PitChild(const Node* node, int position) {
-  if (node == nullptr) return nullptr;
-  if (position == 0) return node;
-  if (position < 0) return node->GetLastChildNode();
-  const Node* c = node->GetFirstChildNode();
-  for (int i = 1; c != nullptr && i < position; ++i) c = c->GetNextSibling();
-  return c;
 }
 
 bool PitIsKind(const Node* node, unsigned int kind) { return node != nullptr && node->m_id == kind; }
@@ -473,17 +484,58 @@ void PitWriter::TextAttribute(unsigned int id, const Node* of) {
     pit.AddAttribute(id, of);
     return;
   }
-  const Token* last = of->m_last;
-  if (of->IsTokenNode() || (first == last && !ends_in_line_end(first->m_id))) {
+  if (of->IsTokenNode() || (first == of->m_last && !ends_in_line_end(first->m_id))) {
     pit.AddAttributeInline(id, first->m_text, first->m_textlen);
     return;
   }
+  text_attribute_of_tokens(id, of);
+}
+
+// TextAttribute's way for a node of several tokens (or of a line comment),
+// out of line: the usual way keeps a small frame.
+__attribute__((noinline)) void PitWriter::text_attribute_of_tokens(unsigned int id, const Node* of) {
   unsigned long length = 0;
-  const char* text = tokens_in_place(first, last, chunk->m_text.text, chunk->m_text.text + chunk->m_text.length, length);
+  const char* text =
+      tokens_in_place(of->m_first, of->m_last, chunk->m_text.text, chunk->m_text.text + chunk->m_text.length, length);
   if (text != nullptr)
     pit.AddAttributeInline(id, text, length);
   else
     pit.AddAttribute(id, of);
+}
+
+void PitWriter::AddTokenNameAttribute(unsigned int id, const Node* of) {
+  const char* name = RpNameOfKind(of->m_id);
+  unsigned long n = std::strlen(name);
+  if (n > 3 && name[3] == '_') {
+    name += 4;
+    n -= 4;
+  }
+  while (n > 0 && name[n - 1] == '_') --n;
+  char upper[128];
+  if (n >= sizeof upper) {
+    pit.AddAttribute(id, static_cast<const char*>(of->GetTokenName(true)));
+    return;
+  }
+  for (unsigned long i = 0; i < n; ++i)
+    upper[i] = static_cast<char>(ZK7NSRK::rk_toupper(static_cast<unsigned char>(name[i])));
+  upper[n] = '\0';
+  pit.AddAttribute(id, upper, n);
+}
+
+void PitWriter::AddAttributeLowercase(unsigned int id, const Node* of) {
+  unsigned long length = 0;
+  const char* text = of != nullptr && pit.GetCurrent() != nullptr
+                         ? PitTextInPlace(of, chunk->m_text.text, chunk->m_text.text + chunk->m_text.length, length)
+                         : nullptr;
+  char lower[256];
+  if (text == nullptr || length >= sizeof lower) {
+    pit.AddAttributeLowercase(id, of);
+    return;
+  }
+  for (unsigned long i = 0; i < length; ++i)
+    lower[i] = static_cast<char>(ZK7NSRK::rk_tolower(static_cast<unsigned char>(text[i])));
+  lower[length] = '\0';
+  pit.AddAttribute(id, lower, length);
 }
 
 void PitWriter::ValuePair(const Node* of) {
@@ -553,76 +605,75 @@ void PitWriter::LiteralFor(const Node* node, const Node* child, const char* type
 
 namespace {
 
-// Rows of each node kind: its table, its first row there and the number of
-// rows, by kind.
-struct RowIndex {
-  struct Kind {
-    const PitRow* table;
-    unsigned int first;
-    unsigned int count;
-  };
-  static constexpr unsigned int kKinds = kRowKinds;
-  Kind kinds[kKinds];
-  RowIndex() : kinds() {
-    add(kPitRows, kPitRowCount);
-    add(kPitRowsMore, kPitRowMoreCount);
-    add(kPitRowsOptions, kPitRowOptionsCount);
-    add(kPitRowsTables, kPitRowTablesCount);
-  }
-  // A kind's rows stand together in one table; a kind found in an earlier
-  // table keeps those rows.
-  void add(const PitRow* rows, unsigned int n) {
-    for (unsigned int i = 0; i < n; ++i) {
-      unsigned int k = rows[i].kind - 40000;
-      if (k >= kKinds || (kinds[k].table != nullptr && kinds[k].table != rows)) continue;
-      if (kinds[k].count == 0) kinds[k].first = i;
-      kinds[k].table = rows;
-      ++kinds[k].count;
-    }
-  }
+// A kind's rows: their table, the first row there and their number. A
+// kind with rows in an earlier table keeps those.
+struct KindRows {
+  const PitRow* table;
+  unsigned int first;
+  unsigned int count;
 };
 
-
-const PitRow* scan_rows(const PitWriter& w, const Node* node, const RowIndex::Kind& kind);
-
-const RowIndex& row_index() {
-  static const RowIndex index;
-  return index;
+inline KindRows kind_rows(unsigned int k) {
+  static const PitRow* const kTables[4] = {kPitRows, kPitRowsMore, kPitRowsOptions, kPitRowsTables};
+  static const PitRowSpans* const kSpans[4] = {&kPitRowSpans, &kPitRowSpansMore, &kPitRowSpansOptions,
+                                               &kPitRowSpansTables};
+  for (unsigned int t = 0; t < 4; ++t) {
+    const PitRowSpans::Span span = kSpans[t]->kinds[k];
+    if (span.count != 0) return KindRows{kTables[t], span.first, span.count};
+  }
+  return KindRows{nullptr, 0, 0};
 }
 
-// The marks of a kind's choice, below any row's address: not yet looked
-// at, no row for the language and version, or rows whose conditions are
-// tested on each node.
-const std::uintptr_t kUnchosen = 0;
-const std::uintptr_t kNoRow = 1;
-const std::uintptr_t kTestRows = 2;
+ProgramShape shape_of(const PitStep* program);
 
-const PitRow* choose_rows(const PitWriter& w, unsigned int k) {
-  const RowIndex::Kind& kind = row_index().kinds[k];
+// The kind's choice for the writer's language and version: the program of
+// its first row there, when that row has no condition, or the walk of
+// every child when it has no row there.
+void choose_rows(const PitWriter& w, unsigned int k) {
+  const KindRows kind = kind_rows(k);
+  RowChoices& c = *w.row_choices;
   for (unsigned int i = 0; i < kind.count; ++i) {
     const PitRow& row = kind.table[kind.first + i];
     if ((row.langs & w.langbit) == 0 || w.version < row.vmin || w.version > row.vmax) continue;
-    return row.cond == 0 ? &row : reinterpret_cast<const PitRow*>(kTestRows);
+    if (row.cond != 0) {
+      c.shapes[k] = SH_TEST_ROWS;
+      return;
+    }
+    c.programs[k] = row.program;
+    c.shapes[k] = shape_of(row.program);
+    return;
   }
-  return reinterpret_cast<const PitRow*>(kNoRow);
+  c.programs[k] = kProgTransparent;
+  c.shapes[k] = SH_WALK;
 }
 
-__attribute__((always_inline)) inline const PitRow* find_row(const PitWriter& w, const Node* node) {
-  unsigned int k = node->m_id - 40000;
-  if (k >= RowIndex::kKinds) return nullptr;
-  const PitRow*& c = w.row_choices->kinds[k];
-  if (reinterpret_cast<std::uintptr_t>(c) > kTestRows) return c;
-  if (reinterpret_cast<std::uintptr_t>(c) == kUnchosen) {
-    c = choose_rows(w, k);
-    if (reinterpret_cast<std::uintptr_t>(c) > kTestRows) return c;
+const PitRow* scan_rows(const PitWriter& w, const Node* node, const KindRows& kind);
+
+// The program of a grammar node (kind above 40000) and its shape.
+__attribute__((always_inline)) inline const PitStep* find_program(const PitWriter& w, const Node* node,
+                                                                  unsigned int& shape) {
+  const unsigned int k = node->m_id - 40000;
+  if (k >= PIT_ROW_KINDS) {
+    shape = SH_WALK;
+    return kProgTransparent;
   }
-  if (reinterpret_cast<std::uintptr_t>(c) == kNoRow) return nullptr;
-  return scan_rows(w, node, row_index().kinds[k]);
+  const RowChoices& c = *w.row_choices;
+  shape = c.shapes[k];
+  if (shape > SH_TEST_ROWS) return c.programs[k];
+  if (shape == SH_UNCHOSEN) {
+    choose_rows(w, k);
+    shape = c.shapes[k];
+    if (shape > SH_TEST_ROWS) return c.programs[k];
+  }
+  const PitRow* row = scan_rows(w, node, kind_rows(k));
+  const PitStep* program = row != nullptr ? row->program : kProgTransparent;
+  shape = shape_of(program);
+  return program;
 }
 
 // The first row of the kind for the writer's language and version whose
 // condition holds for the node.
-const PitRow* scan_rows(const PitWriter& w, const Node* node, const RowIndex::Kind& kind) {
+const PitRow* scan_rows(const PitWriter& w, const Node* node, const KindRows& kind) {
   for (unsigned int i = 0; i < kind.count; ++i) {
     const PitRow& row = kind.table[kind.first + i];
     if ((row.langs & w.langbit) == 0 || w.version < row.vmin || w.version > row.vmax) continue;
@@ -761,76 +812,135 @@ __attribute__((always_inline)) inline void PitWriter::close_after(const Node* fi
   only = first;
 }
 
-// A frame for the node's program; none for a missing program (it would
-// end at once). True when a frame was pushed; false with `only` set when
-// the program comes to walking the node's one child alone (and closing
-// its element, see close_after), which is then written in the node's place.
-// A program that starts with the open of its element or a walk of every
-// child (or both), or with a routine of the first or the table routines
-// (the most frequent starts), has those steps done here: the frame starts
-// on the step after them, as running them would leave it.
+namespace {
+
+ProgramShape shape_of(const PitStep* program) {
+  if (program == nullptr) return SH_NONE;
+  switch (program[0].op) {
+    case OP_CHILDREN: return program[1].op == OP_END ? SH_WALK : SH_CHILDREN;
+    case OP_OPEN:
+      if (opens_walks_closes(program)) return SH_OPEN_WALK_CLOSE;
+      if (program[1].op == OP_ATTR_TEXT && (program[1].a & PIT_REPLACE) == 0 && walks_closes(program + 2))
+        return SH_OPEN_TEXT_WALK_CLOSE;
+      if (program[1].op == OP_CHILDREN) return SH_OPEN_CHILDREN;
+      if (program[1].op == OP_ROUTINE) return SH_OPEN_ROUTINE;
+      if (program[1].op == OP_ROUTINE_TABLES) return SH_OPEN_ROUTINE_TABLES;
+      return SH_OPEN;
+    case OP_ROUTINE: return SH_ROUTINE;
+    case OP_ROUTINE_TABLES: return SH_ROUTINE_TABLES;
+    default: return SH_OTHER;
+  }
+}
+
+}  // namespace
+
+// A frame for the node's program, of the given shape; none for a missing
+// program (it would end at once). True when a frame was pushed; false with
+// `only` set when the program comes to walking the node's one child alone
+// (and closing its element, see close_after), which is then written in the
+// node's place. A program that starts with the open of its element or a
+// walk of every child (or both), or with a routine of the first or the
+// table routines (the most frequent starts), has those steps done here:
+// the frame starts on the step after them, as running them would leave it.
 __attribute__((always_inline)) inline bool PitWriter::push_program(const Node* node, const PitStep* program,
-                                                                  const Node*& only) {
-  if (program == nullptr) return false;
-  const PitOp op = program[0].op;
-  if (op == OP_CHILDREN) {
-    const Node* first = node->GetFirstChildNode();
-    // Without a child that writes anything such a program would end at once.
-    if (program[1].op == OP_END && one_writer(first, only)) return false;
-    PitFrame& f = new_frame();
-    f.node = node;
-    f.program = program;
-    walk_all(f, first);
-    f.ip = program + 1;
-    return true;
-  }
-  if (op == OP_OPEN && opens_walks_closes(program)) {
-    const Node* one;
-    if (one_writer(node->GetFirstChildNode(), one)) {
-      Open(program[0].a, node);
-      close_after(one, only);
+                                                                  unsigned int shape, const Node*& only) {
+  // The most frequent start first.
+  if (shape == SH_ROUTINE) return push_routine(node, program, program, kPitRoutines, kPitRoutineCount, only);
+  switch (shape) {
+    case SH_NONE:
       return false;
-    }
-  } else if (op == OP_OPEN && program[1].op == OP_ATTR_TEXT && (program[1].a & PIT_REPLACE) == 0 &&
-             walks_closes(program + 2)) {
-    // The same with a text attribute between (a name's element and value).
-    const Node* one;
-    if (one_writer(node->GetFirstChildNode(), one)) {
-      Open(program[0].a, node);
-      TextAttribute(program[1].a, PitChild(node, program[1].b));
-      close_after(one, only);
-      return false;
-    }
-  }
-  PitFrame& f = new_frame();
-  f.node = node;
-  f.program = program;
-  f.ip = program;
-  if (op == OP_OPEN) {
-    Open(program[0].a, node);
-    ++f.ip;
-    if (f.ip->op == OP_CHILDREN) {
+    case SH_WALK:
+      // Without a child that writes anything such a program would end at once.
+      if (one_writer(node->GetFirstChildNode(), only)) return false;
+      [[fallthrough]];
+    case SH_CHILDREN: {
+      PitFrame& f = new_frame();
+      f.node = node;
+      f.program = program;
       walk_all(f, node->GetFirstChildNode());
-      ++f.ip;
+      f.ip = program + 1;
+      return true;
+    }
+    case SH_OPEN_WALK_CLOSE: {
+      const Node* one;
+      if (one_writer(node->GetFirstChildNode(), one)) {
+        Open(program[0].a, node);
+        close_after(one, only);
+        return false;
+      }
+    }
+      [[fallthrough]];
+    case SH_OPEN_CHILDREN: {
+      PitFrame& f = new_frame();
+      f.node = node;
+      f.program = program;
+      Open(program[0].a, node);
+      walk_all(f, node->GetFirstChildNode());
+      f.ip = program + 2;
+      return true;
+    }
+    case SH_OPEN_TEXT_WALK_CLOSE: {
+      // The same with a text attribute between (a name's element and value).
+      const Node* one;
+      if (one_writer(node->GetFirstChildNode(), one)) {
+        Open(program[0].a, node);
+        TextAttribute(program[1].a, PitChild(node, program[1].b));
+        close_after(one, only);
+        return false;
+      }
+    }
+      [[fallthrough]];
+    case SH_OPEN: {
+      PitFrame& f = new_frame();
+      f.node = node;
+      f.program = program;
+      Open(program[0].a, node);
+      f.ip = program + 1;
+      return true;
+    }
+    case SH_OPEN_ROUTINE:
+      Open(program[0].a, node);
+      return push_routine(node, program, program + 1, kPitRoutines, kPitRoutineCount, only);
+    case SH_OPEN_ROUTINE_TABLES:
+      Open(program[0].a, node);
+      return push_routine(node, program, program + 1, kPitRoutinesTables, kPitRoutineTablesCount, only);
+    case SH_ROUTINE_TABLES:
+      return push_routine(node, program, program, kPitRoutinesTables, kPitRoutineTablesCount, only);
+    default: {
+      PitFrame& f = new_frame();
+      f.node = node;
+      f.program = program;
+      f.ip = program;
       return true;
     }
   }
-  // A routine step, first or after the open, runs at once, as the frame's
-  // first round would run it.
-  if (f.ip->op == OP_ROUTINE)
-    call_routine(*this, f, kPitRoutines, kPitRoutineCount, f.ip->a);
-  else if (f.ip->op == OP_ROUTINE_TABLES)
-    call_routine(*this, f, kPitRoutinesTables, kPitRoutineTablesCount, f.ip->a);
-  else
-    return true;
+}
+
+// A frame for the node's program whose step `ip` is a routine step (of
+// `table`): the routine runs at once, as the frame's first round would run
+// it (what went before it is done).
+__attribute__((always_inline)) inline bool PitWriter::push_routine(const Node* node, const PitStep* program,
+                                                                  const PitStep* ip, const PitRoutine* table,
+                                                                  unsigned int count, const Node*& only) {
+  PitFrame& f = new_frame();
+  f.node = node;
+  f.program = program;
+  f.ip = ip;
+  call_routine(*this, f, table, count, ip->a);
   // What the routine leaves, when it scheduled no walk: the program's end,
   // the close, or the walk of every child (and the close) of a node of one
   // child that writes or none goes without the frame.
   if (f.walk_next != nullptr) return true;
-  const PitStep* ip = f.ip;
+  ip = f.ip;
   if (ip[0].op == OP_CHILDREN && (ip[1].op == OP_END || walks_closes(ip))) {
+    const Node* first = node->GetFirstChildNode();
     const Node* one;
-    if (!one_writer(node->GetFirstChildNode(), one)) return true;
+    if (!one_writer(first, one)) {
+      // The walk of the children scheduled at once, as the step would.
+      walk_all(f, first);
+      f.ip = ip + 1;
+      return true;
+    }
     pop_quietly();
     if (ip[1].op == OP_END)
       only = one;
@@ -871,9 +981,9 @@ __attribute__((always_inline)) inline bool PitWriter::push_node(const Node* node
     unsigned int kind = node->m_id;
     const Node* only = nullptr;
     if (kind > 40000) {
-      const PitRow* row = find_row(*this, node);
-      if (row != nullptr ? push_program(node, row->program, only) : push_walk(node, kProgTransparent, only))
-        return true;
+      unsigned int shape;
+      const PitStep* program = find_program(*this, node, shape);
+      if (push_program(node, program, shape, only)) return true;
     } else if (kind >= 10062 && kind <= 10073) {
       pit.NewElementInline(PIE_IDENTIFIER, node);
       const Token* first = node->m_first;
@@ -996,7 +1106,7 @@ __attribute__((always_inline)) inline bool PitWriter::step(PitFrame& f) {
       if (s.a & PIT_REPLACE)
         pit.AddOrReplaceAttributeLowercase(s.a & ~PIT_REPLACE, PitChild(node, s.b));
       else
-        pit.AddAttributeLowercase(s.a, PitChild(node, s.b));
+        AddAttributeLowercase(s.a, PitChild(node, s.b));
       break;
     case OP_ATTR_TRUE:
     case OP_ATTR_FALSE:
@@ -1017,6 +1127,11 @@ __attribute__((always_inline)) inline bool PitWriter::step(PitFrame& f) {
       break;
     }
     case OP_ATTR_TOKEN_NAME:
+      if ((s.a & PIT_REPLACE) == 0) {
+        if (const Node* of = PitChild(node, s.b)) AddTokenNameAttribute(s.a, of);
+        break;
+      }
+      [[fallthrough]];
     case OP_ATTR_UNQUOTED:
     case OP_ATTR_FREE_UNQUOTED: {
       const Node* of = PitChild(node, s.b);
@@ -1152,7 +1267,7 @@ void PitWriter::Run(const Node* root) {
     bool pushed;
     if (program != nullptr) {
       const Node* only = nullptr;
-      pushed = push_program(child, program, only) || (only != nullptr && push_node(only));
+      pushed = push_program(child, program, shape_of(program), only) || (only != nullptr && push_node(only));
     } else {
       pushed = push_node(child);
     }

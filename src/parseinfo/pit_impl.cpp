@@ -77,9 +77,12 @@ int PIT_ImplementationTable::operator[](unsigned int rule) const {
   return k > m_count ? kNotInTable : m_values[k];
 }
 
-bool PIT_ImplementationTable::IsImplemented(unsigned int rule, unsigned int language, unsigned int version) {
+std::atomic<const PIT_ImplementationTable*> PIT_ImplementationTable::s_found[kLanguageSlots];
+
+bool PIT_ImplementationTable::is_implemented_first(unsigned int rule, unsigned int language, unsigned int version) {
   const PIT_ImplementationTable* t = table_of(language);
   if (t == nullptr) return false;
+  if (language < kLanguageSlots) s_found[language].store(t, std::memory_order_release);
   return version >= static_cast<unsigned int>((*t)[rule]);
 }
 

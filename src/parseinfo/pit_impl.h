@@ -3,6 +3,8 @@
 #ifndef ZK7_PARSEINFO_PIT_IMPL_H
 #define ZK7_PARSEINFO_PIT_IMPL_H
 
+#include <atomic>
+
 namespace ZK7NS {
 
 class Chunk;
@@ -37,9 +39,20 @@ class PIT_ImplementationTable {
   // Whether the chunk's effective version reaches the rule's lowest version
   // in the table of the chunk's language (false without a table).
   static bool IsImplemented(unsigned int rule, const Chunk* chunk);
-  static bool IsImplemented(unsigned int rule, unsigned int language, unsigned int version);
+  // The table once found for the language is read from its slot inline.
+  static bool IsImplemented(unsigned int rule, unsigned int language, unsigned int version) {
+    const PIT_ImplementationTable* t =
+        language < kLanguageSlots ? s_found[language].load(std::memory_order_acquire) : nullptr;
+    if (t == nullptr) return is_implemented_first(rule, language, version);
+    const unsigned int k = rule - t->m_base;
+    return version >= static_cast<unsigned int>(k > t->m_count ? 2147483647 : t->m_values[k]);
+  }
 
  private:
+  static constexpr unsigned int kLanguageSlots = 100;
+  // Each language's table, once built, by the language's number.
+  static std::atomic<const PIT_ImplementationTable*> s_found[kLanguageSlots];
+  static bool is_implemented_first(unsigned int rule, unsigned int language, unsigned int version);
   void init_list(const RPNPIT* pairs);
   int* m_values;
   unsigned int m_base;

@@ -17,6 +17,7 @@ class PitWriter;
 struct PitFrame;
 struct RowChoices;
 typedef int (*PitEachRoutine)(PitWriter& w, PitFrame& f, const Node* child);
+typedef const PitStep* (*PitRoutine)(PitWriter& w, PitFrame& f);
 
 struct PitFrame {
   const Node* node;
@@ -69,6 +70,12 @@ class PitWriter {
   // A text attribute of the node's rebuilt text (Pit::AddAttribute's), read
   // in place when the text lies in the chunk's text as it is rebuilt.
   void TextAttribute(unsigned int id, const Node* of);
+  // The same lower-cased (Pit::AddAttributeLowercase's), read in place too.
+  void AddAttributeLowercase(unsigned int id, const Node* of);
+  // A text attribute of the node's kind name as Node::GetTokenName(true)
+  // gives it (upper case, without a prefix of three bytes and an
+  // underscore, trailing underscores left out), formed without a string.
+  void AddTokenNameAttribute(unsigned int id, const Node* of);
   void ValuePair(const Node* of);
   void TokenValuePair(const Node* node);
   void LiteralFor(const Node* node, const Node* child, const char* type);
@@ -98,7 +105,10 @@ class PitWriter {
   // Each true when a frame was pushed (false: the node is written, or for
   // the last two, its one child is to be written in its place: `only`).
   bool push_node(const Node* node);
-  bool push_program(const Node* node, const PitStep* program, const Node*& only);
+  // `shape` tells how the program starts (makepit.cpp).
+  bool push_program(const Node* node, const PitStep* program, unsigned int shape, const Node*& only);
+  bool push_routine(const Node* node, const PitStep* program, const PitStep* ip, const PitRoutine* table,
+                    unsigned int count, const Node*& only);
   // `program` is one that walks all children and ends (kProgTransparent).
   bool push_walk(const Node* node, const PitStep* program, const Node*& only);
   // A fresh frame on top of the stack (the stack grows by doubling).
@@ -113,6 +123,7 @@ class PitWriter {
   // Runs the frame's steps until one schedules a child walk (true) or the
   // program ends (false).
   bool run_steps(PitFrame& f);
+  void text_attribute_of_tokens(unsigned int id, const Node* of);
   void create_begin(PitFrame& f, unsigned int id);
   void create_object(PitFrame& f, unsigned int id);
   bool cancelled() const;
@@ -125,8 +136,7 @@ class PitWriter {
   PitFrame* m_last = nullptr;  // the room's last frame
 };
 
-// Named routines, by the number the programs give them.
-typedef const PitStep* (*PitRoutine)(PitWriter& w, PitFrame& f);
+// Named routines, by the number the programs give them (PitRoutine).
 typedef bool (*PitPredicate)(const PitWriter& w, const Node* node);
 extern const PitRoutine kPitRoutines[];
 extern const unsigned int kPitRoutineCount;
@@ -167,7 +177,14 @@ extern const PitStep kProgTokens[];
 const char* PitTextInPlace(const Node* node, const char* begin, const char* end, unsigned long& length);
 
 // Child by position: 1 the first, -1 the last, 0 the node itself.
-const Node* PitChild(const Node* node, int position);
+inline const Node* PitChild(const Node* node, int position) {
+  if (node == nullptr) return nullptr;
+  if (position == 0) return node;
+  if (position < 0) return node->GetLastChildNode();
+  const Node* c = node->GetFirstChildNode();
+  for (int i = 1; c != nullptr && i < position; ++i) c = c->GetNextSibling();
+  return c;
+}
 bool PitIsKind(const Node* node, unsigned int kind);
 // Category code of a node (32 without a category) and its flag bits.
 unsigned int PitCatCode(const Node* node);

@@ -162,7 +162,7 @@ const PitStep* update_flags(PitWriter& w, PitFrame& f) {
 
 const PitStep* crypto_list_item(PitWriter& w, PitFrame& f) {
   const Node* first = f.node->GetFirstChildNode();
-  if (is(first, RPT_CERTIFICATE)) w.pit.AddAttributeLowercase(PIA_type, first);
+  if (is(first, RPT_CERTIFICATE)) w.AddAttributeLowercase(PIA_type, first);
   else if (is(first, RPT_ASYMMETRIC)) w.pit.AddStaticAttribute(PIA_type, "asymmetric_key");
   return nullptr;
 }
@@ -315,18 +315,18 @@ const PitStep* expr(PitWriter& w, PitFrame& f) {
           } else if (is(a, RPT_NOTFOUND)) {
             w.pit.AddStaticAttribute(PIA_attr, "not_found");
           } else {
-            w.pit.AddAttributeLowercase(PIA_attr, a);
+            w.AddAttributeLowercase(PIA_attr, a);
           }
         } else if (is(a, RPT_NOTFOUND) && v > 32) {
           w.pit.AddStaticAttribute(PIA_attr, "not_found");
         } else if (is(a, RPT_ISOPEN) && v > 32) {
           w.pit.AddStaticAttribute(PIA_attr, "open");
         } else {
-          w.pit.AddAttributeLowercase(PIA_attr, a);
+          w.AddAttributeLowercase(PIA_attr, a);
         }
         for (const Node* c = next(a); c != nullptr; c = next(c))
           if (is(c, RPT_COUNT) || is(c, RPT_ERROR_CODE) || is(c, RPT_ERROR_INDEX) || is(c, RPT_ROWCOUNT)) {
-            w.pit.AddAttributeLowercase(PIA_field, c);
+            w.AddAttributeLowercase(PIA_field, c);
             break;
           }
       }
@@ -357,7 +357,7 @@ const PitStep* expr(PitWriter& w, PitFrame& f) {
       w.pit.AddStaticAttribute(PIA_cat, "rowchange");
       if (w.Is(L_LUW | L_ZOS)) {
         const Node* third = PitChild(node, 3);
-        if (is(third, RPT_TIMESTAMP) || is(third, RPT_TOKEN)) w.pit.AddAttributeLowercase(PIA_type, third);
+        if (is(third, RPT_TIMESTAMP) || is(third, RPT_TOKEN)) w.AddAttributeLowercase(PIA_type, third);
       }
       return kProgChildrenClose;
     case 228:
@@ -507,7 +507,7 @@ int each_qname_default(PitWriter& w, PitFrame& f, const Node* child) {
 const PitStep* name_clause(PitWriter& w, PitFrame& f) {
   for (const Node* c = PitChild(f.node, 2); c != nullptr; c = next(c))
     if (is(c, RPT_StringLiteral)) {
-      w.pit.AddAttributeLowercase(PIA_name, c);
+      w.AddAttributeLowercase(PIA_name, c);
       break;
     }
   return nullptr;
@@ -520,7 +520,7 @@ int each_password(PitWriter& w, PitFrame& f, const Node* child) {
       return 1;
     case RPT_ENCRYPTION:
     case RPT_DECRYPTION:
-      w.pit.AddAttributeLowercase(PIA_usage, child);
+      w.AddAttributeLowercase(PIA_usage, child);
       return 0;
     case RPT_HASHED: w.pit.AddAttribute(PIA_hashed, true); return 0;
     case RPT_MUST_CHANGE: w.pit.AddAttribute(PIA_must_change, true); return 0;
@@ -531,9 +531,9 @@ int each_password(PitWriter& w, PitFrame& f, const Node* child) {
 
 void interval_bound(PitWriter& w, const Node* node) {
   const Node* first = node->GetFirstChildNode();
-  if (is(first, RPN_Expr)) w.pit.AddAttributeLowercase(PIA_value, first);
-  else if (first != nullptr) w.pit.AddAttributeLowercase(PIA_unit, first);
-  if (PitChild(node, 3) != nullptr) w.pit.AddAttributeLowercase(PIA_leading_precision, PitChild(node, 3));
+  if (is(first, RPN_Expr)) w.AddAttributeLowercase(PIA_value, first);
+  else if (first != nullptr) w.AddAttributeLowercase(PIA_unit, first);
+  if (PitChild(node, 3) != nullptr) w.AddAttributeLowercase(PIA_leading_precision, PitChild(node, 3));
 }
 
 const PitStep* interval_high(PitWriter& w, PitFrame& f) {
@@ -544,7 +544,7 @@ const PitStep* interval_high(PitWriter& w, PitFrame& f) {
 const PitStep* interval_low(PitWriter& w, PitFrame& f) {
   interval_bound(w, f.node);
   if (PitChild(f.node, 3) != nullptr && is(PitChild(f.node, 4), RPT_Comma) && PitChild(f.node, 5) != nullptr)
-    w.pit.AddAttributeLowercase(PIA_fraction_precision, PitChild(f.node, 5));
+    w.AddAttributeLowercase(PIA_fraction_precision, PitChild(f.node, 5));
   return nullptr;
 }
 
@@ -759,23 +759,23 @@ bool is_code_unit(const Node* n) { return is(n, RPT_CODEUNITS16) || is(n, RPT_CO
 const PitStep* size(PitWriter& w, PitFrame& f) {
   const Node* v = f.node->GetFirstChildNode();
   if (is(v, RPT_SIZE)) v = next(v);
-  if (v != nullptr) w.pit.AddAttributeLowercase(PIA_value, v);
+  if (v != nullptr) w.AddAttributeLowercase(PIA_value, v);
   const Node* u = next(v);
   if (w.Is(L_LUW | L_TSQLAZ) || (w.Is(L_ZOS) && w.version > 29)) {
     if (u == nullptr) return nullptr;
     if (w.Is(L_ZOS) && is_code_unit(u)) {
-      w.pit.AddAttributeLowercase(PIA_type, u);
+      w.AddAttributeLowercase(PIA_type, u);
       return nullptr;
     }
     String unit = u->GetRebuildedText().Mid(0, 1).InLowercase();
     w.pit.AddAttribute(PIA_unit, static_cast<const char*>(unit));
     const Node* x = next(u);
     if (is_code_unit(x)) {
-      if (w.Is(L_ZOS) || w.version > 32) w.pit.AddAttributeLowercase(PIA_type, x);
-      else w.pit.AddAttributeLowercase(PIA_size_type, x);
+      if (w.Is(L_ZOS) || w.version > 32) w.AddAttributeLowercase(PIA_type, x);
+      else w.AddAttributeLowercase(PIA_size_type, x);
     }
   } else if (w.Is(L_ORA) && u != nullptr) {
-    w.pit.AddAttributeLowercase(w.version > 32 ? PIA_type : PIA_size_type, u);
+    w.AddAttributeLowercase(w.version > 32 ? PIA_type : PIA_size_type, u);
   }
   return nullptr;
 }

@@ -13,6 +13,7 @@
 #include "parseinfo/pit_interp.h"
 #include "parseinfo/pit_nodes.h"
 #include "parseinfo/pit_routines_options.h"
+#include "rusk/rk_ctype.h"
 
 namespace ZK7NS {
 
@@ -49,9 +50,76 @@ void deprecation_mark(PitWriter& w, const Node* node) {
   w.Close();
 }
 
+// Room for each free text formed in place.
+constexpr unsigned long kFreeRoom = 512;
+
+// The text without one pair of quotes (String::Unquote's, and with
+// `undouble` UnquoteUndouble's, on a text without a NUL byte) into `out`;
+// its length.
+unsigned long unquoted_into(const char* d, unsigned long m, bool undouble, char* out) {
+  std::memcpy(out, d, m);
+  if (m <= 1) return m;
+  unsigned long first = 0;
+  while (first < m && ZK7NSRK::rk_isspace(static_cast<unsigned char>(d[first]))) ++first;
+  if (first == m) return m;
+  unsigned long last = m - 1;
+  while (ZK7NSRK::rk_isspace(static_cast<unsigned char>(d[last]))) --last;
+  const char close = d[first];
+  if ((close != '\'' && close != '"') || d[last] != close) return m;
+  if (first == last) return undouble ? 0 : m;
+  unsigned long n = 0;
+  for (unsigned long r = first + 1; r < last; ++r) {
+    out[n++] = d[r];
+    if (undouble && d[r] == close && r + 1 < last && d[r + 1] == close) ++r;
+  }
+  return n;
+}
+
+// Node::GetSqlPlusFreeTexts's two texts formed from the chunk's text in
+// `free` and `unquoted` (kFreeRoom bytes each), NUL-terminated; false for a
+// text with a dash (a continuation mark, maybe) or too long, left to the
+// node's own way.
+bool free_texts_in_place(const Node* x, char* free, char* unquoted) {
+  const char* text = nullptr;
+  unsigned long n = 0;
+  if (x->m_first != nullptr && x->m_last != nullptr && x->m_first->m_text != nullptr) {
+    text = x->m_first->m_text;
+    n = strnlen(text, static_cast<unsigned long>(x->m_last->m_text - text) + x->m_last->m_textlen);
+  }
+  const auto blank = [](char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; };
+  unsigned long b = 0;
+  while (b < n && blank(text[b])) ++b;
+  while (n > b && blank(text[n - 1])) --n;
+  n -= b;
+  if (n == 0) {
+    free[0] = '\0';
+    unquoted[0] = '\0';
+    return true;
+  }
+  text += b;
+  if (n >= kFreeRoom || std::memchr(text, '-', n) != nullptr) return false;
+  std::memcpy(free, text, n);
+  free[n] = '\0';
+  const bool quoted = text[0] == '\'' || text[0] == '"';
+  unquoted[unquoted_into(text, n, quoted, unquoted)] = '\0';
+  return true;
+}
+
 // SQL*Plus free text of X as value and delimited or undelimited value.
 void free_text_value_pair(PitWriter& w, const Node* x) {
   if (x == nullptr) return;
+  char free_in_place[kFreeRoom];
+  char unquoted_in_place[kFreeRoom];
+  if (free_texts_in_place(x, free_in_place, unquoted_in_place)) {
+    if (w.version > 32) {
+      w.pit.AddAttribute(PIA_value, free_in_place);
+      if (w.Undelimited()) w.pit.AddAttribute(PIA_undelimited_value, unquoted_in_place);
+    } else {
+      w.pit.AddAttribute(PIA_value, unquoted_in_place);
+      w.pit.AddAttribute(PIA_delimited_value, free_in_place);
+    }
+    return;
+  }
   String free, unquoted;
   x->GetSqlPlusFreeTexts(free, unquoted);
   if (w.version > 32) {
@@ -96,7 +164,7 @@ const PitStep* change_tracking(PitWriter& w, PitFrame& f) {
   } else {
     const Node* v = next(one);
     if (is(v, RPT_Equal)) v = next(v);
-    w.pit.AddAttributeLowercase(PIA_mode, v);
+    w.AddAttributeLowercase(PIA_mode, v);
   }
   return nullptr;
 }
@@ -106,10 +174,10 @@ const PitStep* population(PitWriter& w, PitFrame& f) {
   if (is(one, RPT_NO)) {
     w.pit.AddAttribute(PIA_value, false);
   } else if (is_any(one, {RPT_PAUSE, RPT_RESUME, RPT_STOP})) {
-    w.pit.AddAttributeLowercase(PIA_action, one);
+    w.AddAttributeLowercase(PIA_action, one);
   } else if (is(one, RPT_START)) {
-    w.pit.AddAttributeLowercase(PIA_action, one);
-    w.pit.AddAttributeLowercase(PIA_mode, next(one));
+    w.AddAttributeLowercase(PIA_action, one);
+    w.AddAttributeLowercase(PIA_mode, next(one));
   }
   return nullptr;
 }
@@ -160,7 +228,7 @@ const PitStep* external_language(PitWriter& w, PitFrame& f) {
   const Node* end = last(f.node);
   if (end == nullptr) return nullptr;
   if (w.Is(L_ORA) && is(end, RPT_EXTERNAL)) w.pit.AddAttribute(PIA_value, "c");
-  else w.pit.AddAttributeLowercase(PIA_value, end);
+  else w.AddAttributeLowercase(PIA_value, end);
   return nullptr;
 }
 
@@ -180,10 +248,10 @@ const PitStep* index_option(PitWriter& w, PitFrame& f) {
     case RPT_FILLFACTOR: w.pit.AddAttribute(PIA_fillfactor, third); break;
     case RPT_IGNORE_DUP_KEY: w.pit.AddAttribute(PIA_ignore_dup_key, alone || on); break;
     case RPT_LOB_COMPACTION: w.pit.AddAttribute(PIA_lob_compaction, on); break;
-    case RPT_MAXDOP: w.pit.AddAttributeLowercase(PIA_maxdop, third); break;
+    case RPT_MAXDOP: w.AddAttributeLowercase(PIA_maxdop, third); break;
     case RPT_ONLINE: w.pit.AddAttribute(PIA_online, (w.Is(L_ORA) && alone) || on); break;
     case RPT_PAD_INDEX: w.pit.AddAttribute(PIA_pad_index, alone || on); break;
-    case RPT_PARSER: w.pit.AddAttributeLowercase(PIA_parser, second); break;
+    case RPT_PARSER: w.AddAttributeLowercase(PIA_parser, second); break;
     case RPT_SORT:
       if (w.Is(L_ORA)) w.pit.AddAttribute(PIA_sort, true);
       break;
@@ -202,7 +270,7 @@ const PitStep* user_item(PitWriter& w, PitFrame& f) {
     case RPT_LOGIN: w.pit.AddAttribute(PIA_value, "login"); break;
     case RPT_NAME: w.pit.AddAttribute(PIA_value, "rename"); break;
     case RPT_WITHOUT: w.pit.AddAttribute(PIA_value, "without_login"); break;
-    default: w.pit.AddAttributeLowercase(PIA_value, one); break;
+    default: w.AddAttributeLowercase(PIA_value, one); break;
   }
   return nullptr;
 }
@@ -223,7 +291,7 @@ const PitStep* row_movement_old(PitWriter& w, PitFrame& f) {
 
 const PitStep* calling_convention(PitWriter& w, PitFrame& f) {
   if (w.Is(L_ORA)) {
-    w.pit.AddAttributeLowercase(PIA_value, last(f.node));
+    w.AddAttributeLowercase(PIA_value, last(f.node));
     return nullptr;
   }
   if (!w.Is(L_LUW | L_ZOS)) return nullptr;
@@ -300,7 +368,7 @@ const PitStep* partition_values(PitWriter& w, PitFrame& f) {
   const Node* second = next(one);
   if (is(one, RPT_RANGE) && w.Is(L_TSQLAZ)) w.pit.AddAttribute(PIA_type, "range");
   if (is_any(second, {RPT_LEFT, RPT_RIGHT})) {
-    w.pit.AddAttributeLowercase(PIA_position, second);
+    w.AddAttributeLowercase(PIA_position, second);
   } else if (w.Is(L_ORA) && is(second, RPT_LESS)) {
     w.pit.AddAttribute(PIA_type, "range");
     w.pit.AddAttribute(PIA_position, "left");
@@ -340,7 +408,7 @@ const PitStep* honor_broker_priority(PitWriter& w, PitFrame& f) {
   if (is(first(f.node), RPT_HONOR_BROKER_PRIORITY))
     w.pit.AddAttribute(PIA_honor_broker_priority, is(last(f.node), RPT_ON));
   else
-    w.pit.AddAttributeLowercase(PIA_value, last(f.node));
+    w.AddAttributeLowercase(PIA_value, last(f.node));
   return nullptr;
 }
 
@@ -368,7 +436,7 @@ const PitStep* keyword_name_not_empty(PitWriter& w, PitFrame& f) {
 // A DB2 grantee type word: USER, GROUP, ROLE or PUBLIC [AT ALL LOCATIONS].
 bool grantee_word_type(PitWriter& w, const Node* word) {
   if (is_any(word, {RPT_GROUP, RPT_ROLE, RPT_USER})) {
-    w.pit.AddAttributeLowercase(PIA_type, word);
+    w.AddAttributeLowercase(PIA_type, word);
     return true;
   }
   if (is(word, RPT_PUBLIC)) {
@@ -400,7 +468,7 @@ const PitStep* grantee(PitWriter& w, PitFrame& f) {
 const PitStep* parallel_partitioning(PitWriter& w, PitFrame& f) {
   for (const Node* c = first(f.node); c != nullptr; c = next(c))
     if (is_any(c, {RPT_ANY, RPT_HASH, RPT_RANGE})) {
-      w.pit.AddAttributeLowercase(PIA_mode, c);
+      w.AddAttributeLowercase(PIA_mode, c);
       break;
     }
   return nullptr;
@@ -435,7 +503,7 @@ const PitStep* cursor_scroll(PitWriter& w, PitFrame& f) {
   if (is_any(one, {RPT_ASENSITIVE, RPT_SCROLL})) {
     w.pit.AddAttribute(PIA_value, "asensitive");
   } else if (is_any(one, {RPT_INSENSITIVE, RPT_NO})) {
-    w.pit.AddAttributeLowercase(PIA_value, one);
+    w.AddAttributeLowercase(PIA_value, one);
   } else if (is(one, RPT_SENSITIVE)) {
     const Node* then = next(one);
     w.pit.AddAttribute(PIA_value, then == nullptr || is(then, RPT_SCROLL) ? "sensitive"
@@ -503,7 +571,7 @@ const PitStep* http_port(PitWriter&, PitFrame& f) {
 const PitStep* listener_ip(PitWriter& w, PitFrame& f) {
   const Node* end = last(f.node);
   if (is(end, RPT_RightParen)) end = end->GetPrevSibling();
-  w.pit.AddAttributeLowercase(PIA_value, end);
+  w.AddAttributeLowercase(PIA_value, end);
   return nullptr;
 }
 
@@ -566,7 +634,7 @@ const PitStep* sqlplus(PitWriter& w, PitFrame& f) {
     case RPT_MONITOR:
     case RPT_NEWPAGE:
       if (w.version > 31) {
-        w.pit.AddAttribute(PIA_name, static_cast<const char*>(one->GetTokenName(true)));
+        w.AddTokenNameAttribute(PIA_name, one);
         deprecation_mark(w, f.node);
       }
       break;
@@ -577,7 +645,7 @@ const PitStep* sqlplus(PitWriter& w, PitFrame& f) {
       break;
     }
     case RPN_SqlPlusList: w.pit.AddAttribute(PIA_name, "LIST"); break;
-    default: w.pit.AddAttribute(PIA_name, static_cast<const char*>(one->GetTokenName(true))); break;
+    default: w.AddTokenNameAttribute(PIA_name, one); break;
   }
   return nullptr;
 }
@@ -589,7 +657,9 @@ const PitStep* statement_text(PitWriter& w, PitFrame& f) {
     w.pit.AddAttribute(PIA_line, f.node->m_first->m_line);
     w.pit.AddAttribute(PIA_col, f.node->m_first->CharCol());
   }
-  w.pit.AddText(static_cast<const char*>(w.chunk->GetText(8)));
+  // The chunk's text as GetText(8) gives it, read in place.
+  const char* text = w.chunk->m_text.text;
+  w.pit.AddText(text != nullptr ? text : "", text != nullptr ? w.chunk->m_text.length : 0);
   w.Close();
   return nullptr;
 }
@@ -666,7 +736,7 @@ const PitStep* object_type(PitWriter& w, PitFrame& f) {
 const PitStep* undelimited_token_name(PitWriter& w, PitFrame& f) {
   const Node* one = first(f.node);
   if (one != nullptr && w.Undelimited())
-    w.pit.AddAttribute(PIA_undelimited_value, static_cast<const char*>(one->GetTokenName(true)));
+    w.AddTokenNameAttribute(PIA_undelimited_value, one);
   return nullptr;
 }
 

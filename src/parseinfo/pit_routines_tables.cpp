@@ -523,7 +523,7 @@ const PitStep* column(PitWriter& w, PitFrame& f) {
   const Node* from = PitChild(f.node, 2);
   for (const Node* c = from; c != nullptr; c = next(c))
     if (is(c, RPT_ASC) || is(c, RPT_DESC)) {
-      w.pit.AddAttributeLowercase(PIA_order, c);
+      w.AddAttributeLowercase(PIA_order, c);
       break;
     }
   const Node* log = find_from(from, RPT_LOG);
@@ -581,7 +581,7 @@ const PitStep* compression(PitWriter& w, PitFrame& f) {
   if (s == nullptr) {
     w.pit.AddAttribute(PIA_value, true);
   } else if (is(s, RPT_IntegerLiteral) || is(s, RPT_BASIC) || is(s, RPT_HIGH) || is(s, RPT_LOW) || is(s, RPT_MEDIUM)) {
-    w.pit.AddAttributeLowercase(PIA_value, s);
+    w.AddAttributeLowercase(PIA_value, s);
   } else if (is(s, RPT_FOR)) {
     const Node* t = next(s);
     if (t != nullptr && !is(t, RPT_ALL) && !is(t, RPT_DIRECT_LOAD)) {
@@ -595,7 +595,7 @@ const PitStep* compression(PitWriter& w, PitFrame& f) {
     } else if (t != nullptr && w.version > 32) {
       w.pit.AddAttribute(PIA_value, is(t, RPT_ALL) ? "all_operations" : "direct_load_operations");
     } else if (t != nullptr) {
-      w.pit.AddAttributeLowercase(PIA_operations, t);
+      w.AddAttributeLowercase(PIA_operations, t);
       w.pit.AddAttribute(PIA_value, true);
     }
   }
@@ -842,7 +842,7 @@ void routine_kind(PitWriter& w, const Node* node, unsigned int kinds) {
                ((kinds & K_MAP) != 0 && c->m_id == RPT_MAP) || ((kinds & K_ORDER) != 0 && c->m_id == RPT_ORDER) ||
                ((kinds & K_STATIC) != 0 && c->m_id == RPT_STATIC) || ((kinds & K_MEMBER) != 0 && c->m_id == RPT_MEMBER);
   if (match)
-    w.pit.AddAttributeLowercase(PIA_type, c);
+    w.AddAttributeLowercase(PIA_type, c);
 }
 
 void deterministic(PitWriter& w, const Node* node) {
@@ -902,7 +902,7 @@ const PitStep* java_source(PitWriter& w, PitFrame& f) {
     if (is(second, RPN_String) || (is(second, RPN_Expr) && PitCatCode(second) == 209))
       w.pit.AddStaticAttribute(PIA_using, "key_for_blob");
     else if (second != nullptr)
-      w.pit.AddAttributeLowercase(PIA_using, second);
+      w.AddAttributeLowercase(PIA_using, second);
   } else if (is(first, RPT_AS)) {
     w.pit.AddStaticAttribute(PIA_using, "text");
   }
@@ -962,9 +962,14 @@ const PitStep* param_clause(PitWriter& w, PitFrame& f) {
       return kProgTransparent;
   }
   w.Open(PIE_PARAM, node);
-  bool out =
-      is(first, RPT_OUT) || find_from(next(first), RPT_OUT) != nullptr || find_from(next(first), RPT_OUTPUT) != nullptr;
-  bool in = find_from(first, RPT_IN) != nullptr;
+  // IN anywhere, OUT anywhere, OUTPUT after the first child: one pass.
+  bool in = false, out = false;
+  for (const Node* c = first; c != nullptr; c = next(c)) {
+    if (c->m_id == RPT_IN)
+      in = true;
+    else if (c->m_id == RPT_OUT || (c->m_id == RPT_OUTPUT && c != first))
+      out = true;
+  }
   if (in)
     w.pit.AddAttribute(PIA_in, true);
   if (out)
@@ -1067,7 +1072,7 @@ const PitStep* index(PitWriter& w, PitFrame& f) {
 const PitStep* index_item_order(PitWriter& w, PitFrame& f) {
   for (const Node* c = PitChild(f.node, 2); c != nullptr; c = next(c))
     if (is(c, RPT_ASC) || is(c, RPT_DESC)) {
-      w.pit.AddAttributeLowercase(PIA_order, c);
+      w.AddAttributeLowercase(PIA_order, c);
       break;
     }
   return nullptr;
@@ -1189,9 +1194,9 @@ const PitStep* sequence(PitWriter& w, PitFrame& f) {
     if (w.version > 32)
       return kSequenceTsql;
     if (PitChild(node, 1) != nullptr)
-      w.pit.AddAttributeLowercase(PIA_start, PitChild(node, 1));
+      w.AddAttributeLowercase(PIA_start, PitChild(node, 1));
     if (PitChild(node, 3) != nullptr)
-      w.pit.AddAttributeLowercase(PIA_increment, PitChild(node, 3));
+      w.AddAttributeLowercase(PIA_increment, PitChild(node, 3));
   }
   return kSequencePlain;
 }
@@ -1206,7 +1211,7 @@ void sequence_part(PitWriter& w, PitFrame& f, int position, unsigned int id) {
   w.OpenLocatedFromTo(id, f.node, c, last);
   w.OpenLocatedFromTo(PIE_LITERAL, f.node, c, last);
   w.pit.AddStaticAttribute(PIA_type, "numeric");
-  w.pit.AddAttributeLowercase(PIA_value, c);
+  w.AddAttributeLowercase(PIA_value, c);
   PitWriter::Walk(f, c, c, each(E_TB_CLOSE_TWO));
 }
 const PitStep* seq_start(PitWriter& w, PitFrame& f) {
@@ -1377,7 +1382,7 @@ const PitStep* trigger_event(PitWriter& w, PitFrame& f) {
   const Node* first = f.node->GetFirstChildNode();
   w.Open(PIE_EVENT, f.node);
   if (is(first, RPT_Identifier_)) {
-    w.pit.AddAttributeLowercase(PIA_value, first);
+    w.AddAttributeLowercase(PIA_value, first);
   } else if (first != nullptr) {
     const char* value = trigger_event_value(first->m_id);
     if (value != nullptr)
@@ -1478,7 +1483,7 @@ const PitStep* using_index(PitWriter& w, PitFrame& f) {
   if (is(PitChild(f.node, 2), RPT_XML))
     w.pit.AddAttribute(PIA_xml, true);
   if (is(last, RPT_PROPERTY) || is(last, RPT_VALUE) || is(last, RPT_PATH))
-    w.pit.AddAttributeLowercase(PIA_type, last);
+    w.AddAttributeLowercase(PIA_type, last);
   return nullptr;
 }
 
@@ -1513,7 +1518,7 @@ const PitStep* with_check_option(PitWriter& w, PitFrame& f) {
   w.Open(PIE_WITH_CHECK_OPTION, node);
   const Node* second = PitChild(node, 2);
   if (w.Is(L_LUW | L_MYSQL | L_ZOS) && (is(second, RPT_CASCADED) || is(second, RPT_LOCAL)))
-    w.pit.AddAttributeLowercase(PIA_mode, second);
+    w.AddAttributeLowercase(PIA_mode, second);
   return nullptr;
 }
 
@@ -1582,7 +1587,7 @@ const PitStep* storage_item(PitWriter& w, PitFrame& f) {
   switch (first->m_id) {
     case RPT_BUFFER_POOL:
       w.Open(PIE_BUFFER_POOL, node);
-      w.pit.AddAttributeLowercase(PIA_mode, second);
+      w.AddAttributeLowercase(PIA_mode, second);
       break;
     case RPT_FREELIST:
       w.Open(PIE_FREELIST_GROUPS, node);
@@ -1595,7 +1600,7 @@ const PitStep* storage_item(PitWriter& w, PitFrame& f) {
     case RPT_INITIAL: w.Open(PIE_INITIAL, node); break;
     case RPT_MAXEXTENTS:
       w.Open(PIE_MAXEXTENTS, node);
-      w.pit.AddAttributeLowercase(PIA_value, second);
+      w.AddAttributeLowercase(PIA_value, second);
       break;
     case RPT_MINEXTENTS:
       w.Open(PIE_MINEXTENTS, node);
@@ -1605,7 +1610,7 @@ const PitStep* storage_item(PitWriter& w, PitFrame& f) {
     case RPT_OPTIMAL:
       w.Open(PIE_OPTIMAL, node);
       if (is(second, RPT_NULL))
-        w.pit.AddAttributeLowercase(PIA_value, second);
+        w.AddAttributeLowercase(PIA_value, second);
       break;
     case RPT_PCTINCREASE:
       w.Open(PIE_PCTINCREASE, node);
@@ -1614,11 +1619,11 @@ const PitStep* storage_item(PitWriter& w, PitFrame& f) {
     case RPT_ENCRYPT: w.Open(PIE_ENCRYPT, node); break;
     case RPT_FLASH_CACHE:
       w.Open(PIE_FLASH_CACHE, node);
-      w.pit.AddAttributeLowercase(PIA_mode, last_child(node));
+      w.AddAttributeLowercase(PIA_mode, last_child(node));
       break;
     case RPT_CELL_FLASH_CACHE:
       w.Open(PIE_CELL_FLASH_CACHE, node);
-      w.pit.AddAttributeLowercase(PIA_mode, last_child(node));
+      w.AddAttributeLowercase(PIA_mode, last_child(node));
       break;
     default: return kProgTransparent;
   }
@@ -1647,7 +1652,7 @@ const PitStep* charset_introducer(PitWriter& w, PitFrame& f) {
   w.Open(PIE_QNAME, node);
   w.Open(PIE_IDENTIFIER, node);
   if (first != nullptr) {
-    w.pit.AddAttributeLowercase(PIA_value, first);
+    w.AddAttributeLowercase(PIA_value, first);
     if (w.Undelimited())
       w.pit.AddAttributeUndelimited(PIA_undelimited_value, first);
   }
@@ -1684,7 +1689,7 @@ const PitStep* sample(PitWriter& w, PitFrame& f) {
         s = next(s);
       const Node* u = next(next(s));
       if (u != nullptr && !is(u, RPT_RightParen))
-        w.pit.AddAttributeLowercase(PIA_unit, u);
+        w.AddAttributeLowercase(PIA_unit, u);
     }
     return kChildrenClose;
   }
@@ -1762,7 +1767,7 @@ const PitStep* isolation(PitWriter& w, PitFrame& f) {
     if (d != nullptr && !is(d, RPT_UPDATE))
       d = next(next(d));
     if (d != nullptr)
-      w.pit.AddAttributeLowercase(PIA_acquire_locks, d);
+      w.AddAttributeLowercase(PIA_acquire_locks, d);
   }
   return kChildrenClose;
 }

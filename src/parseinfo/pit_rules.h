@@ -83,24 +83,53 @@ struct PitRow {
   const PitStep* program;
 };
 
+// The grammar kinds the rows cover (from 40000 on).
+constexpr unsigned int PIT_ROW_KINDS = 2200;
+
+// Where one table's rows of each kind stand (its first row there and their
+// number, 0 when it has none), worked out when compiling: a kind's rows
+// stand together in one table.
+struct PitRowSpans {
+  struct Span {
+    uint16_t first;
+    uint16_t count;
+  };
+  Span kinds[PIT_ROW_KINDS];
+};
+template <unsigned int N>
+constexpr PitRowSpans PitSpansOf(const PitRow (&rows)[N]) {
+  PitRowSpans s{};
+  for (unsigned int i = 0; i < N; ++i) {
+    const unsigned int k = rows[i].kind - 40000;
+    if (k >= PIT_ROW_KINDS) continue;
+    if (s.kinds[k].count == 0) s.kinds[k].first = static_cast<uint16_t>(i);
+    ++s.kinds[k].count;
+  }
+  return s;
+}
+
 extern const PitRow kPitRows[];
 extern const unsigned int kPitRowCount;
+extern const PitRowSpans kPitRowSpans;
 extern const char* const kPitTexts[];
 // Rows of the statement, clause, storage, server and SQL*Plus kinds
 // (pit_rules_more_data.cpp) and the literal texts their programs write.
 extern const PitRow kPitRowsMore[];
+extern const PitRowSpans kPitRowSpansMore;
 extern const unsigned int kPitRowMoreCount;
 extern const char* const kPitLiterals[];
 extern const unsigned int kPitLiteralCount;
 // Rows of the option, storage, security, server and SQL*Plus kinds
 // (pit_rules_options_data.cpp) and the literal texts their programs write.
 extern const PitRow kPitRowsOptions[];
+extern const PitRowSpans kPitRowSpansOptions;
 extern const unsigned int kPitRowOptionsCount;
 extern const char* const kPitOptionsLiterals[];
 extern const unsigned int kPitOptionsLiteralCount;
 // Rows of the table, column, constraint, routine, trigger and clause kinds
 // (pit_rules_tables_data.cpp).
 extern const PitRow kPitRowsTables[];
+extern const PitRowSpans kPitRowSpansTables;
 extern const unsigned int kPitRowTablesCount;
 // A row condition from this number on: the node's parent has the kind
 // kPitParentKinds[cond - PIT_PARENT_KIND_COND].

@@ -147,7 +147,7 @@ PROG(kStartWith, {OP_OPEN, PIE_START_WITH, 0}, {OP_CHILDREN, 0, 0}, {OP_CLOSE, 0
 
 }  // namespace
 
-const PitRow kPitRows[] = {
+constexpr PitRow kPitRows[] = {
     {RPN_MergeInto, L_ALL, 0, V_ANY, 0, kRPN_MergeInto},
     {RPN_MergeOn, L_ALL, 0, V_ANY, 0, kRPN_MergeOn},
     {RPN_MergeUsing, L_ALL, 0, V_ANY, 0, kRPN_MergeUsing},
@@ -335,5 +335,6 @@ const PitRow kPitRows[] = {
     {RPN_StartWith, L_ALL, 0, V_ANY, 0, kStartWith},
 };
 const unsigned int kPitRowCount = sizeof(kPitRows) / sizeof(kPitRows[0]);
+constexpr PitRowSpans kPitRowSpans = PitSpansOf(kPitRows);
 
 }  // namespace ZK7NS

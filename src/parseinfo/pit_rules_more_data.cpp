@@ -806,7 +806,7 @@ PROG(kP714, {OP_OPEN, PIE_USAGE_QUEUE, 0}, {OP_CHILDREN, 0, 0}, {OP_CLOSE, 0, 0}
 
 }  // namespace
 
-const PitRow kPitRowsMore[] = {
+constexpr PitRow kPitRowsMore[] = {
     {RPN__first, L_ALL, 0, V_ANY, 0, kProgUnimplemented},
     {RPN_Unknown, L_ALL, 0, V_ANY, 0, kProgUnimplemented},
     {RPN_NoCode, L_ALL, 0, V_ANY, 0, kProgUnimplemented},
@@ -2604,5 +2604,6 @@ const PitRow kPitRowsMore[] = {
     {RPN__split3, L_ALL, 0, V_ANY, 0, kProgTransparent},
 };
 const unsigned int kPitRowMoreCount = sizeof(kPitRowsMore) / sizeof(kPitRowsMore[0]);
+constexpr PitRowSpans kPitRowSpansMore = PitSpansOf(kPitRowsMore);
 
 }  // namespace ZK7NS

@@ -215,7 +215,7 @@ PROG(kO142, {OP_OPEN, PIE_STORE_IN, 0}, {OP_CHILDREN, 0, 0}, {OP_CLOSE, 0, 0})
 
 // The rows of each kind stand together; the first whose language, version
 // and condition match decides.
-const PitRow kPitRowsOptions[] = {
+constexpr PitRow kPitRowsOptions[] = {
     {RPN_EnableTrigger, L_PG, 0, V_ANY, 0, kO1},
     {RPN_EnableTrigger, L_ALL, 0, V_ANY, 0, kO2},
     {RPN_OnNullInput, L_TSQL|L_AZURE, 32, V_ANY, 0, kO3},
@@ -406,5 +406,6 @@ const PitRow kPitRowsOptions[] = {
     {RPN_StoreInTablespaces, L_ALL, 0, V_ANY, 0, kO142},
 };
 const unsigned int kPitRowOptionsCount = sizeof(kPitRowsOptions) / sizeof(kPitRowsOptions[0]);
+constexpr PitRowSpans kPitRowSpansOptions = PitSpansOf(kPitRowsOptions);
 
 }  // namespace ZK7NS

@@ -173,7 +173,7 @@ PROG(kPrintOld, {OP_ROUTINE_TABLES, R_TB_PRINT_OLD, 0})
 
 }  // namespace
 
-const PitRow kPitRowsTables[] = {
+constexpr PitRow kPitRowsTables[] = {
     {RPN_AlterIndex, L_ALL, 0, V_ANY, 0, kAlterIndex},
     {RPN_BeginTransaction, L_MYSQL, 77, V_ANY, 0, kBeginTransactionTokens},
     {RPN_BeginTransaction, L_ALL, 0, V_ANY, 0, kBeginTransaction},
@@ -312,5 +312,6 @@ const PitRow kPitRowsTables[] = {
     {RPN_PrintStmt, L_ALL, 0, 31, 0, kPrintOld},
 };
 const unsigned int kPitRowTablesCount = sizeof(kPitRowsTables) / sizeof(kPitRowsTables[0]);
+constexpr PitRowSpans kPitRowSpansTables = PitSpansOf(kPitRowsTables);
 
 }  // namespace ZK7NS

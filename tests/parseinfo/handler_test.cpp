@@ -899,6 +899,18 @@ TEST(Handlers, SqlPlusOptionsAndPrintSpecifications) {
        "<NAME value=\"it&apos;s  x\" delimited_value=\"&apos;it&apos;&apos;s  x&apos;\" />"},
       {10, 32, 0, [](Doc& d) { return d.node(RPN_SqlPlusName, {d.tok(RPT_Identifier_, "a-\nb")}); },
        "<NAME value=\"ab\" delimited_value=\"ab\" />"},
+      // Free texts without a mark: blanks around them go, one pair of quotes
+      // (a doubled one undoubled) in the undelimited value only.
+      {10, 32, 0, [](Doc& d) { return d.node(RPN_SqlPlusName, {d.tok(RPT_StringLiteral, "'it''s'")}); },
+       "<NAME value=\"it&apos;s\" delimited_value=\"&apos;it&apos;&apos;s&apos;\" />"},
+      {10, 33, WITH_UNDELIMITED_VALUES, [](Doc& d) { return d.node(RPN_SqlPlusName, {d.tok(RPT_StringLiteral, " \t'a b'\r\n")}); },
+       "<NAME value=\"&apos;a b&apos;\" undelimited_value=\"a b\" />"},
+      {10, 32, 0, [](Doc& d) { return d.node(RPN_SqlPlusName, {d.tok(RPT_StringLiteral, "'")}); },
+       "<NAME value=\"&apos;\" delimited_value=\"&apos;\" />"},
+      {10, 32, 0, [](Doc& d) { return d.node(RPN_SqlPlusName, {d.tok(RPT_StringLiteral, "'a\"")}); },
+       "<NAME value=\"&apos;a&quot;\" delimited_value=\"&apos;a&quot;\" />"},
+      {10, 32, 0, [](Doc& d) { return d.node(RPN_SqlPlusName, {d.tok(RPT_StringLiteral, "''")}); },
+       "<NAME value=\"\" delimited_value=\"&apos;&apos;\" />"},
       {10, 32, 0, [](Doc& d) { return d.node(RPN_SqlPlus, {d.tok(RPT_DESCRIBE, "DESCRIBE"), d.node(RPN_SqlPlusTrimmedName, {d.tok(RPT_Identifier_, "emp;")})}); },
        "<SQLPLUS name=\"DESCRIBE\"><NAME value=\"emp\"><IDENTIFIER value=\"emp;\" /></NAME><STATEMENT_TEXT line=\"1\" col=\"1\"></STATEMENT_TEXT></SQLPLUS>"},
       {10, 32, 0, [](Doc& d) { return d.node(RPN_SqlPlusTokenTextName, {d.tok(RPT_SERVEROUTPUT, "serveroutput")}); },
