@@ -508,7 +508,7 @@ class MarkupWriter {
     if (indents<M>() && !m_inline) p = blanks(p, m_depth - 1);
     std::memcpy(p, block, kTag);
     m_p = p + length;
-    // No start tag is open here (see write_end and write_close): the
+    // No start tag is open here (see write_close): the
     // modes that know the indentation leave m_open as it is.
     if (M == kIndentRead) m_open = false;
     if (M != kIndentOff) {
@@ -550,7 +550,8 @@ class MarkupWriter {
     m_inline = false;
   }
 
-  void End(const XmlName& name) {
+  // Out of line: the kept end tags (EndTag) are the usual way.
+  __attribute__((noinline)) void End(const XmlName& name) {
     if (m_open) {
       room(4);
       std::memcpy(m_p, " />\n", 4);
@@ -945,6 +946,13 @@ __attribute__((always_inline)) inline void write_slots(MarkupWriter& w, const Na
   }
 }
 
+// write_slots out of line, for the slots after one that did not go whole in
+// the element walk's run (the walk's loop keeps only the usual way).
+__attribute__((noinline)) void write_later_slots(MarkupWriter& w, const NameTable& t, const PiAttrSlot* slots,
+                                                 unsigned int count) {
+  write_slots(w, t, slots, count);
+}
+
 // One message element: "M" for a message, "D" for a debug entry.
 void write_message(MarkupWriter& w, const char* name, const String& text) {
   XmlName n{name, 1, false};
@@ -1054,6 +1062,14 @@ __attribute__((always_inline)) inline char* put_location(char* p, int value) {
 // to kQuickText bytes is copied in place).
 constexpr size_t kKeptTokenRest = 4 * (16 + 11) + kTokenCatLength + kQuickText + 16;
 
+// A category to escape at p, out of line (no category needs it); returns
+// where 16 bytes of room start after it.
+__attribute__((noinline)) char* put_escaped_cat(MarkupWriter& w, char* p, const char* cat) {
+  w.Commit(p);
+  w.EscapedText(cat);
+  return w.Reserve(16);
+}
+
 // The location attributes and the end of a kept token element at p (which
 // has kKeptTokenRest bytes of room); each attribute's head holds the
 // closing quote of the one before. With a category, that is written before
@@ -1077,9 +1093,7 @@ __attribute__((always_inline)) inline void write_token_rest(MarkupWriter& w, cha
     if (text[n] == 0) {
       p += n;
     } else {
-      w.Commit(p);
-      w.EscapedText(cat);
-      p = w.Reserve(16);
+      p = put_escaped_cat(w, p, cat);
     }
   }
   std::memcpy(p, kTokenEnd, 16);
@@ -1245,19 +1259,6 @@ __attribute__((noinline)) void write_start(MarkupWriter& w, const NameTable& t, 
   if (e->m_text != nullptr) w.Text(e->m_text);
 }
 
-// An element without children or text closes its start tag; only a closing
-// tag needs the name.
-template <int M>
-__attribute__((always_inline)) inline void write_end(MarkupWriter& w, const NameTable& t, const PiElem* e) {
-  unsigned int k = e->m_id - PIE_BASE;
-  if (w.StartOpen())
-    w.EndEmpty();
-  else if (k < kElementIds && t.end_lengths[k] != 0)
-    w.EndTag<M>(t.ends[k], t.end_lengths[k]);
-  else
-    w.End(element_name(t, e->m_id));
-}
-
 // The closing tag of an element whose start tag is closed.
 template <int M = kIndentRead>
 __attribute__((always_inline)) inline void write_close(MarkupWriter& w, const NameTable& t, const PiElem* e) {
@@ -1401,8 +1402,9 @@ void write_subtree(MarkupWriter& w, PiElem* const top) {
             e = e->GetNextSiblingElement();
             break;
           }
+          // No start tag is open after an element written whole.
           e = e->m_parent;
-          write_end<M>(w, t, e);
+          write_close<M>(w, t, e);
           if (e == top) return;
         }
         continue;
@@ -1425,7 +1427,7 @@ void write_subtree(MarkupWriter& w, PiElem* const top) {
         SlotWritten how = put_slot(p, t, *a, w.Scan());
         if (how != kSlotDone) {
           finish_slot(w, t, *a, p, how);
-          write_slots(w, t, a + 1, static_cast<unsigned int>(end - a - 1));
+          if (a + 1 != end) write_later_slots(w, t, a + 1, static_cast<unsigned int>(end - a - 1));
           p = w.Reserve(4);
           break;
         }
