@@ -534,10 +534,25 @@ FirstBlocks first_blocks_of(const Chunk* chunk, unsigned long flags, bool checke
   return b;
 }
 
+// The pooled block sizes, asked of the heap once for the process (every
+// tree looks its first block up).
+struct PooledSizes {
+  unsigned long bytes[kLastBlockStep + 1];
+  PooledSizes() {
+    for (int k = 0; k <= kLastBlockStep; ++k) bytes[k] = ZK7NSRK::RkHeap::PooledBlockSize(k);
+  }
+};
+
+const PooledSizes& pooled_sizes() {
+  static const PooledSizes sizes;
+  return sizes;
+}
+
 // The step of the smallest pooled block of at least `need` bytes (from 1).
 int pooled_step_for(unsigned long need) {
+  const PooledSizes& sizes = pooled_sizes();
   int k = 1;
-  while (k < kLastBlockStep && ZK7NSRK::RkHeap::PooledBlockSize(k) < need) ++k;
+  while (k < kLastBlockStep && sizes.bytes[k] < need) ++k;
   return k;
 }
 
@@ -560,7 +575,7 @@ __attribute__((always_inline)) inline void Pit::begin_storage(char* room, unsign
     // A scratch tree's first block stays within the scratch heap's first
     // chunk, which is kept from one tree to the next.
     if (m_scratch != nullptr && step > kLastBlockStep - 1) step = kLastBlockStep - 1;
-    bytes = ZK7NSRK::RkHeap::PooledBlockSize(step);
+    bytes = pooled_sizes().bytes[step];
     room = static_cast<char*>(take_fixed(bytes));
     if (room == nullptr) return;
   }
