@@ -1781,8 +1781,21 @@ int Pit::AddIntegerAttributes(const unsigned int* ids, const int* values, unsign
       if (AddAttribute(ids[i], values[i]) == 0) return 0;
     return 1;
   }
-  PiAttrSlot* slot = new_slots(m_current, count);
-  if (slot == nullptr) return 0;
+  // The slots at the end of the element's array where the slot block has
+  // room past it (new_slots' usual way without the call).
+  PiElem* e = m_current;
+  const unsigned int n = e->m_slot_count;
+  PiAttrSlot* slot;
+  if (m_slots_left >= count && (n == 0 || e->m_slots + n == m_slot_next)) {
+    if (n == 0) e->m_slots = m_slot_next;
+    slot = m_slot_next;
+    m_slot_next += count;
+    m_slots_left -= count;
+    e->m_slot_count = n + count;
+  } else {
+    slot = new_slots(e, count);
+    if (slot == nullptr) return 0;
+  }
   for (unsigned int i = 0; i < count; ++i) {
     slot[i].m_id = ids[i];
     set_integer(&slot[i], values[i]);

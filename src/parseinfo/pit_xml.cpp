@@ -1076,7 +1076,7 @@ __attribute__((noinline)) char* put_escaped_cat(MarkupWriter& w, char* p, const 
 // the end: a short one that needs no escaping (all of them) in place.
 template <int M>
 __attribute__((always_inline)) inline void write_token_rest(MarkupWriter& w, char* p, const int* location,
-                                                           const char* cat) {
+                                                           const char* cat, const TextScan& scan) {
   std::memcpy(p, kTokenLine, 16);
   p = put_location(p + kTokenLineLength, location[0]);
   std::memcpy(p, kTokenCol, 16);
@@ -1089,7 +1089,7 @@ __attribute__((always_inline)) inline void write_token_rest(MarkupWriter& w, cha
     std::memcpy(p, kTokenCat, 16);
     p += kTokenCatLength;
     const unsigned char* text = reinterpret_cast<const unsigned char*>(cat);
-    const size_t n = copy_clean32(p, text, w.Scan());
+    const size_t n = copy_clean32(p, text, scan);
     if (text[n] == 0) {
       p += n;
     } else {
@@ -1116,7 +1116,8 @@ __attribute__((noinline)) void put_token_value_escaped(MarkupWriter& w, const un
 // messages, text or children: the usual token element's text, its value
 // read in place (a short clean value copied sixteen bytes a step).
 template <int M>
-__attribute__((always_inline)) inline void write_kept_token(MarkupWriter& w, const PiTokenValue& v) {
+__attribute__((always_inline)) inline void write_kept_token(MarkupWriter& w, const PiTokenValue& v,
+                                                           const TextScan& scan) {
   char* p = w.OpenInline<M>(kTokenStartLength + kQuickText + 1 + kKeptTokenRest);
   std::memcpy(p, kTokenStart, 16);
   p += kTokenStartLength;
@@ -1126,8 +1127,8 @@ __attribute__((always_inline)) inline void write_kept_token(MarkupWriter& w, con
   // none, or a NUL (which ends the value), leaves the copy as it is.
   size_t clean = length;
   if (length <= kQuickText) {
-    unsigned int m = copy16(p, text, w.Scan());
-    if (m == 0 && length > 16) m = copy16(p + 16, text + 16, w.Scan()) << 16;
+    unsigned int m = copy16(p, text, scan);
+    if (m == 0 && length > 16) m = copy16(p + 16, text + 16, scan) << 16;
     if (m != 0) {
       size_t k = static_cast<size_t>(__builtin_ctz(m));
       if (k < length) clean = text[k] == 0 ? k : ~size_t{0};
@@ -1142,7 +1143,7 @@ __attribute__((always_inline)) inline void write_kept_token(MarkupWriter& w, con
     put_token_value_escaped(w, text, length);
     p = w.Reserve(kKeptTokenRest);
   }
-  write_token_rest<M>(w, p, v.location, v.cat);
+  write_token_rest<M>(w, p, v.location, v.cat, scan);
 }
 
 // The usual token element: a TOKEN with the slots value, line, col, size,
@@ -1372,10 +1373,16 @@ void Pit::_dbg(ZK7NSRK::CXmlDoc& doc, const String& text) {
 namespace {
 
 // The element walk of PiElem::GenerateXML, made for each way of indenting
-// (M: kIndentOn or kIndentOff, the writer's switch).
-template <int M>
+// (M: kIndentOn or kIndentOff, the writer's switch) and each form of 8-bit
+// text (U: UTF-8, the document's), so that the scans in the walk's own
+// steps know it.
+template <int M, bool U>
 void write_subtree(MarkupWriter& w, PiElem* const top) {
   const NameTable& t = name_table();
+  TextScan scan = w.Scan();
+#if defined(__SSE2__)
+  scan.utf8 = U;
+#endif
   PiElem* e = top;
   const bool token_texts = token_texts_hold();
   // The slot count of a kept token element that is written whole here; a
@@ -1390,7 +1397,7 @@ void write_subtree(MarkupWriter& w, PiElem* const top) {
       if (e != top && kept != nullptr && token_texts &&
           (reinterpret_cast<uintptr_t>(e->m_extra) | reinterpret_cast<uintptr_t>(e->m_text) |
            reinterpret_cast<uintptr_t>(e->m_children.GetFirst())) == 0) {
-        write_kept_token<M>(w, *kept);
+        write_kept_token<M>(w, *kept, scan);
         whole = true;
       } else if (e != top && kept == nullptr) {
         whole = write_token(w, e);
@@ -1424,7 +1431,7 @@ void write_subtree(MarkupWriter& w, PiElem* const top) {
       const PiAttrSlot* const slots = e->m_slots;
       char* p = w.PutStartTag<M>(w.Reserve(kQuickRoom), t.starts[k], t.start_lengths[k]);
       for (const PiAttrSlot *a = slots, *end = slots + count; a != end; ++a) {
-        SlotWritten how = put_slot(p, t, *a, w.Scan());
+        SlotWritten how = put_slot(p, t, *a, scan);
         if (how != kSlotDone) {
           finish_slot(w, t, *a, p, how);
           if (a + 1 != end) write_later_slots(w, t, a + 1, static_cast<unsigned int>(end - a - 1));
@@ -1445,7 +1452,7 @@ void write_subtree(MarkupWriter& w, PiElem* const top) {
         // name's, a literal's) written here, without the walk's step down;
         // when it is alone, this element's closing tag too, without the
         // step up.
-        write_kept_token<M>(w, *reinterpret_cast<const PiTokenValue*>(child->m_slots));
+        write_kept_token<M>(w, *reinterpret_cast<const PiTokenValue*>(child->m_slots), scan);
         if (PiElem* next = child->GetNextSiblingElement()) {
           e = next;
           continue;
@@ -1495,10 +1502,12 @@ void write_subtree(MarkupWriter& w, PiElem* const top) {
 
 void PiElem::GenerateXML(ZK7NSRK::CXmlDoc& doc) {
   MarkupWriter w(doc);
+  // The writer's scan reads the same switch.
+  const bool utf8 = doc.is_utf8;
   if (w.Indents())
-    write_subtree<kIndentOn>(w, this);
+    utf8 ? write_subtree<kIndentOn, true>(w, this) : write_subtree<kIndentOn, false>(w, this);
   else
-    write_subtree<kIndentOff>(w, this);
+    utf8 ? write_subtree<kIndentOff, true>(w, this) : write_subtree<kIndentOff, false>(w, this);
 }
 
 String PiElem::GetParseInfoXml() {
