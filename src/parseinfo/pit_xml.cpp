@@ -434,6 +434,9 @@ class MarkupWriter {
   // What the escaping does with each byte (0: copied as it is).
   const unsigned char* Classes() const { return m_classes; }
   const TextScan& Scan() const { return m_scan; }
+  // Whether the document is UTF-8 (its bytes of 0x80 and above go to the
+  // document's escaping).
+  bool Utf8() const { return m_classes[0x80] == 2; }
 
   // The start tag of an element written whole at p, in room already
   // reserved (kQuickRoom bytes), while no start tag is open: its
@@ -837,10 +840,15 @@ constexpr size_t kWindowRoom = 16 * 6 + 16 + 8;
 // end); else it ends at its NUL, and the closing quote follows it.
 void escaped_token_value(MarkupWriter& w, const char* text, size_t length);
 
-template <bool kCut>
+// U: 1 when the document is UTF-8, 0 when not (known to the scans), -1
+// to read the writer's switch at each window.
+template <bool kCut, int U>
 __attribute__((always_inline)) inline void put_escaped_windows(MarkupWriter& w, const unsigned char* s,
                                                                size_t length) {
-  const TextScan& scan = w.Scan();
+  TextScan scan = w.Scan();
+#if defined(__SSE2__)
+  if (U >= 0) scan.utf8 = U != 0;
+#endif
   while (!kCut || length != 0) {
     char* q = w.Reserve(kWindowRoom);
     const unsigned int limit = !kCut || length >= 16 ? 16u : static_cast<unsigned int>(length);
@@ -910,7 +918,11 @@ __attribute__((always_inline)) inline void put_escaped_windows(MarkupWriter& w, 
 // A text attribute's value from its first special byte on, and the closing
 // quote (the windows of put_escaped_windows).
 __attribute__((noinline)) void put_value_escaped(MarkupWriter& w, const unsigned char* s) {
-  put_escaped_windows<false>(w, s, 0);
+  // The writer's switch read once for the value.
+  if (w.Utf8())
+    put_escaped_windows<false, 1>(w, s, 0);
+  else
+    put_escaped_windows<false, 0>(w, s, 0);
 }
 
 // The rest of a slot that did not go whole in the run, written at p.
@@ -1109,7 +1121,7 @@ __attribute__((always_inline)) inline bool bare_element(const PiElem* e) {
 // A kept token's value, its first `length` bytes up to a NUL byte among
 // them (the windows of put_escaped_windows, the last one cut at the value's end).
 __attribute__((noinline)) void put_token_value_escaped(MarkupWriter& w, const unsigned char* s, size_t length) {
-  put_escaped_windows<true>(w, s, length);
+  put_escaped_windows<true, -1>(w, s, length);
 }
 
 // A token element that keeps its token's values (no slots yet) and has no
@@ -1273,7 +1285,13 @@ __attribute__((always_inline)) inline void write_close(MarkupWriter& w, const Na
 // An element whose leaf children are kept as one list, and the leaves:
 // written as the element walk below writes such an element with its leaves
 // (the usual element's way for each), without the leaves' records.
+// U: the document is UTF-8 (the writer's switch, known to the scans).
+template <bool U>
 __attribute__((noinline)) void write_leaf_list(MarkupWriter& w, const NameTable& t, const PiElem* e) {
+  TextScan scan = w.Scan();
+#if defined(__SSE2__)
+  scan.utf8 = U;
+#endif
   const PiLeafList& list = *reinterpret_cast<const PiLeafList*>(e->m_slots);
   const unsigned int k = e->m_id - PIE_BASE;
   // A list has a leaf at least (AddLeafList).
@@ -1306,7 +1324,7 @@ __attribute__((noinline)) void write_leaf_list(MarkupWriter& w, const NameTable&
       std::memcpy(p, start, sizeof start);
       p += head_end;
       const unsigned char* value = reinterpret_cast<const unsigned char*>(text);
-      const size_t n = copy_clean32(p, value, w.Scan());
+      const size_t n = copy_clean32(p, value, scan);
       if (value[n] == 0) {
         static constexpr char kEnd[8] = "\" />\n";
         std::memcpy(p + n, kEnd, 8);
@@ -1334,7 +1352,7 @@ __attribute__((noinline)) void write_leaf_list(MarkupWriter& w, const NameTable&
     slot.m_type = PiAttr::VT_TEXT;
     slot.m_value.text = text;
     char* p = w.PutStartTag(w.Reserve(kQuickRoom), t.starts[leaf], t.start_lengths[leaf]);
-    SlotWritten how = put_slot(p, t, slot, w.Scan());
+    SlotWritten how = put_slot(p, t, slot, scan);
     if (how != kSlotDone) {
       finish_slot(w, t, slot, p, how);
       p = w.Reserve(4);
@@ -1467,7 +1485,7 @@ void write_subtree(MarkupWriter& w, PiElem* const top) {
         }
       }
     } else if (count == PiElem::kLeafListSlots) {
-      write_leaf_list(w, t, e);
+      write_leaf_list<U>(w, t, e);
       closed = true;
     } else {
       write_start(w, t, e);
