@@ -534,10 +534,25 @@ FirstBlocks first_blocks_of(const Chunk* chunk, unsigned long flags, bool checke
   return b;
 }
 
+// The pooled block sizes, asked of the heap once for the process (every
+// tree looks its first block up).
+struct PooledSizes {
+  unsigned long bytes[kLastBlockStep + 1];
+  PooledSizes() {
+    for (int k = 0; k <= kLastBlockStep; ++k) bytes[k] = ZK7NSRK::RkHeap::PooledBlockSize(k);
+  }
+};
+
+const PooledSizes& pooled_sizes() {
+  static const PooledSizes sizes;
+  return sizes;
+}
+
 // The step of the smallest pooled block of at least `need` bytes (from 1).
 int pooled_step_for(unsigned long need) {
+  const PooledSizes& sizes = pooled_sizes();
   int k = 1;
-  while (k < kLastBlockStep && ZK7NSRK::RkHeap::PooledBlockSize(k) < need) ++k;
+  while (k < kLastBlockStep && sizes.bytes[k] < need) ++k;
   return k;
 }
 
@@ -560,7 +575,7 @@ __attribute__((always_inline)) inline void Pit::begin_storage(char* room, unsign
     // A scratch tree's first block stays within the scratch heap's first
     // chunk, which is kept from one tree to the next.
     if (m_scratch != nullptr && step > kLastBlockStep - 1) step = kLastBlockStep - 1;
-    bytes = ZK7NSRK::RkHeap::PooledBlockSize(step);
+    bytes = pooled_sizes().bytes[step];
     room = static_cast<char*>(take_fixed(bytes));
     if (room == nullptr) return;
   }
@@ -617,9 +632,9 @@ Pit::Pit(Chunk* chunk, unsigned int version, unsigned long flags, char* room, un
       m_ws_usual_token(false),
       m_noted_lost(false),
       m_checked(runtimechecker_Active()),
+      m_index_waits(scratch != nullptr),
       m_owns_scratch(owns_scratch),
       m_leaf_lists(false),
-      m_index_waits(scratch != nullptr),
       m_scratch(scratch),
       m_tracked_at(0) {
   if (chunk == nullptr) return;
@@ -1150,9 +1165,12 @@ __attribute__((always_inline)) inline bool Pit::value_in_list_text(const Token* 
   const uintptr_t at = reinterpret_cast<uintptr_t>(t->m_text) - reinterpret_cast<uintptr_t>(m_ws_list_text);
   const unsigned long list_length = m_ws_list_length;
   // Without a side record the token's chunk is its lead word less its tags:
-  // the side test first, so that the chunk is read without a second test.
-  return t->SideIfMade() == nullptr && t->GetChunk() == m_chunk && t->m_line != 0 && at < list_length &&
-         t->m_textlen <= list_length - at;
+  // the word less the node tag is the tree's chunk (an aligned address) only
+  // when the side tag is clear too, so that one test tells both.
+  std::uintptr_t lead;
+  std::memcpy(&lead, reinterpret_cast<const char*>(t) + GuardLayout::Lead<Token>(), sizeof lead);
+  return (lead & ~Token::kLeadNodeFollows) == reinterpret_cast<std::uintptr_t>(m_chunk) && t->m_line != 0 &&
+         at < list_length && t->m_textlen <= list_length - at;
 }
 
 __attribute__((always_inline)) inline bool Pit::keeps_token_in_place(const Token* t) const {
@@ -1763,8 +1781,21 @@ int Pit::AddIntegerAttributes(const unsigned int* ids, const int* values, unsign
       if (AddAttribute(ids[i], values[i]) == 0) return 0;
     return 1;
   }
-  PiAttrSlot* slot = new_slots(m_current, count);
-  if (slot == nullptr) return 0;
+  // The slots at the end of the element's array where the slot block has
+  // room past it (new_slots' usual way without the call).
+  PiElem* e = m_current;
+  const unsigned int n = e->m_slot_count;
+  PiAttrSlot* slot;
+  if (m_slots_left >= count && (n == 0 || e->m_slots + n == m_slot_next)) {
+    if (n == 0) e->m_slots = m_slot_next;
+    slot = m_slot_next;
+    m_slot_next += count;
+    m_slots_left -= count;
+    e->m_slot_count = n + count;
+  } else {
+    slot = new_slots(e, count);
+    if (slot == nullptr) return 0;
+  }
   for (unsigned int i = 0; i < count; ++i) {
     slot[i].m_id = ids[i];
     set_integer(&slot[i], values[i]);
@@ -1968,6 +1999,47 @@ void Pit::NewElement_PARSEINFO_Kept(const char* flags, const char* encoding) {
 void Pit::open_parseinfo(const char* flags) {
   NewElement(PIE_PARSEINFO, nullptr);
   unsigned int language = GetLanguage();
+  if (flags == nullptr) flags = "";
+  // The usual root: a lowered language name kept, the flags' text of 4 to
+  // 16 bytes copied as two words, its four slots taken at once where the
+  // slot block has room (what the four attributes below make).
+  {
+    const char* lowered = language == 10 && m_chunk != nullptr && m_chunk->m_type == 291
+                              ? "oracle_sqlplus"
+                              : lowercase_language_name(language);
+    PiElem* e = m_current;
+    const unsigned long length = std::strlen(flags);
+    if (lowered != nullptr && e != nullptr && e->m_extra == nullptr && e->m_slot_count == 0 && m_slots_left >= 4 &&
+        length - 4 <= 16 - 4 && m_storage_left >= 24) {
+      char* copy = m_storage_next;
+      if (length >= 8 ? pit_words::copy_pair<uint64_t>(copy, flags, length)
+                      : pit_words::copy_pair<uint32_t>(copy, flags, length)) {
+        copy[length] = '\0';
+        const unsigned long size = (length + 1 + 7) & ~7ul;
+        m_storage_next += size;
+        m_storage_left -= size;
+        const char* parser = app_GetVersion();
+        PiAttrSlot* slot = m_slot_next;
+        m_slot_next += 4;
+        m_slots_left -= 4;
+        e->m_slots = slot;
+        e->m_slot_count = 4;
+        slot[0].m_id = PIA_language;
+        slot[0].m_type = PiAttr::VT_TEXT;
+        slot[0].m_value.text = lowered;
+        slot[1].m_id = PIA_version;
+        slot[1].m_type = PiAttr::VT_INTEGER;
+        slot[1].m_value.integer = language == 41 ? 0 : static_cast<int>(GetParseInfoVersion());
+        slot[2].m_id = PIA_parser;
+        slot[2].m_type = PiAttr::VT_TEXT;
+        slot[2].m_value.text = parser != nullptr ? parser : "";
+        slot[3].m_id = PIA_flags;
+        slot[3].m_type = PiAttr::VT_TEXT;
+        slot[3].m_value.text = copy;
+        return;
+      }
+    }
+  }
   // The language names, lowered once, and the library version are made
   // once for the process: kept, not copied.
   if (language == 10 && m_chunk != nullptr && m_chunk->m_type == 291) {
@@ -1982,7 +2054,6 @@ void Pit::open_parseinfo(const char* flags) {
   AddAttribute(PIA_version, language == 41 ? 0 : static_cast<int>(GetParseInfoVersion()));
   AddStaticAttribute(PIA_parser, app_GetVersion());
   // The flags' text copied with its length known (a short one without a call).
-  if (flags == nullptr) flags = "";
   AddAttribute(PIA_flags, flags, std::strlen(flags));
 }
 

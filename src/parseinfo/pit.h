@@ -870,10 +870,12 @@ class Pit final {
   // element keeps its leaves as a list (AddLeafList).
   // And the per-id index waits for its first lookup (a tree made to be
   // written once, which the writer never looks up: building notes nothing,
-  // and a first lookup notes the elements by a walk; see index_by_walk).
+  // and a first lookup notes the elements by a walk; see index_by_walk):
+  // the byte's lowest bit, which the usual token's way tests without a
+  // shift.
+  bool m_index_waits : 1;
   bool m_owns_scratch : 1;
   bool m_leaf_lists : 1;
-  bool m_index_waits : 1;
   ZK7NSRK::RkHeap* m_scratch;
   size_t m_tracked_at;
 };

@@ -434,6 +434,9 @@ class MarkupWriter {
   // What the escaping does with each byte (0: copied as it is).
   const unsigned char* Classes() const { return m_classes; }
   const TextScan& Scan() const { return m_scan; }
+  // Whether the document is UTF-8 (its bytes of 0x80 and above go to the
+  // document's escaping).
+  bool Utf8() const { return m_classes[0x80] == 2; }
 
   // The start tag of an element written whole at p, in room already
   // reserved (kQuickRoom bytes), while no start tag is open: its
@@ -508,7 +511,7 @@ class MarkupWriter {
     if (indents<M>() && !m_inline) p = blanks(p, m_depth - 1);
     std::memcpy(p, block, kTag);
     m_p = p + length;
-    // No start tag is open here (see write_end and write_close): the
+    // No start tag is open here (see write_close): the
     // modes that know the indentation leave m_open as it is.
     if (M == kIndentRead) m_open = false;
     if (M != kIndentOff) {
@@ -550,7 +553,8 @@ class MarkupWriter {
     m_inline = false;
   }
 
-  void End(const XmlName& name) {
+  // Out of line: the kept end tags (EndTag) are the usual way.
+  __attribute__((noinline)) void End(const XmlName& name) {
     if (m_open) {
       room(4);
       std::memcpy(m_p, " />\n", 4);
@@ -836,10 +840,15 @@ constexpr size_t kWindowRoom = 16 * 6 + 16 + 8;
 // end); else it ends at its NUL, and the closing quote follows it.
 void escaped_token_value(MarkupWriter& w, const char* text, size_t length);
 
-template <bool kCut>
+// U: 1 when the document is UTF-8, 0 when not (known to the scans), -1
+// to read the writer's switch at each window.
+template <bool kCut, int U>
 __attribute__((always_inline)) inline void put_escaped_windows(MarkupWriter& w, const unsigned char* s,
                                                                size_t length) {
-  const TextScan& scan = w.Scan();
+  TextScan scan = w.Scan();
+#if defined(__SSE2__)
+  if (U >= 0) scan.utf8 = U != 0;
+#endif
   while (!kCut || length != 0) {
     char* q = w.Reserve(kWindowRoom);
     const unsigned int limit = !kCut || length >= 16 ? 16u : static_cast<unsigned int>(length);
@@ -909,7 +918,11 @@ __attribute__((always_inline)) inline void put_escaped_windows(MarkupWriter& w, 
 // A text attribute's value from its first special byte on, and the closing
 // quote (the windows of put_escaped_windows).
 __attribute__((noinline)) void put_value_escaped(MarkupWriter& w, const unsigned char* s) {
-  put_escaped_windows<false>(w, s, 0);
+  // The writer's switch read once for the value.
+  if (w.Utf8())
+    put_escaped_windows<false, 1>(w, s, 0);
+  else
+    put_escaped_windows<false, 0>(w, s, 0);
 }
 
 // The rest of a slot that did not go whole in the run, written at p.
@@ -943,6 +956,13 @@ __attribute__((always_inline)) inline void write_slots(MarkupWriter& w, const Na
     }
     if (p != nullptr) w.Commit(p);
   }
+}
+
+// write_slots out of line, for the slots after one that did not go whole in
+// the element walk's run (the walk's loop keeps only the usual way).
+__attribute__((noinline)) void write_later_slots(MarkupWriter& w, const NameTable& t, const PiAttrSlot* slots,
+                                                 unsigned int count) {
+  write_slots(w, t, slots, count);
 }
 
 // One message element: "M" for a message, "D" for a debug entry.
@@ -1054,13 +1074,21 @@ __attribute__((always_inline)) inline char* put_location(char* p, int value) {
 // to kQuickText bytes is copied in place).
 constexpr size_t kKeptTokenRest = 4 * (16 + 11) + kTokenCatLength + kQuickText + 16;
 
+// A category to escape at p, out of line (no category needs it); returns
+// where 16 bytes of room start after it.
+__attribute__((noinline)) char* put_escaped_cat(MarkupWriter& w, char* p, const char* cat) {
+  w.Commit(p);
+  w.EscapedText(cat);
+  return w.Reserve(16);
+}
+
 // The location attributes and the end of a kept token element at p (which
 // has kKeptTokenRest bytes of room); each attribute's head holds the
 // closing quote of the one before. With a category, that is written before
 // the end: a short one that needs no escaping (all of them) in place.
 template <int M>
 __attribute__((always_inline)) inline void write_token_rest(MarkupWriter& w, char* p, const int* location,
-                                                           const char* cat) {
+                                                           const char* cat, const TextScan& scan) {
   std::memcpy(p, kTokenLine, 16);
   p = put_location(p + kTokenLineLength, location[0]);
   std::memcpy(p, kTokenCol, 16);
@@ -1073,13 +1101,11 @@ __attribute__((always_inline)) inline void write_token_rest(MarkupWriter& w, cha
     std::memcpy(p, kTokenCat, 16);
     p += kTokenCatLength;
     const unsigned char* text = reinterpret_cast<const unsigned char*>(cat);
-    const size_t n = copy_clean32(p, text, w.Scan());
+    const size_t n = copy_clean32(p, text, scan);
     if (text[n] == 0) {
       p += n;
     } else {
-      w.Commit(p);
-      w.EscapedText(cat);
-      p = w.Reserve(16);
+      p = put_escaped_cat(w, p, cat);
     }
   }
   std::memcpy(p, kTokenEnd, 16);
@@ -1095,14 +1121,15 @@ __attribute__((always_inline)) inline bool bare_element(const PiElem* e) {
 // A kept token's value, its first `length` bytes up to a NUL byte among
 // them (the windows of put_escaped_windows, the last one cut at the value's end).
 __attribute__((noinline)) void put_token_value_escaped(MarkupWriter& w, const unsigned char* s, size_t length) {
-  put_escaped_windows<true>(w, s, length);
+  put_escaped_windows<true, -1>(w, s, length);
 }
 
 // A token element that keeps its token's values (no slots yet) and has no
 // messages, text or children: the usual token element's text, its value
 // read in place (a short clean value copied sixteen bytes a step).
 template <int M>
-__attribute__((always_inline)) inline void write_kept_token(MarkupWriter& w, const PiTokenValue& v) {
+__attribute__((always_inline)) inline void write_kept_token(MarkupWriter& w, const PiTokenValue& v,
+                                                           const TextScan& scan) {
   char* p = w.OpenInline<M>(kTokenStartLength + kQuickText + 1 + kKeptTokenRest);
   std::memcpy(p, kTokenStart, 16);
   p += kTokenStartLength;
@@ -1112,8 +1139,8 @@ __attribute__((always_inline)) inline void write_kept_token(MarkupWriter& w, con
   // none, or a NUL (which ends the value), leaves the copy as it is.
   size_t clean = length;
   if (length <= kQuickText) {
-    unsigned int m = copy16(p, text, w.Scan());
-    if (m == 0 && length > 16) m = copy16(p + 16, text + 16, w.Scan()) << 16;
+    unsigned int m = copy16(p, text, scan);
+    if (m == 0 && length > 16) m = copy16(p + 16, text + 16, scan) << 16;
     if (m != 0) {
       size_t k = static_cast<size_t>(__builtin_ctz(m));
       if (k < length) clean = text[k] == 0 ? k : ~size_t{0};
@@ -1128,7 +1155,7 @@ __attribute__((always_inline)) inline void write_kept_token(MarkupWriter& w, con
     put_token_value_escaped(w, text, length);
     p = w.Reserve(kKeptTokenRest);
   }
-  write_token_rest<M>(w, p, v.location, v.cat);
+  write_token_rest<M>(w, p, v.location, v.cat, scan);
 }
 
 // The usual token element: a TOKEN with the slots value, line, col, size,
@@ -1245,19 +1272,6 @@ __attribute__((noinline)) void write_start(MarkupWriter& w, const NameTable& t, 
   if (e->m_text != nullptr) w.Text(e->m_text);
 }
 
-// An element without children or text closes its start tag; only a closing
-// tag needs the name.
-template <int M>
-__attribute__((always_inline)) inline void write_end(MarkupWriter& w, const NameTable& t, const PiElem* e) {
-  unsigned int k = e->m_id - PIE_BASE;
-  if (w.StartOpen())
-    w.EndEmpty();
-  else if (k < kElementIds && t.end_lengths[k] != 0)
-    w.EndTag<M>(t.ends[k], t.end_lengths[k]);
-  else
-    w.End(element_name(t, e->m_id));
-}
-
 // The closing tag of an element whose start tag is closed.
 template <int M = kIndentRead>
 __attribute__((always_inline)) inline void write_close(MarkupWriter& w, const NameTable& t, const PiElem* e) {
@@ -1271,7 +1285,13 @@ __attribute__((always_inline)) inline void write_close(MarkupWriter& w, const Na
 // An element whose leaf children are kept as one list, and the leaves:
 // written as the element walk below writes such an element with its leaves
 // (the usual element's way for each), without the leaves' records.
+// U: the document is UTF-8 (the writer's switch, known to the scans).
+template <bool U>
 __attribute__((noinline)) void write_leaf_list(MarkupWriter& w, const NameTable& t, const PiElem* e) {
+  TextScan scan = w.Scan();
+#if defined(__SSE2__)
+  scan.utf8 = U;
+#endif
   const PiLeafList& list = *reinterpret_cast<const PiLeafList*>(e->m_slots);
   const unsigned int k = e->m_id - PIE_BASE;
   // A list has a leaf at least (AddLeafList).
@@ -1304,7 +1324,7 @@ __attribute__((noinline)) void write_leaf_list(MarkupWriter& w, const NameTable&
       std::memcpy(p, start, sizeof start);
       p += head_end;
       const unsigned char* value = reinterpret_cast<const unsigned char*>(text);
-      const size_t n = copy_clean32(p, value, w.Scan());
+      const size_t n = copy_clean32(p, value, scan);
       if (value[n] == 0) {
         static constexpr char kEnd[8] = "\" />\n";
         std::memcpy(p + n, kEnd, 8);
@@ -1332,7 +1352,7 @@ __attribute__((noinline)) void write_leaf_list(MarkupWriter& w, const NameTable&
     slot.m_type = PiAttr::VT_TEXT;
     slot.m_value.text = text;
     char* p = w.PutStartTag(w.Reserve(kQuickRoom), t.starts[leaf], t.start_lengths[leaf]);
-    SlotWritten how = put_slot(p, t, slot, w.Scan());
+    SlotWritten how = put_slot(p, t, slot, scan);
     if (how != kSlotDone) {
       finish_slot(w, t, slot, p, how);
       p = w.Reserve(4);
@@ -1371,10 +1391,16 @@ void Pit::_dbg(ZK7NSRK::CXmlDoc& doc, const String& text) {
 namespace {
 
 // The element walk of PiElem::GenerateXML, made for each way of indenting
-// (M: kIndentOn or kIndentOff, the writer's switch).
-template <int M>
+// (M: kIndentOn or kIndentOff, the writer's switch) and each form of 8-bit
+// text (U: UTF-8, the document's), so that the scans in the walk's own
+// steps know it.
+template <int M, bool U>
 void write_subtree(MarkupWriter& w, PiElem* const top) {
   const NameTable& t = name_table();
+  TextScan scan = w.Scan();
+#if defined(__SSE2__)
+  scan.utf8 = U;
+#endif
   PiElem* e = top;
   const bool token_texts = token_texts_hold();
   // The slot count of a kept token element that is written whole here; a
@@ -1389,7 +1415,7 @@ void write_subtree(MarkupWriter& w, PiElem* const top) {
       if (e != top && kept != nullptr && token_texts &&
           (reinterpret_cast<uintptr_t>(e->m_extra) | reinterpret_cast<uintptr_t>(e->m_text) |
            reinterpret_cast<uintptr_t>(e->m_children.GetFirst())) == 0) {
-        write_kept_token<M>(w, *kept);
+        write_kept_token<M>(w, *kept, scan);
         whole = true;
       } else if (e != top && kept == nullptr) {
         whole = write_token(w, e);
@@ -1401,8 +1427,9 @@ void write_subtree(MarkupWriter& w, PiElem* const top) {
             e = e->GetNextSiblingElement();
             break;
           }
+          // No start tag is open after an element written whole.
           e = e->m_parent;
-          write_end<M>(w, t, e);
+          write_close<M>(w, t, e);
           if (e == top) return;
         }
         continue;
@@ -1422,10 +1449,10 @@ void write_subtree(MarkupWriter& w, PiElem* const top) {
       const PiAttrSlot* const slots = e->m_slots;
       char* p = w.PutStartTag<M>(w.Reserve(kQuickRoom), t.starts[k], t.start_lengths[k]);
       for (const PiAttrSlot *a = slots, *end = slots + count; a != end; ++a) {
-        SlotWritten how = put_slot(p, t, *a, w.Scan());
+        SlotWritten how = put_slot(p, t, *a, scan);
         if (how != kSlotDone) {
           finish_slot(w, t, *a, p, how);
-          write_slots(w, t, a + 1, static_cast<unsigned int>(end - a - 1));
+          if (a + 1 != end) write_later_slots(w, t, a + 1, static_cast<unsigned int>(end - a - 1));
           p = w.Reserve(4);
           break;
         }
@@ -1443,7 +1470,7 @@ void write_subtree(MarkupWriter& w, PiElem* const top) {
         // name's, a literal's) written here, without the walk's step down;
         // when it is alone, this element's closing tag too, without the
         // step up.
-        write_kept_token<M>(w, *reinterpret_cast<const PiTokenValue*>(child->m_slots));
+        write_kept_token<M>(w, *reinterpret_cast<const PiTokenValue*>(child->m_slots), scan);
         if (PiElem* next = child->GetNextSiblingElement()) {
           e = next;
           continue;
@@ -1458,7 +1485,7 @@ void write_subtree(MarkupWriter& w, PiElem* const top) {
         }
       }
     } else if (count == PiElem::kLeafListSlots) {
-      write_leaf_list(w, t, e);
+      write_leaf_list<U>(w, t, e);
       closed = true;
     } else {
       write_start(w, t, e);
@@ -1493,10 +1520,12 @@ void write_subtree(MarkupWriter& w, PiElem* const top) {
 
 void PiElem::GenerateXML(ZK7NSRK::CXmlDoc& doc) {
   MarkupWriter w(doc);
+  // The writer's scan reads the same switch.
+  const bool utf8 = doc.is_utf8;
   if (w.Indents())
-    write_subtree<kIndentOn>(w, this);
+    utf8 ? write_subtree<kIndentOn, true>(w, this) : write_subtree<kIndentOn, false>(w, this);
   else
-    write_subtree<kIndentOff>(w, this);
+    utf8 ? write_subtree<kIndentOff, true>(w, this) : write_subtree<kIndentOff, false>(w, this);
 }
 
 String PiElem::GetParseInfoXml() {

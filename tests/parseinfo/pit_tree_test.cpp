@@ -826,6 +826,37 @@ TEST(PitTree, TreesMadeForAChunkLiveOnItsHeapAndWriteAlike) {
   }
 }
 
+// The root's attributes are its language, version, parser, flags and
+// encoding, in this order, whatever the length of the flags' text (those of
+// 4 to 16 bytes are taken with their slots at once, the others one by one),
+// in a tree made for its XML and in one on the chunk's heap.
+TEST(PitTree, RootAttributesForEveryFlagsText) {
+  const std::string flags[] = {"",         "1",        "abc",           "abcd",         "abcdefg",
+                               "abcdefgh", "0x07000000", std::string(16, 'f'), std::string(17, 'g'),
+                               std::string(40, 'h')};
+  std::string head;
+  for (bool for_xml : {false, true}) {
+    for (const std::string& f : flags) {
+      Chunk chunk(nullptr, 0);
+      Pit* pit = for_xml ? Pit::MakeForXml(&chunk, 32, 0) : Pit::Make(&chunk, 32, 0);
+      ASSERT_NE(pit, nullptr);
+      pit->NewElement_PARSEINFO_Kept(f.c_str(), "UTF-8");
+      pit->EndElement();
+      ZK7NSRK::CXmlDoc doc;
+      pit->GenerateXML(doc);
+      const std::string xml = static_cast<const char*>(doc);
+      const size_t at = xml.find(" flags=\"");
+      ASSERT_NE(at, std::string::npos) << xml;
+      if (head.empty()) head = xml.substr(0, at);
+      EXPECT_EQ(xml, head + " flags=\"" + f + "\" source_encoding=\"UTF-8\" />\n") << f.size() << " " << for_xml;
+      Pit::Release(pit);
+    }
+  }
+  EXPECT_EQ(head.find("<PARSEINFO language=\""), 0u) << head;
+  EXPECT_NE(head.find("\" version=\""), std::string::npos) << head;
+  EXPECT_NE(head.find("\" parser=\""), std::string::npos) << head;
+}
+
 // A root and 200 elements with a value, one with a message (which the
 // chunk then tracks) when asked.
 void fill_scratch_tree(Pit* p, bool message) {
