@@ -100,7 +100,6 @@ class PgSqlParser : public AnyPgSqlParser {
   // Reads on to the end of the input.
   void to_end();
 
-  ResWordTable::Iter m_res_word_iter;
   std::vector<GLRString> m_dollar_tags;  // innermost last
   int m_pl_extension;
   int m_function_type;
