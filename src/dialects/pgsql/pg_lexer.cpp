@@ -487,7 +487,9 @@ int PgSqlParser::lex_apostrophe_text() {
   // feed in the white space after them): read at once.
   if (m_pl_extension == 0 && m_dollar_tags.empty()) {
     const ScanView v = View();
-    const std::uint64_t q = pg_scan::RunEnd(v, i + 1, kPlainStringStops);
+    // Sixteen bytes a step; a run cut short at another control byte (a tab)
+    // takes the steps below.
+    const std::uint64_t q = scan_kit::QuoteRunEnd(v, i + 1, kPlainStringStops, '\'', true);
     const unsigned char b1 = v.At(q + 1);
     if (q < v.size && v.At(q) == '\'' && b1 != '\'' && b1 != '\n' && b1 != '\r' &&
         !((b1 == ' ' || b1 == '\t') && kContinuationBlanks.on[v.At(q + 2)])) {

@@ -138,7 +138,9 @@ bool SkipPlainQuoted(P& p) {
   const ByteSet* run = scan_kit::QuoteRunStops(quote, true);
   if (run == nullptr || p.ReadPosition() == 0 || p.AtEnd()) return false;
   const ScanView v = p.View();
-  const std::uint64_t q = RunEnd(v, v.pos, *run);
+  // Sixteen bytes a step; a run cut short at another control byte (a tab)
+  // is left to SkipQuoted.
+  const std::uint64_t q = scan_kit::QuoteRunEnd(v, v.pos, *run, quote, true);
   if (q >= v.size || v.At(q) != quote || v.At(q + 1) == quote) return false;
   p.GetcToAfterPlainRun(q + 1);
   return true;
