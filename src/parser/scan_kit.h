@@ -766,6 +766,11 @@ class KeywordIndex {
   // The entry of the word of len bytes, or null (also for len 0).
   __attribute__((always_inline)) inline const Entry* Find(const char* word, std::size_t len) const {
     if (len - 1 >= 16) return len == 0 ? nullptr : find_long(word, len);
+    return FindShort(word, len);
+  }
+  // Find for a word of 1 to 16 bytes, with no call (so that a lexer whose
+  // common path looks up only such words saves no registers for one).
+  __attribute__((always_inline)) inline const Entry* FindShort(const char* word, std::size_t len) const {
     const Ends e = read_ends(word, len);
     for (std::uint32_t s = slot_of(e, len);; s = (s + 1) & (kSlots - 1)) {
       const unsigned k = m_slots[s];

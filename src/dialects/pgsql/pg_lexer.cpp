@@ -22,6 +22,7 @@ using pg_scan::IsWordStart;
 namespace {
 
 const unsigned int kMaxWord = 999;          // characters of a word not reported as too long
+const unsigned int kShortWord = 16;         // characters of a word on lex_word's own path
 const std::uint64_t kMaxDollarTag = 65534;  // characters of a tag name
 const unsigned int kMaxContinuation = 1024; // blanks between continued strings
 const unsigned int kMaxLanguageWord = 61;   // characters of a language name
@@ -731,14 +732,17 @@ __attribute__((noinline)) void PgSqlParser::end_word_at(std::uint64_t end, unsig
 }
 
 // The token of the word of n kept bytes at start, read with the blanks
-// after it: a label before a colon, a keyword, or an identifier.
+// after it: a label before a colon, a keyword, or an identifier. With
+// kShort the word has 1 to kShortWord bytes.
+template <bool kShort>
 inline int PgSqlParser::word_token(std::uint64_t start, unsigned int n) {
   if (CurrentChar() == ':' && at(cur() + 1) != '=' && at(cur() + 1) != ':') {
     SetTokenKind(RPT_Label);
     return Label;
   }
   // A word longer than every keyword is found in none of the index's entries.
-  const PgKeywordIndex::Entry* w = pg_keyword_index.Find(View().input + start, n);
+  const char* word = View().input + start;
+  const PgKeywordIndex::Entry* w = kShort ? pg_keyword_index.FindShort(word, n) : pg_keyword_index.Find(word, n);
   if (w == nullptr) return Identifier;
   if (!w->mark) {
     // What lex_keyword does for such a keyword.
@@ -758,8 +762,8 @@ inline bool PgSqlParser::may_close_code_body(std::uint64_t start, std::uint64_t 
 }
 
 // The word [start, end) that lex_word does not read at once: inside a code
-// body with a dollar sign, longer than the kept length, or followed by more
-// than one blank or by a line end.
+// body with a dollar sign, longer than kShortWord, or followed by more than
+// one blank or by a line end.
 __attribute__((noinline)) int PgSqlParser::lex_other_word(std::uint64_t start, std::uint64_t end) {
   // A word of kept length with no dollar sign that may close a code body is
   // read at once.
@@ -778,25 +782,26 @@ __attribute__((noinline)) int PgSqlParser::lex_other_word(std::uint64_t start, s
   } else {
     n = lex_long_word(start);
   }
-  return word_token(start, n);
+  return word_token<false>(start, n);
 }
 
-// Most words are of kept length, with no dollar sign inside a code body,
-// and followed by a byte that is no blank, or by one blank: their bytes and
-// that blank are read at once, and the path needs no call but the
-// keyword's own steps.
+// Most words are of at most kShortWord bytes, with no dollar sign inside a
+// code body, and followed by a byte that is no blank, or by one blank:
+// their bytes and that blank are read at once, and the path needs no call
+// but the keyword's own steps (longer words are lex_other_word's, whose
+// step over the white space takes what step_over_word takes).
 int PgSqlParser::lex_word() {
   const std::uint64_t start = cur();
   // The first byte, the current character, is a word byte: the run goes on
   // after it.
   const std::uint64_t end = word_end(View(), start + 1);
-  if (end - start > kMaxWord || (m_pl_extension == 2 && may_close_code_body(start, end)) || !step_over_word(end))
+  if (end - start > kShortWord || (m_pl_extension == 2 && may_close_code_body(start, end)) || !step_over_word(end))
     return lex_other_word(start, end);
   // The word and the blank after it are read; the token is the word.
   const unsigned int n = static_cast<unsigned int>(end - start);
   m_value.len = n;
   SetTokenKind(RPT_Identifier_);
-  return word_token(start, n);
+  return word_token<true>(start, n);
 }
 
 bool PgSqlParser::IsCastDatatype(int terminal) {
