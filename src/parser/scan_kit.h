@@ -20,6 +20,7 @@
 #include <utility>
 
 #include "parser/anyparser_scan.h"
+#include "parser/glrnames.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -695,6 +696,180 @@ std::uint64_t HeadWordEnd(const ScanView& v, std::uint64_t start, const ByteSet&
   *kept = end - start;
   return end;
 }
+
+// ---------------------------------------------------------------------------
+// Keyword index
+
+// The keywords of a fixed list of rows (GLRNAMES up to the row with an empty
+// word), found by a word's bytes with ASCII letters in either case, built at
+// compile time: the same rows that ResWordTable::Find finds (the first of a
+// word listed again, none of 64 bytes or more), each entry holding its
+// token, its kind and a mark of the lexer's own (mark(token), for the
+// keywords that need more than their kind set), so that a hit needs no
+// further record. kSlots (a power of two, at least twice the rows) slots of
+// two bytes hold 0 or an entry's number plus one, probed from the top bits
+// of a hash of the word's first and last bytes and its length; an entry is
+// compared by its length and the same two 64-bit words (bit 5 of the key's
+// letters set in both, so that only letters may differ in case), then the
+// bytes between for a word of more than 16 bytes.
+template <unsigned kRows, unsigned kSlots>
+class KeywordIndex {
+  static_assert((kSlots & (kSlots - 1)) == 0 && kSlots >= 2 * kRows && kRows < 65535, "slots for the rows");
+#if defined(__BYTE_ORDER__)
+  static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the words are read in little-endian order");
+#endif
+
+ public:
+  struct Entry {
+    std::uint64_t head = 0;       // the lower-cased key's first bytes (as read from a word)
+    std::uint64_t tail = 0;       // its last bytes
+    std::uint64_t head_case = 0;  // bit 5 of head's letters
+    std::uint64_t tail_case = 0;
+    std::uint32_t row = 0;        // the row's number
+    int token = 0;
+    int kind = 0;
+    std::uint32_t len = 0;
+    bool mark = false;
+  };
+
+  template <class Mark>
+  constexpr KeywordIndex(const GLRNAMES* rows, Mark mark) : m_rows(rows), m_slots(), m_entries(), m_count(0) {
+    for (unsigned r = 0; r < kRows && rows[r].word != nullptr && rows[r].word[0] != 0; ++r) {
+      const char* word = rows[r].word;
+      std::uint32_t n = 0;
+      while (word[n] != 0) ++n;
+      if (n >= 64) continue;  // what ResWordTable leaves out
+      char low[64] = {};
+      for (std::uint32_t k = 0; k < n; ++k) low[k] = lower(word[k]);
+      const Ends e = ends(low, n);
+      std::uint32_t s = slot_of(e, n);
+      bool listed = false;
+      for (; m_slots[s] != 0; s = (s + 1) & (kSlots - 1)) {
+        const Entry& o = m_entries[m_slots[s] - 1];
+        if (o.len == n && same_key(rows[o.row].word, low, n)) listed = true;
+      }
+      if (listed) continue;
+      Entry& x = m_entries[m_count];
+      x.head = e.head;
+      x.tail = e.tail;
+      x.head_case = case_bits(e.head);
+      x.tail_case = case_bits(e.tail);
+      x.row = r;
+      x.token = rows[r].token;
+      x.kind = rows[r].type_id;
+      x.len = n;
+      x.mark = mark(rows[r].token);
+      m_slots[s] = static_cast<std::uint16_t>(++m_count);
+    }
+  }
+
+  // The entry of the word of len bytes, or null (also for len 0).
+  __attribute__((always_inline)) inline const Entry* Find(const char* word, std::size_t len) const {
+    if (len - 1 >= 16) return len == 0 ? nullptr : find_long(word, len);
+    return FindShort(word, len);
+  }
+  // Find for a word of 1 to 16 bytes, with no call (so that a lexer whose
+  // common path looks up only such words saves no registers for one).
+  __attribute__((always_inline)) inline const Entry* FindShort(const char* word, std::size_t len) const {
+    const Ends e = read_ends(word, len);
+    for (std::uint32_t s = slot_of(e, len);; s = (s + 1) & (kSlots - 1)) {
+      const unsigned k = m_slots[s];
+      if (k == 0) return nullptr;
+      const Entry& x = m_entries[k - 1];
+      if (x.len == len && (e.head | x.head_case) == x.head && (e.tail | x.tail_case) == x.tail) return &x;
+    }
+  }
+
+ private:
+  struct Ends {
+    std::uint64_t head;
+    std::uint64_t tail;
+  };
+  // The bytes [i, i + n) of p as a little-endian word.
+  static constexpr std::uint64_t bytes(const char* p, std::size_t i, std::size_t n) {
+    std::uint64_t v = 0;
+    for (std::size_t k = 0; k < n; ++k) v |= static_cast<std::uint64_t>(static_cast<unsigned char>(p[i + k])) << (8 * k);
+    return v;
+  }
+  // Up to 3 bytes the first, middle and last byte; up to 8 the first and
+  // last four; longer, the first and last eight.
+  static constexpr Ends ends(const char* p, std::size_t n) {
+    if (n >= 8) return Ends{bytes(p, 0, 8), bytes(p, n - 8, 8)};
+    if (n >= 4) {
+      const std::uint64_t v = bytes(p, 0, 4) | bytes(p, n - 4, 4) << 32;
+      return Ends{v, v};
+    }
+    const std::uint64_t v = bytes(p, 0, 1) | bytes(p, n >> 1, 1) << 8 | bytes(p, n - 1, 1) << 16;
+    return Ends{v, v};
+  }
+  // ends() by word loads, for a word of 1 to 16 bytes.
+  static Ends read_ends(const char* p, std::size_t n) {
+    if (n >= 8) return Ends{load(p, 8), load(p + n - 8, 8)};
+    if (n >= 4) {
+      const std::uint64_t v = load(p, 4) | load(p + n - 4, 4) << 32;
+      return Ends{v, v};
+    }
+    const std::uint64_t v = bytes(p, 0, 1) | bytes(p, n >> 1, 1) << 8 | bytes(p, n - 1, 1) << 16;
+    return Ends{v, v};
+  }
+  static std::uint64_t load(const char* p, std::size_t n) {
+    if (n == 8) {
+      std::uint64_t v;
+      __builtin_memcpy(&v, p, 8);
+      return v;
+    }
+    std::uint32_t v;
+    __builtin_memcpy(&v, p, 4);
+    return v;
+  }
+  static constexpr std::uint64_t case_bits(std::uint64_t key) {
+    std::uint64_t bits = 0;
+    for (int i = 0; i < 64; i += 8) {
+      const unsigned c = static_cast<unsigned>(key >> i) & 0xFFu;
+      if (c >= 'a' && c <= 'z') bits |= std::uint64_t(0x20) << i;
+    }
+    return bits;
+  }
+  static constexpr std::uint32_t slot_of(const Ends& e, std::size_t n) {
+    constexpr std::uint64_t kCase = 0x2020202020202020ull;
+    const std::uint64_t head = e.head | kCase, tail = e.tail | kCase;
+    std::uint32_t bits = 0;
+    for (unsigned s = kSlots; s > 1; s >>= 1) ++bits;
+    return static_cast<std::uint32_t>(((head ^ (tail >> 7 | tail << 57) ^ n) * 0x9E3779B97F4A7C15ull) >> (64 - bits));
+  }
+  static constexpr char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+  // Whether the row word a, lower-cased, is the lower-case b.
+  static constexpr bool same_key(const char* a, const char* b, std::size_t n) {
+    for (std::size_t k = 0; k < n; ++k)
+      if (lower(a[k]) != b[k]) return false;
+    return true;
+  }
+  // A word of more than 16 bytes: the probe with every byte compared, a key
+  // letter matching in either case.
+  __attribute__((noinline)) const Entry* find_long(const char* word, std::size_t len) const {
+    if (len >= 64) return nullptr;
+    const Ends e = read_ends(word, 8);
+    const Ends t = read_ends(word + len - 8, 8);
+    for (std::uint32_t s = slot_of(Ends{e.head, t.head}, len);; s = (s + 1) & (kSlots - 1)) {
+      const unsigned k = m_slots[s];
+      if (k == 0) return nullptr;
+      const Entry& x = m_entries[k - 1];
+      if (x.len != len) continue;
+      std::size_t i = 0;
+      for (; i < len; ++i) {
+        const unsigned char key = static_cast<unsigned char>(lower(m_rows[x.row].word[i]));
+        const unsigned char c = static_cast<unsigned char>(word[i]);
+        if (c != key && !(key >= 'a' && key <= 'z' && (c | 0x20) == key)) break;
+      }
+      if (i == len) return &x;
+    }
+  }
+
+  const GLRNAMES* m_rows;
+  std::uint16_t m_slots[kSlots];
+  Entry m_entries[kRows];
+  unsigned m_count;
+};
 
 }  // namespace scan_kit
 }  // namespace ZK7NS

@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
+#include <vector>
 
 #include "anyparser_test_reader.h"
 #include "parser/lexer_input.h"
+#include "parser/reserved_words.h"
 
 namespace {
 
@@ -383,3 +386,51 @@ TEST(ScanKitRuns, NextRunStopFindsTheFirstStopAtAnyDistance) {
 }
 
 }  // namespace
+
+// The compile-time keyword index finds what the reserved-word table finds
+// (the same row for every word, none for the rest), for words of every
+// length class, in either case, listed twice, too long to be listed, or
+// differing from a key in one byte only (also a letter's case-free twin
+// such as '@' for '`' or a high byte).
+constexpr GLRNAMES kIndexRows[] = {
+    {"a", 1, 11, 0, 0},       {"as", 2, 12, 0, 0},        {"and", 3, 13, 0, 0},
+    {"cast", 4, 14, 0, 0},    {"int4", 5, 15, 0, 0},      {"ab_c$", 6, 16, 0, 0},
+    {"between", 7, 17, 0, 0}, {"absolute", 8, 18, 0, 0},  {"Sequence", 9, 19, 0, 0},
+    {"as", 10, 20, 0, 0},     {"characteristics", 11, 21, 0, 0},
+    {"chunk_terminator", 12, 22, 0, 0},
+    {"parameter_marker_prefix", 13, 23, 0, 0},
+    {"a_word_of_sixty_four_bytes_is_longer_than_any_entry_can_hold_xyz", 14, 24, 0, 0},
+    {"zk7_stop_parsing_here", 15, 25, 0, 0},
+    {"", 0, 0, 0, 0}};
+constexpr bool kIndexMark(int token) { return token % 2 == 0; }
+constexpr kit::KeywordIndex<sizeof kIndexRows / sizeof kIndexRows[0], 64> kIndex(kIndexRows, kIndexMark);
+
+TEST(ScanKitKeywords, IndexFindsWhatTheTableFinds) {
+  ResWordTable table;
+  table.init_list(kIndexRows);
+  std::vector<std::string> words = {"", "b", "ass", "an", "andd", "x", "as$", "_", "int", "int44", "ab_c"};
+  for (const GLRNAMES* r = kIndexRows; r->word[0] != 0; ++r) {
+    std::string w = r->word;
+    std::string upper = w, mixed = w;
+    for (std::size_t k = 0; k < w.size(); ++k) {
+      upper[k] = static_cast<char>(std::toupper(static_cast<unsigned char>(w[k])));
+      if (k % 2 == 0) mixed[k] = upper[k];
+    }
+    words.insert(words.end(), {w, upper, mixed, w + "s", w.substr(1), w.substr(0, w.size() - 1)});
+    for (std::size_t k = 0; k < w.size(); ++k)
+      for (char c : {'@', '`', '\x7f', '_', '0', '\0', '\xc1', '\xe1'}) {
+        std::string v = w;
+        v[k] = c;
+        words.push_back(v);
+      }
+  }
+  for (const std::string& w : words) {
+    const ResWord* expected = table.Find(w.data(), w.size());
+    const auto* found = kIndex.Find(w.data(), w.size());
+    ASSERT_EQ(found != nullptr, expected != nullptr) << "'" << w << "'";
+    if (found == nullptr) continue;
+    EXPECT_EQ(found->token, expected->token) << w;
+    EXPECT_EQ(found->kind, expected->kind) << w;
+    EXPECT_EQ(found->mark, kIndexMark(found->token)) << w;
+  }
+}

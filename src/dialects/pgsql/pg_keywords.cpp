@@ -2,12 +2,11 @@
 // grammar terminal and token kind; plomba first, then alphabetical.
 #include "dialects/pgsql/pg_keywords.h"
 
-#include "dialects/pgsql/pg_tokens.h"
 #include "model/kind_names_enum.h"
 
 namespace ZK7NS {
 
-const GLRNAMES pg_keyword_rows[PG_KEYWORD_ROWS] = {
+constexpr GLRNAMES pg_keyword_rows[PG_KEYWORD_ROWS] = {
   {"plomba", PGTOK_PLOMBA, RPT_PLOMBA, 0, 0},
   {"abort", PGTOK_ABORT, RPT_ABORT, 0, 0},
   {"absolute", PGTOK_ABSOLUTE_, RPT_ABSOLUTE, 0, 0},
@@ -486,5 +485,7 @@ const GLRNAMES pg_keyword_rows[PG_KEYWORD_ROWS] = {
   {"zone", PGTOK_ZONE, RPT_ZONE, 0, 0},
   {"", 0, 0, 0, 0},
 };
+
+constexpr PgKeywordIndex pg_keyword_index(pg_keyword_rows, PgKeywordHasWork);
 
 }  // namespace ZK7NS

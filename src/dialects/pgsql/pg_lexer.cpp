@@ -4,6 +4,7 @@
 // code between PlBeginLabel and PlEndLabel.
 #include <cstring>
 
+#include "dialects/pgsql/pg_keywords.h"
 #include "dialects/pgsql/pg_parser.h"
 #include "dialects/pgsql/pg_scan.h"
 #include "model/chunk.h"
@@ -21,7 +22,7 @@ using pg_scan::IsWordStart;
 namespace {
 
 const unsigned int kMaxWord = 999;          // characters of a word not reported as too long
-const unsigned int kMaxKey = 255;           // characters of a keyword key
+const unsigned int kShortWord = 16;         // characters of a word on lex_word's own path
 const std::uint64_t kMaxDollarTag = 65534;  // characters of a tag name
 const unsigned int kMaxContinuation = 1024; // blanks between continued strings
 const unsigned int kMaxLanguageWord = 61;   // characters of a language name
@@ -41,37 +42,9 @@ constexpr TerminalBits make_terminal_bits(F in) {
   return b;
 }
 
-// The type keywords that start a typed literal or a type with arguments.
-constexpr int kCastTypeKeywords[] = {
-    PgSqlParser::ABSTIME, PgSqlParser::BIGINT, PgSqlParser::BIT, PgSqlParser::BOOL, PgSqlParser::BOOLEAN,
-    PgSqlParser::BOX, PgSqlParser::CHAR, PgSqlParser::CHARACTER, PgSqlParser::CIDR, PgSqlParser::CIRCLE,
-    PgSqlParser::DATE, PgSqlParser::FLOAT4, PgSqlParser::FLOAT8, PgSqlParser::INET, PgSqlParser::INT, PgSqlParser::INT2,
-    PgSqlParser::INT4, PgSqlParser::INT8, PgSqlParser::INTEGER, PgSqlParser::LINE, PgSqlParser::LSEG,
-    PgSqlParser::MACADDR, PgSqlParser::MONEY, PgSqlParser::NAME, PgSqlParser::NUMERIC, PgSqlParser::PATH,
-    PgSqlParser::POINT, PgSqlParser::POLYGON, PgSqlParser::REAL, PgSqlParser::RELTIME, PgSqlParser::SERIAL,
-    PgSqlParser::SERIAL4, PgSqlParser::SERIAL8, PgSqlParser::SMALLINT, PgSqlParser::TEXT_, PgSqlParser::TINTERVAL,
-    PgSqlParser::VARBIT, PgSqlParser::VARCHAR};
-constexpr bool in_cast_type_list(int terminal) {
-  for (int t : kCastTypeKeywords)
-    if (t == terminal) return true;
-  return false;
-}
-constexpr TerminalBits kCastType = make_terminal_bits(in_cast_type_list);
+constexpr TerminalBits kCastType = make_terminal_bits(PgIsCastTypeKeyword);
 constexpr bool is_cast_type_keyword(int terminal) {
-  return terminal < kTerminalBitsLimit ? kCastType.Has(terminal) : in_cast_type_list(terminal);
-}
-
-// Whether lex_keyword does more for a terminal than set its kind: a type
-// keyword that may start a cast, or a word that steers the routine-body
-// look-ahead, so that most keywords need no call. Terminals from
-// kTerminalBitsLimit on always go through lex_keyword.
-constexpr bool keyword_has_work(int terminal) {
-  return in_cast_type_list(terminal) || terminal == PgSqlParser::FUNCTION || terminal == PgSqlParser::AS ||
-         terminal == PgSqlParser::LANGUAGE || terminal == PgSqlParser::DO;
-}
-constexpr TerminalBits kKeywordWork = make_terminal_bits(keyword_has_work);
-inline bool keyword_without_work(int terminal) {
-  return terminal >= 0 && terminal < kTerminalBitsLimit && !kKeywordWork.Has(terminal);
+  return terminal < kTerminalBitsLimit ? kCastType.Has(terminal) : PgIsCastTypeKeyword(terminal);
 }
 
 // Byte tables of the runs the lexer reads at once (the scanning kit's
@@ -85,6 +58,19 @@ constexpr scan_kit::ByteSet kStringStart = scan_kit::With(scan_kit::ByteSet{}, "
 constexpr scan_kit::ByteSet kPlainStringStops = scan_kit::StopsAt("'\\\n\r");
 constexpr scan_kit::ByteSet kContinuationBlanks = scan_kit::With(scan_kit::ByteSet{}, " \t\n\r");
 constexpr scan_kit::ByteSet kNotDigit = scan_kit::Not(scan_kit::With(scan_kit::ByteSet{}, "0123456789"));
+
+// What step_over_word finds at a byte after a token, by one look-up: a
+// byte it stops before (plain, no blank), a blank (space, tab, vertical tab,
+// form feed) it may read, or one it does not step over (NUL, line ends).
+enum StepByte : unsigned char { kStepNot = 0, kStepBlank, kStepOn };
+struct StepByteTable {
+  unsigned char of[256];
+  constexpr StepByteTable() : of() {
+    for (int c = 0; c < 256; ++c)
+      of[c] = !kGLRPlainBytes.on[c] ? kStepNot : !kNotSpace.on[c] ? kStepBlank : kStepOn;
+  }
+};
+constexpr StepByteTable kStepBytes;
 
 // The index of the first byte from i on that ends a word, or the size.
 inline std::uint64_t word_end(const ScanView& v, std::uint64_t i) { return pg_scan::RunEnd(v, i, kNotWordChar); }
@@ -502,7 +488,9 @@ int PgSqlParser::lex_apostrophe_text() {
   // feed in the white space after them): read at once.
   if (m_pl_extension == 0 && m_dollar_tags.empty()) {
     const ScanView v = View();
-    const std::uint64_t q = pg_scan::RunEnd(v, i + 1, kPlainStringStops);
+    // Sixteen bytes a step; a run cut short at another control byte (a tab)
+    // takes the steps below.
+    const std::uint64_t q = scan_kit::QuoteRunEnd(v, i + 1, kPlainStringStops, '\'', true);
     const unsigned char b1 = v.At(q + 1);
     if (q < v.size && v.At(q) == '\'' && b1 != '\'' && b1 != '\n' && b1 != '\r' &&
         !((b1 == ' ' || b1 == '\t') && kContinuationBlanks.on[v.At(q + 2)])) {
@@ -650,12 +638,11 @@ inline bool PgSqlParser::step_over_word(std::uint64_t end) {
   if (end >= m_input_size) return false;
   std::uint64_t stop = end;
   unsigned char c = p[end];
-  if (!kGLRPlainBytes.on[c]) return false;
-  if (!kNotSpace.on[c]) {
-    if (end + 1 >= m_input_size) return false;
+  if (kStepBytes.of[c] != kStepOn) {
+    if (kStepBytes.of[c] != kStepBlank || end + 1 >= m_input_size) return false;
     stop = end + 1;
     c = p[stop];
-    if (!kGLRPlainBytes.on[c] || !kNotSpace.on[c]) return false;
+    if (kStepBytes.of[c] != kStepOn) return false;
   }
   m_column += stop + 1 - m_pos;
   m_pos = stop + 1;
@@ -745,15 +732,19 @@ __attribute__((noinline)) void PgSqlParser::end_word_at(std::uint64_t end, unsig
 }
 
 // The token of the word of n kept bytes at start, read with the blanks
-// after it: a label before a colon, a keyword, or an identifier.
+// after it: a label before a colon, a keyword, or an identifier. With
+// kShort the word has 1 to kShortWord bytes.
+template <bool kShort>
 inline int PgSqlParser::word_token(std::uint64_t start, unsigned int n) {
   if (CurrentChar() == ':' && at(cur() + 1) != '=' && at(cur() + 1) != ':') {
     SetTokenKind(RPT_Label);
     return Label;
   }
-  const ResWord* w = LookupResWordInline(m_res_word_iter, View().input + start, n < kMaxKey ? n : kMaxKey);
+  // A word longer than every keyword is found in none of the index's entries.
+  const char* word = View().input + start;
+  const PgKeywordIndex::Entry* w = kShort ? pg_keyword_index.FindShort(word, n) : pg_keyword_index.Find(word, n);
   if (w == nullptr) return Identifier;
-  if (keyword_without_work(w->token)) {
+  if (!w->mark) {
     // What lex_keyword does for such a keyword.
     SetTokenKind(static_cast<std::uint32_t>(w->kind));
     return w->token;
@@ -771,8 +762,8 @@ inline bool PgSqlParser::may_close_code_body(std::uint64_t start, std::uint64_t 
 }
 
 // The word [start, end) that lex_word does not read at once: inside a code
-// body with a dollar sign, longer than the kept length, or followed by more
-// than one blank or by a line end.
+// body with a dollar sign, longer than kShortWord, or followed by more than
+// one blank or by a line end.
 __attribute__((noinline)) int PgSqlParser::lex_other_word(std::uint64_t start, std::uint64_t end) {
   // A word of kept length with no dollar sign that may close a code body is
   // read at once.
@@ -791,23 +782,26 @@ __attribute__((noinline)) int PgSqlParser::lex_other_word(std::uint64_t start, s
   } else {
     n = lex_long_word(start);
   }
-  return word_token(start, n);
+  return word_token<false>(start, n);
 }
 
-// Most words are of kept length, with no dollar sign inside a code body,
-// and followed by a byte that is no blank, or by one blank: their bytes and
-// that blank are read at once, and the path needs no call but the
-// keyword's own steps.
+// Most words are of at most kShortWord bytes, with no dollar sign inside a
+// code body, and followed by a byte that is no blank, or by one blank:
+// their bytes and that blank are read at once, and the path needs no call
+// but the keyword's own steps (longer words are lex_other_word's, whose
+// step over the white space takes what step_over_word takes).
 int PgSqlParser::lex_word() {
   const std::uint64_t start = cur();
-  const std::uint64_t end = word_end(View(), start);
-  if (end - start > kMaxWord || (m_pl_extension == 2 && may_close_code_body(start, end)) || !step_over_word(end))
+  // The first byte, the current character, is a word byte: the run goes on
+  // after it.
+  const std::uint64_t end = word_end(View(), start + 1);
+  if (end - start > kShortWord || (m_pl_extension == 2 && may_close_code_body(start, end)) || !step_over_word(end))
     return lex_other_word(start, end);
   // The word and the blank after it are read; the token is the word.
   const unsigned int n = static_cast<unsigned int>(end - start);
   m_value.len = n;
   SetTokenKind(RPT_Identifier_);
-  return word_token(start, n);
+  return word_token<true>(start, n);
 }
 
 bool PgSqlParser::IsCastDatatype(int terminal) {

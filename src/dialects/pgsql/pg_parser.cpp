@@ -28,7 +28,6 @@ PgSqlParser::PgSqlParser()
       m_after_create_function(false) {
   UsePackedTables(yypacked, yyroutines);
   SetupOnce();
-  m_res_word_iter.AttachToCollection(m_ResWordList);
 }
 
 PgSqlParser::~PgSqlParser() {}

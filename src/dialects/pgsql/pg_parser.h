@@ -69,6 +69,7 @@ class PgSqlParser : public AnyPgSqlParser {
   int lex_number();
   int lex_word();
   int lex_other_word(std::uint64_t start, std::uint64_t end);
+  template <bool kShort>
   int word_token(std::uint64_t start, unsigned int n);
   int lex_bit_string();
   unsigned int lex_long_word(std::uint64_t start);
@@ -100,7 +101,6 @@ class PgSqlParser : public AnyPgSqlParser {
   // Reads on to the end of the input.
   void to_end();
 
-  ResWordTable::Iter m_res_word_iter;
   std::vector<GLRString> m_dollar_tags;  // innermost last
   int m_pl_extension;
   int m_function_type;

@@ -9,6 +9,10 @@
 
 #include "parser/scan_kit.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace ZK7NS {
 namespace pg_scan {
 
@@ -69,6 +73,50 @@ using scan_kit::SetRunStopLanes;
 using scan_kit::SkipToLineEnd;
 using scan_kit::StopsAt;
 inline constexpr ByteSet kApostropheStops = StopsAt("'\\");
+// The first byte from index i on that may change a statement's free text
+// or that a plain step cannot take, or v.size: the quotes, '$', '-', '/',
+// the backslash, the terminator's first byte in either case (first,
+// other) and, tested as one range, the control bytes up to the carriage
+// return (NUL and the line ends among them), sixteen bytes at a time where
+// the machine allows; the bytes after the last whole block by the table on
+// (the same stops with NUL and the line ends). So the search may stop early
+// at another control byte (a tab): the caller steps over it and searches on.
+inline std::uint64_t NextFreeTextStop(const ScanView& v, std::uint64_t i, unsigned char first, unsigned char other,
+                                      const bool* on) {
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(v.input);
+  if (p == nullptr) return v.size;
+#if defined(__SSE2__)
+  if (i + 16 <= v.size) {
+    const __m128i control = _mm_set1_epi8('\r');
+    const __m128i apostrophe = _mm_set1_epi8('\'');
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i backquote = _mm_set1_epi8('`');
+    const __m128i dollar = _mm_set1_epi8('$');
+    const __m128i backslash = _mm_set1_epi8('\\');
+    const __m128i two = _mm_set1_epi8(2);
+    const __m128i slash = _mm_set1_epi8('/');  // '-' and '/' differ only in bit 1
+    const __m128i t0 = _mm_set1_epi8(static_cast<char>(first));
+    const __m128i t1 = _mm_set1_epi8(static_cast<char>(other));
+    do {
+      const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+      __m128i m = _mm_cmpeq_epi8(_mm_min_epu8(x, control), x);
+      m = _mm_or_si128(m, _mm_or_si128(_mm_cmpeq_epi8(x, apostrophe), _mm_cmpeq_epi8(x, quote)));
+      m = _mm_or_si128(m, _mm_or_si128(_mm_cmpeq_epi8(x, backquote), _mm_cmpeq_epi8(x, dollar)));
+      m = _mm_or_si128(m, _mm_or_si128(_mm_cmpeq_epi8(x, backslash), _mm_cmpeq_epi8(_mm_or_si128(x, two), slash)));
+      m = _mm_or_si128(m, _mm_or_si128(_mm_cmpeq_epi8(x, t0), _mm_cmpeq_epi8(x, t1)));
+      const unsigned int mask = static_cast<unsigned int>(_mm_movemask_epi8(m));
+      if (mask != 0) return i + static_cast<std::uint64_t>(__builtin_ctz(mask));
+      i += 16;
+    } while (i + 16 <= v.size);
+  }
+#else
+  (void)first;
+  (void)other;
+#endif
+  while (i < v.size && !on[p[i]]) ++i;
+  return i;
+}
+
 inline constexpr ByteSet kApostropheOnlyStops = StopsAt("'");
 
 // A quoted text whose quote is the current character: up to the unescaped
@@ -90,7 +138,9 @@ bool SkipPlainQuoted(P& p) {
   const ByteSet* run = scan_kit::QuoteRunStops(quote, true);
   if (run == nullptr || p.ReadPosition() == 0 || p.AtEnd()) return false;
   const ScanView v = p.View();
-  const std::uint64_t q = RunEnd(v, v.pos, *run);
+  // Sixteen bytes a step; a run cut short at another control byte (a tab)
+  // is left to SkipQuoted.
+  const std::uint64_t q = scan_kit::QuoteRunEnd(v, v.pos, *run, quote, true);
   if (q >= v.size || v.At(q) != quote || v.At(q + 1) == quote) return false;
   p.GetcToAfterPlainRun(q + 1);
   return true;

@@ -7,7 +7,7 @@
 
 namespace ZK7NS {
 
-const GLRNAMES pg_separator_keyword_rows[PG_SEPARATOR_KEYWORD_ROWS] = {
+constexpr GLRNAMES pg_separator_keyword_rows[PG_SEPARATOR_KEYWORD_ROWS] = {
   {"abort", PGSEP_ABORT, RPT_ABORT, 0, 0},
   {"accept", PGSEP_ACCEPT, RPT_ACCEPT, 0, 0},
   {"aggregate", PGSEP_AGGREGATE, RPT_AGGREGATE, 0, 0},
@@ -270,5 +270,11 @@ const GLRNAMES pg_separator_keyword_rows[PG_SEPARATOR_KEYWORD_ROWS] = {
   {"zk7pragma", PGSEP_ZK7PRAGMA, RPT_ZK7PRAGMA, 0, 0},
   {"", 0, 0, 0, 0},
 };
+
+namespace {
+constexpr bool no_mark(int) { return false; }
+}  // namespace
+
+constexpr PgSeparatorKeywordIndex pg_separator_keyword_index(pg_separator_keyword_rows, no_mark);
 
 }  // namespace ZK7NS

@@ -19,13 +19,19 @@ namespace {
 const unsigned int kMaxDelimiter = 999;
 // Characters of a head word that are kept.
 const unsigned int kMaxWord = 999;
-// Characters of a keyword key.
-const unsigned int kMaxKey = 255;
 
 // Byte tables of the runs the lexer reads at once: white space, white space
 // up to a line end, a word.
 constexpr const scan_kit::ByteSet& kNotSpace = scan_kit::kSpaceStops;
 constexpr const scan_kit::ByteSet& kNotBlank = scan_kit::kBlankStops;
+// The bytes a head word's step stops before: plain (no NUL, no line end)
+// and no white space.
+constexpr scan_kit::ByteSet make_plain_no_space() {
+  scan_kit::ByteSet s{};
+  for (int c = 0; c < 256; ++c) s.on[c] = kGLRPlainBytes.on[c] && kNotSpace.on[c];
+  return s;
+}
+constexpr scan_kit::ByteSet kPlainNoSpace = make_plain_no_space();
 // The free text's fixed stops (see build_scan_stops), without and with the
 // line ends.
 constexpr scan_kit::ByteSet kScanStopsBase = scan_kit::StopsAt("'\"`$-/\\");
@@ -209,15 +215,7 @@ const char* PgSqlSeparatorParser::GetChunkName() const {
 // ---------------------------------------------------------------------------
 // Terminators
 
-std::uint64_t PgSqlSeparatorParser::get_pos_after_terminator() const {
-  // Only a backslash or the terminator's first character (case ignored)
-  // can start one.
-  unsigned char c = at(cur());
-  unsigned char upper = c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 'a' + 'A') : c;
-  if (c != '\\' && (m_terminator_first == 0 || upper != m_terminator_first)) return 0;
-  std::uint64_t i = cur();
-  // A terminator of one character (mostly ';') ends just after it.
-  if (c != '\\' && m_terminator[1] == 0) return i + 1;
+std::uint64_t PgSqlSeparatorParser::terminator_after(std::uint64_t i) const {
   if (m_terminator_test_kept && m_terminator_test_at == i) return m_terminator_test_after;
   std::uint64_t after = 0;
   if (!pg_scan::TerminatorAt(View(), i, m_terminator, &after)) after = 0;
@@ -336,8 +334,8 @@ int PgSqlSeparatorParser::head_token() {
       std::uint64_t end = word_end(v, start);
       std::uint64_t len = end - start;
       if (len > kMaxWord) end = start + kMaxWord + 1;
-      std::size_t n = static_cast<std::size_t>(len < kMaxKey ? len : kMaxKey);
-      const ResWord* w = LookupResWordInline(m_res_word_iter, v.input + start, n);
+      // A word longer than every keyword is found in none of the index's entries.
+      const PgSeparatorKeywordIndex::Entry* w = pg_separator_keyword_index.Find(v.input + start, len);
       // A name of words joined by single dots is one token, read as the
       // grammar would read its words and dots one by one. Its first word is
       // no keyword, or one that no state of the grammar reads (the grammar
@@ -356,7 +354,7 @@ int PgSqlSeparatorParser::head_token() {
       std::uint64_t stop = end;
       if (stop < v.size && (v.input[stop] == ' ' || v.input[stop] == '\t')) ++stop;
       const unsigned char next = stop < v.size ? static_cast<unsigned char>(v.input[stop]) : 0;
-      if (m_pos == start + 1 && kGLRPlainBytes.on[next] && kNotSpace.on[next]) {
+      if (m_pos == start + 1 && kPlainNoSpace.on[next]) {
         m_column += stop + 1 - m_pos;
         m_pos = stop + 1;
         m_char = next;
@@ -490,9 +488,10 @@ void PgSqlSeparatorParser::read_free_run(const bool* stops) {
     GetcUntil(stops);
     return;
   }
+  const unsigned char first = m_run_stops.bytes[10], other = m_run_stops.bytes[11];
   for (;;) {
     ScanView v = View();
-    std::uint64_t j = pg_scan::NextRunStop(v, v.pos, m_run_stops);
+    std::uint64_t j = pg_scan::NextFreeTextStop(v, v.pos, first, other, m_run_stops.on);
     GetcToAfterPlainRun(j);
     if (at_end() || stops[static_cast<unsigned char>(CurrentChar())]) return;
   }

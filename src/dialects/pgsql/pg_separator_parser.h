@@ -28,7 +28,18 @@ class PgSqlSeparatorParser : public AnyPgSqlParser {
 
   // Terminator tests at the current character; neither moves the reader.
   // Index just after a terminator starting there, or 0 for none.
-  std::uint64_t get_pos_after_terminator() const;
+  std::uint64_t get_pos_after_terminator() const {
+    // Only a backslash or the terminator's first character (case ignored)
+    // can start one; a terminator of one other character (mostly ';') ends
+    // just after it.
+    const unsigned char c = at(cur());
+    if (c != '\\') {
+      const unsigned char upper = c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 'a' + 'A') : c;
+      if (m_terminator_first == 0 || upper != m_terminator_first) return 0;
+      if (m_terminator[1] == 0) return cur() + 1;
+    }
+    return terminator_after(cur());
+  }
   bool have_terminator() const { return get_pos_after_terminator() != 0; }
   void SkipTerminator();
   void skip_ML_comments();
@@ -37,6 +48,9 @@ class PgSqlSeparatorParser : public AnyPgSqlParser {
   const char* GetChunkName() const;
 
  private:
+  // get_pos_after_terminator at index i past its first test.
+  std::uint64_t terminator_after(std::uint64_t i) const;
+
   // Grammar action helpers.
   void StartStatement();
   void RuleComplete() { m_do_paren_list = false; m_paren_depth = 0; }

@@ -137,6 +137,13 @@ TEST_F(PgFixture, WordsLabelsTypesAndOperators) {
       // A word or operator before a line end or at the end keeps only its own bytes.
       {"w\r\nx+\r\n-\ny\rz <=\r\n||", 1,
        "Identifier[w] Identifier[x] '+'[+] '-'[-] Identifier[y] Identifier[z] LessThanOrEqual[<=] Cat[||]"},
+      // Words of more than sixteen bytes, keywords among them, before each
+      // kind of white space and punctuation.
+      {"chunk_terminator,VARIABLE_CONFLICT variable_conflictx\tcharacteristics(abcdefghijklmnopq  "
+       "Variable_Conflict\nlonger_word_of_twenty)", 1,
+       "CHUNK_TERMINATOR[chunk_terminator] ','[,] VARIABLE_CONFLICT[VARIABLE_CONFLICT] Identifier[variable_conflictx] "
+       "CHARACTERISTICS[characteristics] '('[(] Identifier[abcdefghijklmnopq] VARIABLE_CONFLICT[Variable_Conflict] "
+       "Identifier[longer_word_of_twenty] ')'[)]"},
   });
 }
 
@@ -203,6 +210,7 @@ TEST_F(PgFixture, TokensAfterRunsKeepTheirLinesAndColumns) {
       "a =\n b <>  c ||\r\n d::\tint .. \re >=\n\n\t( 1 ) -  -- x\n- f ~ g = ",
       "1\n22  333,4\r\n5 )6\t\t7e2 8x 9. 10",
       "'a'\n'b' \t'c'\r\n, 'd''e' 'f\\\n'g'",
+      "abcdefghijklmnopq rstuvwxyzabcdefgh\tvariable_conflict\r\n  abcdefghijklmnopqr,s\n\nvariable_conflict  x",
   };
   // The same in routine bodies read as code.
   const std::vector<std::string> bodies = {

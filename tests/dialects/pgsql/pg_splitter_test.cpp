@@ -319,6 +319,9 @@ TEST(PgSplitter, FreeTextRunsStopAtEachTerminatorStart) {
       // ends and the terminator, with the next statements on the same line.
       "DROP TABLE a; DROP\tTABLE  b\t;DROP\x0b" "TABLE c \n;SET x\r\n TO 1; ALTER TABLE t\tADD c int;  BEGIN;COMMIT ; "
       "DROP TABLE s.t\f;CREATE TABLE library.x\t(a int);\tSELECT 9;",
+      // Tabs and other control bytes, lone minus and slash signs in runs
+      // longer than sixteen bytes.
+      "SELECT a\t-\tb /\t2,\x01\x0c\tc\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\td & e # f - g / h\n;\tSELECT\t9;\x0b\tSELECT 10;",
   };
   for (const std::string& script : scripts) {
     Shell shell(60, true);

@@ -16,6 +16,7 @@
 #include "dialects/pgsql/pg_separator_tokens.h"
 #include "dialects/pgsql/pg_tokens.h"
 #include "model/kind_names.h"
+#include "parser/reserved_words.h"
 
 namespace ZK7NS {
 namespace {
@@ -70,6 +71,35 @@ TEST(PgTables, SplitterWordsAndTheirTerminals) {
     EXPECT_EQ(kind, "RPT_" + terminal) << r->word;
   }
   EXPECT_EQ(n, PG_SEPARATOR_KEYWORD_COUNT);
+}
+
+// The lexers' compile-time indexes find each listed word (in either case)
+// as the parsers' reserved-word tables do: the same terminal and kind, the
+// splitter's words listed twice as their first row; the deep lexer's marks
+// are the keywords it has more work for.
+TEST(PgTables, KeywordIndexesAgreeWithTheTables) {
+  ResWordTable deep, splitter;
+  deep.init_list(pg_keyword_rows);
+  splitter.init_list(pg_separator_keyword_rows);
+  for (const GLRNAMES* r = pg_keyword_rows; r->word[0] != 0; ++r)
+    for (const std::string& w : {std::string(r->word), upper(r->word)}) {
+      const ResWord* e = deep.Find(w.data(), w.size());
+      const auto* x = pg_keyword_index.Find(w.data(), w.size());
+      ASSERT_TRUE(e != nullptr && x != nullptr) << w;
+      EXPECT_EQ(x->token, e->token) << w;
+      EXPECT_EQ(x->kind, e->kind) << w;
+      EXPECT_EQ(x->mark, PgKeywordHasWork(x->token)) << w;
+    }
+  for (const GLRNAMES* r = pg_separator_keyword_rows; r->word[0] != 0; ++r)
+    for (const std::string& w : {std::string(r->word), upper(r->word)}) {
+      const ResWord* e = splitter.Find(w.data(), w.size());
+      const auto* x = pg_separator_keyword_index.Find(w.data(), w.size());
+      ASSERT_TRUE(e != nullptr && x != nullptr) << w;
+      EXPECT_EQ(x->token, e->token) << w;
+      EXPECT_EQ(x->kind, e->kind) << w;
+    }
+  EXPECT_TRUE(pg_keyword_index.Find("tablex", 6) == nullptr);
+  EXPECT_TRUE(pg_separator_keyword_index.Find("selec", 5) == nullptr);
 }
 
 // The terminal numbers of both grammars agree with the C++ constants.
