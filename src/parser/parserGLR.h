@@ -118,6 +118,8 @@ class Thread {
   YYparsestate<T> m_death_stack;
   std::uint32_t m_death_line;
   std::uint64_t m_death_column;
+  // The parse this thread was last recycled in (GLRParser's count of them).
+  std::uint64_t m_recycled_in = 0;
 
  private:
   Thread(const Thread&) = delete;
@@ -325,13 +327,10 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     OnParseInit();
     // The recycled threads' death records belong to the parse that took
     // them: a later parse would take them for its own where the line and
-    // column meet (the same chunk parsed again, in another mode). The
-    // position goes too: an accepting thread records its state alone.
-    for (Thread<T>* t = m_recycled; t != nullptr; t = t->m_next) {
-      t->m_death_state = -1;
-      t->m_death_line = 0;
-      t->m_death_column = 0;
-    }
+    // column meet (the same chunk parsed again, in another mode). A thread
+    // is stamped with the parse it was recycled in, and only those of this
+    // parse lend their records (see CreateExpectedTokenListMessage).
+    ++m_parse_count;
     bool r = parse2(result, start_token);
     clear_threadlist();
     return r;
@@ -890,7 +889,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     if (m_first != nullptr && m_first->m_death_state != -1)
       FillExpectedTokenList(&m_first->m_death_stack, static_cast<unsigned int>(m_first->m_death_state), list);
     for (Thread<T>* r = m_recycled; r != nullptr && list != nullptr; r = r->m_next) {
-      if (r->m_death_state == -1 || r->m_death_line != Traits::Line(value) ||
+      if (r->m_recycled_in != m_parse_count || r->m_death_state == -1 || r->m_death_line != Traits::Line(value) ||
           r->m_death_column != Traits::Column(value))
         continue;
       GLRExpectedTokenList* other = CreateTokenList();
@@ -1734,6 +1733,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     else
       m_last = t->m_prev;
     --m_thread_count;
+    t->m_recycled_in = m_parse_count;
     t->m_prev = nullptr;
     t->m_next = m_recycled;
     m_recycled = t;
@@ -1858,6 +1858,8 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
 
   // Fields, in the order the engine keeps them.
   Thread<T>* m_recycled;
+  // Parses begun (Parse), the stamp of the threads recycled in each.
+  std::uint64_t m_parse_count = 0;
   bool m_create_etl;
   bool m_etl_done;
   bool m_normal_actions;
