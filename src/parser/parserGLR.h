@@ -1238,7 +1238,9 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
           // The token is taken. A thread alone goes on with the next token
           // here, doing what the rounds of parse2 do between two runs of
           // one thread (replaying or not), instead of returning to them.
-          if (m_thread_count != 1 || m_keep_only_pending || m_thread_died) return 0;
+          // (A pending keep-only needs no test of its own: it is set only
+          // while other threads live, and no thread dies during a run.)
+          if (m_thread_count != 1 || m_thread_died) return 0;
           if (m_create_etl) take_death_record(t);
           if (m_replay && (m_lex_cursor == nullptr || m_lex_cursor->next == nullptr)) end_replay();
           readtoken();
