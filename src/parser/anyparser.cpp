@@ -391,7 +391,9 @@ bool AnyParser::SeparatorParse(Chunk* chunk) {
   std::memset(static_cast<void*>(&result), 0, sizeof result);
   Init();
   if (chunk == nullptr) return false;
-  const bool keep = chunk->GetKeepSpaces();
+  // The list's settings read in place, as the chunk's getters read them.
+  const ChunkList* list = chunk->m_chunklist;
+  const bool keep = list != nullptr && list->m_keep_all_whitespace;
   if (!keep) {
     int c;
     do {
@@ -400,8 +402,8 @@ bool AnyParser::SeparatorParse(Chunk* chunk) {
     UndoReadCharacter();
   }
   // The language's properties are read only where the list takes batches.
-  unsigned int canned = chunk->GetBatchChunkTypeIsBatch() &&
-                                (LanguageProperties(chunk->GetLanguage()) & LANGUAGE_PROPERTY_BATCHES) != 0
+  unsigned int canned = list != nullptr && list->m_batch_is_batch &&
+                                (LanguageProperties(list->GetLanguage()) & LANGUAGE_PROPERTY_BATCHES) != 0
                             ? 4
                             : 0;
   bool ok = Parse(&result, GetCannedTokenID(canned));
@@ -498,7 +500,7 @@ bool AnyParser::DeepParse(bool autocompletion, Chunk* chunk, int canned_token) {
   std::uint64_t size = m_input_size;
   std::uint32_t line = GetStartLineno();
   std::uint64_t column = GetStartByteCol();
-  unsigned int language = chunk != nullptr ? chunk->GetLanguage() : 0;
+  unsigned int language = chunk != nullptr && chunk->m_chunklist != nullptr ? chunk->m_chunklist->GetLanguage() : 0;
   bool oracle_sql = language == 10 && IsOracleSqlParser();
   if (oracle_sql) SetCcCommentMode(false);
   Init();

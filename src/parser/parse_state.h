@@ -237,7 +237,14 @@ class YYparsestate {
         // changed, usually a few, are copied in place.
         int* d = m_state_base;
         const int* s = src.m_state_base;
-        for (unsigned int i = from; i < own; ++i) d[i] = s[i];
+        if (own - from <= 2 && own >= 2) {
+          // Mostly the top one or two changed: both are copied (an unchanged
+          // one is written with what it holds), a step without a loop.
+          d[own - 2] = s[own - 2];
+          d[own - 1] = s[own - 1];
+        } else {
+          for (unsigned int i = from; i < own; ++i) d[i] = s[i];
+        }
         m_state_top = d + (own - 1);
         src.m_mark = reinterpret_cast<std::intptr_t>(src.m_state_top + 1);
         return;

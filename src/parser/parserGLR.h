@@ -8,6 +8,7 @@
 #define ZK7_PARSER_PARSERGLR_H
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -117,6 +118,8 @@ class Thread {
   YYparsestate<T> m_death_stack;
   std::uint32_t m_death_line;
   std::uint64_t m_death_column;
+  // The parse this thread was last recycled in (GLRParser's count of them).
+  std::uint64_t m_recycled_in = 0;
 
  private:
   Thread(const Thread&) = delete;
@@ -324,13 +327,10 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     OnParseInit();
     // The recycled threads' death records belong to the parse that took
     // them: a later parse would take them for its own where the line and
-    // column meet (the same chunk parsed again, in another mode). The
-    // position goes too: an accepting thread records its state alone.
-    for (Thread<T>* t = m_recycled; t != nullptr; t = t->m_next) {
-      t->m_death_state = -1;
-      t->m_death_line = 0;
-      t->m_death_column = 0;
-    }
+    // column meet (the same chunk parsed again, in another mode). A thread
+    // is stamped with the parse it was recycled in, and only those of this
+    // parse lend their records (see CreateExpectedTokenListMessage).
+    ++m_parse_count;
     bool r = parse2(result, start_token);
     clear_threadlist();
     return r;
@@ -726,44 +726,154 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   // pop the bottom entry or push more answers false (the exploration then
   // runs). Packed tables only (their rules tell the actions' kind;
   // UsePackedTables sets all four or none).
+  // The walk goes by legs: a leg starts from a state c on the entry u below
+  // it (the thread's state on its stack, then each goto after the stack was
+  // popped) and runs until it pops u; what it comes to depends on c and u
+  // alone, so that legs are kept by the two (see quiet_leg).
   static const unsigned int kQuietPushes = 64;
   bool end_is_quiet(const Thread<T>* t) const {
     if (m_rules == nullptr || m_final < 0) return false;
-    // Entries of the thread's stack the walk has not popped (under its pushed states).
-    unsigned int kept = t->m_ps.Depth() + 1;
+    const YYparsestate<T>& ps = t->m_ps;
+    int c = t->m_state;
+    // The walk's legs take the thread's state for its stack's top entry.
+    if (ps.TopState() != c) return false;
+    // Entries of the thread's stack under the leg's first state, and the
+    // top one of them (-1: none, the leg starts at the stack's bottom).
+    unsigned int kept = ps.Depth();
+    int u = kept > 0 ? ps.StateAt(kept - 1) : -1;
+    unsigned int steps = 0;
+    for (;;) {
+      QuietLegSlot& slot = s_quiet_legs[quiet_leg_slot(u, c)];
+      QuietLeg leg;
+      if (!slot.Read(m_states, u, c, leg)) {
+        leg = quiet_leg(u, c);
+        slot.Write(m_states, leg);
+      }
+      if (leg.kind == kLegAccepts) return steps + leg.steps < kMaxSimulatedReductions;
+      if (leg.kind != kLegPops) return false;
+      steps += leg.steps;
+      if (steps >= kMaxSimulatedReductions || leg.pops >= kept) return false;
+      kept -= leg.pops;
+      // The goto passes the chain states at once, as the engine's steps do
+      // (their rules have no action); the next leg starts from it on u.
+      u = ps.StateAt(kept - 1);
+      c = goto_t<true>(u, leg.lhs);
+    }
+  }
+
+  // A leg of the end's walk: from state c pushed on the entry u (-1: on no
+  // entry, the stack's bottom), the reductions on the end token up to
+  // the first that pops u (kLegPops: the stack entries it pops, u the first,
+  // and the rule's side, whose goto from the entry under them starts the next
+  // leg), to acceptance (kLegAccepts) or to what ends the walk with false
+  // (kLegFails); steps, the reductions it made (for kLegAccepts, those before
+  // the final state).
+  enum QuietLegKind : unsigned char { kLegNone, kLegAccepts, kLegFails, kLegPops };
+  struct QuietLeg {
+    int u;
+    int c;
+    QuietLegKind kind;
+    unsigned int steps;
+    unsigned int pops;
+    int lhs;
+  };
+  // Legs kept for the process, shared by every parser and thread, one a slot
+  // by its tables (the state records') and its two states: a slot is written
+  // under its sequence number (odd while it is written, a writer that finds
+  // it odd or loses the race leaves it) and read only when the number is even
+  // and the same before and after the read.
+  struct QuietLegSlot {
+    std::atomic<unsigned int> seq;
+    std::atomic<const void*> tables;
+    std::atomic<int> u;
+    std::atomic<int> c;
+    std::atomic<unsigned int> kind;
+    std::atomic<unsigned int> steps;
+    std::atomic<unsigned int> pops;
+    std::atomic<int> lhs;
+    bool Read(const void* t, int su, int sc, QuietLeg& leg) const {
+      const unsigned int s = seq.load(std::memory_order_acquire);
+      if ((s & 1) != 0) return false;
+      const void* st = tables.load(std::memory_order_relaxed);
+      const int lu = u.load(std::memory_order_relaxed);
+      const int lc = c.load(std::memory_order_relaxed);
+      const unsigned int k = kind.load(std::memory_order_relaxed);
+      leg.steps = steps.load(std::memory_order_relaxed);
+      leg.pops = pops.load(std::memory_order_relaxed);
+      leg.lhs = lhs.load(std::memory_order_relaxed);
+      std::atomic_thread_fence(std::memory_order_acquire);
+      if (seq.load(std::memory_order_relaxed) != s) return false;
+      if (st != t || lu != su || lc != sc || k == kLegNone) return false;
+      leg.u = su;
+      leg.c = sc;
+      leg.kind = static_cast<QuietLegKind>(k);
+      return true;
+    }
+    void Write(const void* t, const QuietLeg& leg) {
+      unsigned int s = seq.load(std::memory_order_relaxed);
+      if ((s & 1) != 0 || !seq.compare_exchange_strong(s, s + 1, std::memory_order_acq_rel)) return;
+      tables.store(t, std::memory_order_relaxed);
+      u.store(leg.u, std::memory_order_relaxed);
+      c.store(leg.c, std::memory_order_relaxed);
+      kind.store(leg.kind, std::memory_order_relaxed);
+      steps.store(leg.steps, std::memory_order_relaxed);
+      pops.store(leg.pops, std::memory_order_relaxed);
+      lhs.store(leg.lhs, std::memory_order_relaxed);
+      seq.store(s + 2, std::memory_order_release);
+    }
+  };
+  static const unsigned int kQuietLegSlots = 1024;
+  static QuietLegSlot s_quiet_legs[kQuietLegSlots];
+  unsigned int quiet_leg_slot(int u, int c) const {
+    const std::uint64_t key = (static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(m_states)) >> 4) ^
+                              (static_cast<std::uint64_t>(static_cast<unsigned int>(c)) << 16) ^
+                              static_cast<unsigned int>(u);
+    return static_cast<unsigned int>((key * 0x9E3779B97F4A7C15ull) >> 54);
+  }
+  QuietLeg quiet_leg(int u, int c) const {
+    QuietLeg leg{u, c, kLegFails, 0, 0, 0};
     int pushed[kQuietPushes];
-    unsigned int np = 0;
-    int cur = t->m_state;
+    pushed[0] = c;
+    unsigned int np = 1;
+    int cur = c;
     for (unsigned int steps = 0; steps < kMaxSimulatedReductions; ++steps) {
-      if (cur == m_final) return true;
+      if (cur == m_final) {
+        leg.kind = kLegAccepts;
+        leg.steps = steps;
+        return leg;
+      }
       const GLRStateEntry& se = m_states[static_cast<unsigned int>(cur)];
       int rule = se.defred;
       if (rule == 0) {
         // A shift or a conflict on the end of input: no quiet end.
         // (A state without default reduction: aindex is its row's base.)
         const GLRPackedEntry& e = m_combined[static_cast<unsigned int>(se.aindex)];
-        if (e.check != kCombinedReduce) return false;
+        if (e.check != kCombinedReduce) return leg;
         rule = e.value;
       }
       const GLRRuleEntry& r = m_rules[static_cast<unsigned int>(rule)];
-      if (r.trial != 0) return false;
-      unsigned int n = static_cast<unsigned int>(r.len);
-      if (n <= np) {
-        np -= n;
-      } else {
-        n -= np;
-        np = 0;
-        if (n >= kept) return false;
-        kept -= n;
+      if (r.trial != 0) return leg;
+      const unsigned int n = static_cast<unsigned int>(r.len);
+      if (n > np) {
+        leg.kind = kLegPops;
+        leg.steps = steps + 1;
+        leg.pops = n - np;
+        leg.lhs = r.lhs;
+        return leg;
       }
-      // The goto passes the chain states at once, as the engine's steps do
-      // (their rules have no action).
-      const int u = np > 0 ? pushed[np - 1] : t->m_ps.StateAt(kept - 1);
-      cur = goto_t<true>(u, r.lhs);
-      if (np == kQuietPushes) return false;
+      np -= n;
+      int below;
+      if (np > 0) {
+        below = pushed[np - 1];
+      } else {
+        if (u < 0) return leg;
+        below = u;
+      }
+      cur = goto_t<true>(below, r.lhs);
+      if (np == kQuietPushes) return leg;
       pushed[np++] = cur;
     }
-    return false;
+    return leg;
   }
 
   // Reports the syntax error at the value with the tokens expected there;
@@ -779,7 +889,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     if (m_first != nullptr && m_first->m_death_state != -1)
       FillExpectedTokenList(&m_first->m_death_stack, static_cast<unsigned int>(m_first->m_death_state), list);
     for (Thread<T>* r = m_recycled; r != nullptr && list != nullptr; r = r->m_next) {
-      if (r->m_death_state == -1 || r->m_death_line != Traits::Line(value) ||
+      if (r->m_recycled_in != m_parse_count || r->m_death_state == -1 || r->m_death_line != Traits::Line(value) ||
           r->m_death_column != Traits::Column(value))
         continue;
       GLRExpectedTokenList* other = CreateTokenList();
@@ -1128,7 +1238,9 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
           // The token is taken. A thread alone goes on with the next token
           // here, doing what the rounds of parse2 do between two runs of
           // one thread (replaying or not), instead of returning to them.
-          if (m_thread_count != 1 || m_keep_only_pending || m_thread_died) return 0;
+          // (A pending keep-only needs no test of its own: it is set only
+          // while other threads live, and no thread dies during a run.)
+          if (m_thread_count != 1 || m_thread_died) return 0;
           if (m_create_etl) take_death_record(t);
           if (m_replay && (m_lex_cursor == nullptr || m_lex_cursor->next == nullptr)) end_replay();
           readtoken();
@@ -1623,6 +1735,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     else
       m_last = t->m_prev;
     --m_thread_count;
+    t->m_recycled_in = m_parse_count;
     t->m_prev = nullptr;
     t->m_next = m_recycled;
     m_recycled = t;
@@ -1747,6 +1860,8 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
 
   // Fields, in the order the engine keeps them.
   Thread<T>* m_recycled;
+  // Parses begun (Parse), the stamp of the threads recycled in each.
+  std::uint64_t m_parse_count = 0;
   bool m_create_etl;
   bool m_etl_done;
   bool m_normal_actions;
@@ -1838,6 +1953,8 @@ template <class T>
 T GLRParser<T>::m_default_default_token;
 template <class T>
 const volatile unsigned char GLRParser<T>::kNeverCancelled = 0;
+template <class T>
+typename GLRParser<T>::QuietLegSlot GLRParser<T>::s_quiet_legs[GLRParser<T>::kQuietLegSlots];
 
 }  // namespace ZK7NS
 

@@ -487,6 +487,8 @@ void CheckQuietEnd(const std::vector<QuietEndCase>& cases) {
     EXPECT_EQ(c.quiet ? 1 : 0, quiet.quiet) << c.text;
     // A parser that ended quietly parses an exploring end next, and back.
     EXPECT_EQ(e, quiet.ParseText(c.text.c_str())) << c.text;
+    // The second parse finds the walk's legs kept from the first: the same answer.
+    EXPECT_EQ(c.quiet ? 2 : 0, quiet.quiet) << c.text;
   }
 }
 
