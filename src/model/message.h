@@ -102,6 +102,9 @@ class Message : public ZK7NSRK::DerivedDLLinks<Message, 2, CGuard<ZK7NSRK::CRoot
 
   int GetSeverity() const { return m_severity; }
   String GetSeverityString() const;
+  // GetSeverityString's text in lower case up to its first NUL byte, read
+  // in place (until the next SetLanguage), and its length.
+  const char* GetSeverityLowercase(unsigned long& length) const;
   String GetTypeString() const;
   void SetEndingSourceCharLoc(const Location& ending);
   void SetMsgOneLine(const char* format, ...) __attribute__((format(printf, 2, 3)));
@@ -134,6 +137,8 @@ class Message : public ZK7NSRK::DerivedDLLinks<Message, 2, CGuard<ZK7NSRK::CRoot
   // The translated text of an id when one is loaded, else the built-in
   // text; empty for an id that is not in the table.
   static String Lookup(int id);
+  // Lookup's text read in place (until the next SetLanguage) and its length.
+  static const char* LookupText(int id, unsigned long& length);
   // Loads "ZK7messages_<language>.txt" from the directory (null: the
   // current one): 0 when read to the end, -1 when the file cannot be read
   // or the language code is refused, else the number of the first line whose

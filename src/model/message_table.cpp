@@ -73,20 +73,71 @@ struct TableIndex {
   }
 };
 
+// The first table entry with the id, or null (inline: every lookup takes it).
+inline __attribute__((always_inline)) const Message::TableEntry* find_entry(int id) {
+  static const TableIndex index;
+  if (id >= 0 && id < TableIndex::kIds) return index.at[id] < 0 ? nullptr : &Message::m_tab[index.at[id]];
+  for (const Message::TableEntry* e = Message::m_tab; e->id >= 1; ++e)
+    if (e->id == id) return e;
+  return nullptr;
+}
+
+// The looked-up severity names (error, warning, info) in lower case, as
+// parse info writes them: the built-in ones as they are, a translated one
+// lowered once as its translation is loaded (null while none is).
+const char* const kLowerSeverity[3] = {"error", "warning", "info"};
+const unsigned long kLowerSeverityLength[3] = {5, 7, 4};
+const int kSeverityIds[3] = {MSGTXT_ERROR, MSGTXT_WARNING, MSGTXT_INFO};
+String* lowered_translation[3] = {nullptr, nullptr, nullptr};
+
 }  // namespace
 
 String Message::Lookup(int id) {
-  static const TableIndex index;
-  if (id >= 0 && id < TableIndex::kIds) {
-    if (index.at[id] < 0) return String();
-    const TableEntry& e = m_tab[index.at[id]];
-    return e.translation != nullptr ? String(*e.translation) : String(e.text);
+  const TableEntry* e = find_entry(id);
+  if (e == nullptr) return String();
+  return e->translation != nullptr ? String(*e->translation) : String(e->text);
+}
+
+const char* Message::LookupText(int id, unsigned long& length) {
+  const TableEntry* e = find_entry(id);
+  if (e == nullptr) {
+    length = 0;
+    return "";
   }
-  for (const TableEntry* e = m_tab; e->id >= 1; ++e) {
-    if (e->id != id) continue;
-    return e->translation != nullptr ? String(*e->translation) : String(e->text);
+  if (e->translation != nullptr) {
+    length = e->translation->length();
+    return e->translation->data();
   }
-  return String();
+  length = std::strlen(e->text);
+  return e->text;
+}
+
+const char* Message::GetSeverityLowercase(unsigned long& length) const {
+  int at;
+  switch (m_severity) {
+    case SEV_ERROR:
+      at = 0;
+      break;
+    case SEV_WARNING:
+      at = 1;
+      break;
+    case SEV_INFO:
+      at = 2;
+      break;
+    case SEV_TEST:
+      // Not looked up: GetSeverityString gives the fixed text.
+      length = 4;
+      return "test";
+    default:
+      length = 0;
+      return "";
+  }
+  if (const String* lowered = lowered_translation[at]) {
+    length = lowered->length();
+    return lowered->data();
+  }
+  length = kLowerSeverityLength[at];
+  return kLowerSeverity[at];
 }
 
 namespace {
@@ -183,6 +234,22 @@ void drop_translations() {
     delete e->translation;
     e->translation = nullptr;
   }
+  for (String*& lowered : lowered_translation) {
+    delete lowered;
+    lowered = nullptr;
+  }
+}
+
+// Each translated severity name in lower case, up to its first NUL byte.
+void lower_severity_translations() {
+  for (int i = 0; i < 3; ++i) {
+    const Message::TableEntry* e = find_entry(kSeverityIds[i]);
+    if (e == nullptr || e->translation == nullptr) continue;
+    const char* text = e->translation->data();
+    String* lowered = new String(text, std::strlen(text));
+    lowered->ToLower();
+    lowered_translation[i] = lowered;
+  }
 }
 
 // Reads the next line: up to a line feed, a carriage return before it and a
@@ -249,6 +316,7 @@ int Message::SetLanguage(const char* language, const char* directory) {
     hit->translation = new String(text);
   }
   fclose(f);
+  lower_severity_translations();
   return result;
 }
 

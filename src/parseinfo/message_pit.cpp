@@ -1,13 +1,13 @@
 // A message as a MESSAGE element of a parse-info tree.
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
 #include "model/composed_text.h"
 #include "model/message.h"
 #include "parseinfo/pit.h"
-#include "rusk/rk_ctype.h"
 
 namespace ZK7NS {
 
@@ -22,7 +22,7 @@ const unsigned long kPlaceHolderLength = 5;
 // stack (the attribute's text is copied into the tree). In a tree that no
 // reader meets (`once`) a number that an int holds is an integer attribute,
 // which the writer writes in the same digits.
-void add_number(Pit& pit, unsigned int id, unsigned long long value, bool once) {
+inline void add_number(Pit& pit, unsigned int id, unsigned long long value, bool once) {
   if (once && value <= static_cast<unsigned long long>(INT_MAX)) {
     pit.AddAttribute(id, static_cast<int>(value));
     return;
@@ -43,7 +43,7 @@ void add_number(Pit& pit, unsigned int id, unsigned long long value, bool once) 
   } else {
     *--p = static_cast<char>('0' + value);
   }
-  pit.AddAttribute(id, p, static_cast<unsigned long>(digits + sizeof digits - 1 - p));
+  pit.AddAttributeInline(id, p, static_cast<unsigned long>(digits + sizeof digits - 1 - p));
 }
 
 // The first place holder in the `length` bytes at `text`, or null.
@@ -57,19 +57,25 @@ const char* find_place_holder(const char* text, unsigned long length) {
   return nullptr;
 }
 
+// The separator between two groups of an ordering's expected-token text,
+// looked up only when the ordering has an empty entry (two groups).
+const char* group_separator(const ExpectedTokenOrder& ordered, unsigned long& length) {
+  length = 0;
+  unsigned int first_separator = 0;
+  while (first_separator < ordered.Count() && ordered.Length(first_separator) != 0) ++first_separator;
+  return first_separator < ordered.Count() ? Message::LookupText(MSGTXT_OR, length) : "";
+}
+
 // The expected-token text of an ordering, as FormatExpectedTokenText makes
 // it: groups joined by the separator, the entries of a group by two blanks.
 template <unsigned long N>
-void append_expected_text(const ExpectedTokenOrder& ordered, ComposedText<N>& out) {
-  // The separator, looked up once when two groups need it.
-  unsigned int first_separator = 0;
-  while (first_separator < ordered.Count() && ordered.Length(first_separator) != 0) ++first_separator;
-  const String separator = first_separator < ordered.Count() ? Message::Lookup(MSGTXT_OR) : String();
+void append_expected_text(const ExpectedTokenOrder& ordered, const char* separator, unsigned long separator_length,
+                          ComposedText<N>& out) {
   bool in_group = false;
   for (unsigned int i = 0; i < ordered.Count(); ++i) {
     unsigned long length = ordered.Length(i);
     if (length == 0) {
-      if (!out.IsEmpty()) out.Append(separator.data(), separator.length());
+      if (!out.IsEmpty()) out.Append(separator, separator_length);
       in_group = false;
       continue;
     }
@@ -79,9 +85,78 @@ void append_expected_text(const ExpectedTokenOrder& ordered, ComposedText<N>& ou
   }
 }
 
+// The length of append_expected_text's text.
+unsigned long expected_text_length(const ExpectedTokenOrder& ordered, unsigned long separator_length) {
+  unsigned long total = 0;
+  bool in_group = false;
+  for (unsigned int i = 0; i < ordered.Count(); ++i) {
+    const unsigned long length = ordered.Length(i);
+    if (length == 0) {
+      if (total != 0) total += separator_length;
+      in_group = false;
+      continue;
+    }
+    total += in_group ? length + 2 : length;
+    in_group = true;
+  }
+  return total;
+}
+
+// Copies `n` bytes; up to sixteen (a name, as a rule) without a library
+// call, as two overlapping words within them.
+inline void copy_bytes(char* to, const char* from, unsigned long n) {
+  if (n > 16) {
+    std::memcpy(to, from, n);
+  } else if (n >= 8) {
+    uint64_t head, tail;
+    std::memcpy(&head, from, 8);
+    std::memcpy(&tail, from + n - 8, 8);
+    std::memcpy(to, &head, 8);
+    std::memcpy(to + n - 8, &tail, 8);
+  } else if (n >= 4) {
+    uint32_t head, tail;
+    std::memcpy(&head, from, 4);
+    std::memcpy(&tail, from + n - 4, 4);
+    std::memcpy(to, &head, 4);
+    std::memcpy(to + n - 4, &tail, 4);
+  } else if (n != 0) {
+    to[0] = from[0];
+    to[n / 2] = from[n / 2];
+    to[n - 1] = from[n - 1];
+  }
+}
+
+// append_expected_text's text written at `to`, whose room holds its
+// `total` bytes (expected_text_length) and a closing zero byte.
+void write_expected_text(const ExpectedTokenOrder& ordered, const char* separator, unsigned long separator_length,
+                         char* to) {
+  char* const start = to;
+  bool in_group = false;
+  for (unsigned int i = 0; i < ordered.Count(); ++i) {
+    const unsigned long length = ordered.Length(i);
+    if (length == 0) {
+      if (to != start) {
+        copy_bytes(to, separator, separator_length);
+        to += separator_length;
+      }
+      in_group = false;
+      continue;
+    }
+    if (in_group) {
+      to[0] = ' ';
+      to[1] = ' ';
+      to += 2;
+    }
+    copy_bytes(to, ordered.Entry(i), length);
+    to += length;
+    in_group = true;
+  }
+  *to = '\0';
+}
+
 // The `length` bytes at `text` with each place holder replaced by the
-// expected-token text, line feeds made blanks for a one-line text; returns
-// the bytes appended.
+// expected-token text, line feeds made blanks for a one-line text (one
+// whose text or expected-token text has any); returns the bytes appended.
 template <unsigned long N>
 unsigned long replace_place_holders(const char* text, unsigned long length, const char* hit, const char* expected,
                                     unsigned long expected_length, bool one_line, ComposedText<N>& out) {
@@ -122,16 +197,9 @@ void add_text_element(Pit& pit, unsigned int id, const char* text, unsigned long
 void Message::AddPIT(Pit& pit) const {
   pit.NewElementInline(PIE_MESSAGE, nullptr);
   {
-    String severity = GetSeverityString();
-    const char* s = severity.data();
-    unsigned long n = std::strlen(s);
-    char lower[64];
-    if (n < sizeof lower) {
-      for (unsigned long i = 0; i < n; ++i) lower[i] = static_cast<char>(ZK7NSRK::rk_tolower(static_cast<unsigned char>(s[i])));
-      pit.AddAttribute(PIA_severity, lower, n);
-    } else {
-      pit.AddAttribute(PIA_severity, static_cast<const char*>(severity.InLowercase()));
-    }
+    unsigned long length;
+    const char* severity = GetSeverityLowercase(length);
+    pit.AddAttributeInline(PIA_severity, severity, length);
   }
   const bool once = pit.WrittenOnce();
   add_number(pit, PIA_line, m_start.line, once);
@@ -149,18 +217,36 @@ void Message::AddPIT(Pit& pit) const {
   unsigned long text_length = text == one_line ? one_line_length : std::strlen(text);
   const char* one_line_hit = find_place_holder(one_line, one_line_length);
   const char* text_hit = text == one_line ? one_line_hit : find_place_holder(text, text_length);
-  ComposedText<1024> expected;
-  if ((one_line_hit != nullptr || text_hit != nullptr) && ordered.HasList()) append_expected_text(ordered, expected);
-  const char* expected_text = expected.Text();
+  // The expected-token text, made once for both texts: in place when it
+  // fits (its length known first, so that no byte is checked for room).
+  char expected_inline[1024];
+  ComposedText<16> expected_long;
+  const char* expected_text = "";
+  if ((one_line_hit != nullptr || text_hit != nullptr) && ordered.HasList()) {
+    unsigned long separator_length;
+    const char* separator = group_separator(ordered, separator_length);
+    if (expected_text_length(ordered, separator_length) < sizeof expected_inline) {
+      write_expected_text(ordered, separator, separator_length, expected_inline);
+      expected_text = expected_inline;
+    } else {
+      append_expected_text(ordered, separator, separator_length, expected_long);
+      expected_text = expected_long.Text();
+    }
+  }
   // The expected-token text as a C text, as the texts take it.
   unsigned long expected_length = std::strlen(expected_text);
+  // Line feeds to make blanks in the one-line text: looked for once, in
+  // its own bytes and in the expected-token text it takes.
+  const bool feed_in_one_line = std::memchr(one_line, '\n', one_line_length) != nullptr;
+  const bool feed_in_expected =
+      one_line_hit != nullptr && std::memchr(expected_text, '\n', expected_length) != nullptr;
   ComposedText<512> one_line_out;
-  const unsigned long one_line_made = replace_place_holders(one_line, one_line_length, one_line_hit, expected_text,
-                                                            expected_length, true, one_line_out);
+  const unsigned long one_line_made =
+      replace_place_holders(one_line, one_line_length, one_line_hit, expected_text, expected_length,
+                            feed_in_one_line || feed_in_expected, one_line_out);
   const char* const one_line_text = one_line_out.Text();
   add_text_element(pit, PIE_TEXT_ONELINE, one_line_text, one_line_made);
-  if (text == one_line && text_hit != nullptr && std::memchr(one_line, '\n', one_line_length) == nullptr &&
-      std::memchr(expected_text, '\n', expected_length) == nullptr) {
+  if (text == one_line && text_hit != nullptr && !feed_in_one_line && !feed_in_expected) {
     // The message's text is its one-line text and neither part has a line
     // feed: the text is the one made above.
     add_text_element(pit, PIE_TEXT, one_line_text, one_line_made);

@@ -139,6 +139,37 @@ TEST_F(MessageTableFile, TranslationWithOtherPlaceholdersIsRefused) {
   EXPECT_EQ(S(FormatMessageText(MSGTXT_LINE_COL, 4, 7)), "Zeile 4, Spalte 7");
 }
 
+// The texts read in place are those Lookup and GetSeverityString give (a
+// severity name lowered up to a NUL byte in it), with the built-in table,
+// a translation, and the built-in table again.
+TEST_F(MessageTableFile, TextsReadInPlaceFollowTheLoadedTable) {
+  Write("in", std::string("1 'f\xC3\x84Hler X'\n2 \"\"\n30 '<OR>'\n3 'Hin") + '\0' + "Weis'\n");
+  auto lowered = [](const String& s) {
+    std::string out(s.data());
+    for (char& c : out)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+  };
+  for (const char* language : {"none_at_all", "in", "none_at_all"}) {
+    Message::SetLanguage(language, m_dir.c_str());
+    for (int id : {-1, 0, 1, 2, 3, 4, 5, 28, 30, 42, 43, 63, 64, 1000}) {
+      unsigned long length = 99;
+      const char* text = Message::LookupText(id, length);
+      ASSERT_NE(text, nullptr) << language << " " << id;
+      EXPECT_EQ(std::string(text, length), S(Message::Lookup(id))) << language << " " << id;
+    }
+    Message m;
+    for (int severity = 0; severity <= 5; ++severity) {
+      m.m_severity = severity;
+      unsigned long length = 99;
+      const char* text = m.GetSeverityLowercase(length);
+      EXPECT_EQ(std::string(text, length), lowered(m.GetSeverityString())) << language << " " << severity;
+    }
+  }
+  unsigned long length = 0;
+  EXPECT_EQ(std::string(Message::LookupText(MSGTXT_OR, length)), "   -or-   ");
+}
+
 TEST(MessageText, ExpectedTokenGroups) {
   struct Case {
     std::initializer_list<const char*> entries;

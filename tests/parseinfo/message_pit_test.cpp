@@ -47,6 +47,8 @@ TEST(MessageParseInfo, TextsAndExpectedTokensAsTheAccessorsGiveThem) {
     // Whether a name in the list has a line feed (the one-line text then
     // differs from the text).
     bool feed_in_list = true;
+    // Names long enough for an expected-token text of over 1,024 bytes.
+    bool long_names = false;
   } cases[] = {
       {"Expecting: {etl}", "", true},
       {"a {etl} and {etl} again", "first line\n{etl}\nlast {etl}", true},
@@ -58,10 +60,16 @@ TEST(MessageParseInfo, TextsAndExpectedTokensAsTheAccessorsGiveThem) {
       {"Expecting: {etl} or {etl}", "", true, false},
       {"first\nline {etl}", "", true, false},
       {"", "", true, false},
+      {"Expecting: {etl}", "Found\n{etl}", true, true, true},
+      {"Expecting: {etl}", "", true, false, true},
   };
   // A list keeps the names it is given (grammar constants): they outlive it.
   std::vector<std::string> names;
-  for (int i = 0; i < 40; ++i) names.push_back("NAME" + std::to_string(i));
+  std::vector<std::string> long_names;
+  for (int i = 0; i < 40; ++i) {
+    names.push_back("NAME" + std::to_string(i));
+    long_names.push_back("NAME" + std::string(30, 'X') + std::to_string(i));
+  }
   for (const Case& c : cases) {
     Message m;
     m.m_severity = Message::SEV_ERROR;
@@ -72,7 +80,8 @@ TEST(MessageParseInfo, TextsAndExpectedTokensAsTheAccessorsGiveThem) {
       list->AddToken("FROM", 1, 0, 1);
       list->AddToken("WHERE", 2, 1, 2);
       if (c.feed_in_list) list->AddToken("line\nfeed", 3, 1, 2);
-      for (int i = 0; i < 40; ++i) list->AddToken(names[static_cast<std::size_t>(i)].c_str(), 10 + i, 2, 2);
+      const std::vector<std::string>& given = c.long_names ? long_names : names;
+      for (int i = 0; i < 40; ++i) list->AddToken(given[static_cast<std::size_t>(i)].c_str(), 10 + i, 2, 2);
       m.SetExpectedTokens(list);
     }
     std::string xml = ParseInfoOf(m);
@@ -82,11 +91,31 @@ TEST(MessageParseInfo, TextsAndExpectedTokensAsTheAccessorsGiveThem) {
     EXPECT_NE(xml.find(text), std::string::npos) << c.text << "\n" << xml;
     EXPECT_EQ(xml.find("{etl}"), std::string::npos) << xml;
     if (c.with_list) {
-      EXPECT_NE(xml.find("<EXPECTED_TOKEN value=\"NAME0\" />"), std::string::npos) << xml;
+      EXPECT_NE(xml.find(c.long_names ? "<EXPECTED_TOKEN value=\"NAME" + std::string(30, 'X') + "0\" />"
+                                      : std::string("<EXPECTED_TOKEN value=\"NAME0\" />")),
+                std::string::npos)
+          << xml;
       EXPECT_NE(xml.find("<SEPARATOR"), std::string::npos) << xml;
     } else {
       EXPECT_EQ(xml.find("EXPECTED_TOKENS"), std::string::npos) << xml;
     }
+  }
+}
+
+// The severity attribute is the severity name in lower case.
+TEST(MessageParseInfo, SeverityNameInLowerCase) {
+  const struct {
+    int severity;
+    const char* attribute;
+  } rows[] = {{Message::SEV_ERROR, "severity=\"error\""}, {Message::SEV_WARNING, "severity=\"warning\""},
+              {Message::SEV_INFO, "severity=\"info\""},   {Message::SEV_TEST, "severity=\"test\""},
+              {0, "severity=\"\""},                      {7, "severity=\"\""}};
+  for (const auto& row : rows) {
+    Message m;
+    m.m_severity = row.severity;
+    m.m_onelinetext = "x";
+    const std::string xml = ParseInfoOf(m);
+    EXPECT_NE(xml.find(row.attribute), std::string::npos) << row.severity << "\n" << xml;
   }
 }
 
