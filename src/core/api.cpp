@@ -71,9 +71,21 @@ long internal_test(CApp* app) {
 
 }  // namespace
 
+namespace {
+long other_functions(long func, void* handle, long long a, long long b, int width);
+}  // namespace
+
+// The model's functions, most calls of a host, go straight to their
+// dispatcher; the rest out of line.
 long proc_body(long func, void* handle, long long a, long long b, int width) {
-  CApp* app = pApp;
   if (IsModelFunction(static_cast<int>(func))) return Dispatch_model(static_cast<int>(func), handle, a, b, width);
+  return other_functions(func, handle, a, b, width);
+}
+
+namespace {
+
+__attribute__((noinline)) long other_functions(long func, void* handle, long long a, long long b, int width) {
+  CApp* app = pApp;
   if (IsFormatterFunction(static_cast<int>(func)))
     return Dispatch_formatter(static_cast<int>(func), handle, a, b, width);
   if (IsParseInfoFunction(static_cast<int>(func)))
@@ -263,5 +275,7 @@ long proc_body(long func, void* handle, long long a, long long b, int width) {
       return -1;
   }
 }
+
+}  // namespace
 
 }  // namespace ZK7NS

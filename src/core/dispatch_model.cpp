@@ -554,15 +554,6 @@ long dispatch_node(int f, Node* n, long long a, long long b, int width) {
 
 namespace {
 
-// The model functions as a bit set over 5000..5999, built at compile time:
-// the entry point asks on every call.
-constexpr int kModelSetFirst = 5000;
-constexpr int kModelSetSize = 1000;
-
-struct ModelFunctionSet {
-  unsigned long long bits[kModelSetSize / 64 + 1];
-};
-
 constexpr ModelFunctionSet make_model_function_set() {
   ModelFunctionSet set{};
   for (int f : kModelFunctions) {
@@ -579,15 +570,9 @@ constexpr bool model_functions_in_set_range() {
 }
 static_assert(model_functions_in_set_range(), "model function numbers lie outside the bit set");
 
-constexpr ModelFunctionSet kModelFunctionSet = make_model_function_set();
-
 }  // namespace
 
-bool IsModelFunction(int function) {
-  int i = function - kModelSetFirst;
-  if (i < 0 || i >= kModelSetSize) return false;
-  return (kModelFunctionSet.bits[i / 64] >> (i % 64)) & 1ULL;
-}
+constexpr ModelFunctionSet kModelFunctionSet = make_model_function_set();
 
 long Dispatch_model(int function, void* handle, long long a, long long b, int width) {
   int f = function;

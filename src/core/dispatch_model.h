@@ -8,8 +8,21 @@ namespace ZK7NS {
 
 class Shell;
 
+// The model's function numbers as a bit set over 5000..5999, made at
+// compile time; the dispatcher asks on every call, so the test is inline.
+constexpr int kModelSetFirst = 5000;
+constexpr int kModelSetSize = 1000;
+struct ModelFunctionSet {
+  unsigned long long bits[kModelSetSize / 64 + 1];
+};
+extern const ModelFunctionSet kModelFunctionSet;
+
 // True when `function` is answered by Dispatch_model.
-bool IsModelFunction(int function);
+inline bool IsModelFunction(int function) {
+  unsigned int i = static_cast<unsigned int>(function - kModelSetFirst);
+  if (i >= static_cast<unsigned int>(kModelSetSize)) return false;
+  return (kModelFunctionSet.bits[i / 64] >> (i % 64)) & 1ULL;
+}
 long Dispatch_model(int function, void* handle, long long a, long long b, int width);
 
 }  // namespace ZK7NS
