@@ -75,6 +75,7 @@ void read_pair(bool tsc, long long* call, long long* mono_ns) {
 }  // namespace
 
 CTimings* CTimings::m_first_instance = nullptr;
+int CTimings::m_call_clock_kind = -1;
 
 CTimings::CTimings()
     : m_thread(get_thread_id()), m_next(nullptr), m_frequency(PERF_COUNTER_FREQUENCY), m_call_tsc(invariant_tsc()) {
@@ -115,6 +116,7 @@ CTimings* CTimings::find_or_make() {
     t = new CTimings();
     t->m_next = m_first_instance;
     __atomic_store_n(&m_first_instance, t, __ATOMIC_RELEASE);
+    __atomic_store_n(&m_call_clock_kind, t->m_call_tsc ? 1 : 0, __ATOMIC_RELEASE);
   }
   ZK7NSRK::init_lock.unlock();
   return t;

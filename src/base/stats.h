@@ -78,6 +78,10 @@ class CTimings {
   }
   // A reading of the call clock.
   long long CallClockNow() const { return CallClockRead(m_call_tsc); }
+  // The call clock's kind once the record is made (1 the time-stamp
+  // counter, 0 the monotonic counter), -1 before: the step timers read it
+  // without finding the record.
+  static int CallClockKind() { return __atomic_load_n(&m_call_clock_kind, __ATOMIC_ACQUIRE); }
   // Call-clock ticks per second, measured against the monotonic clock
   // over the record's life.
   double CallClockFrequency() const;
@@ -96,6 +100,7 @@ class CTimings {
   CTimings();
   static CTimings* find_or_make();
   static CTimings* m_first_instance;
+  static int m_call_clock_kind;
 
   int m_thread;
   CTimings* m_next;
@@ -121,7 +126,10 @@ class CTimings {
   long long m_requested_bytes;
 };
 
-inline long long StepClockNow() { return CTimings::FindInstance()->CallClockNow(); }
+inline long long StepClockNow() {
+  const int kind = CTimings::CallClockKind();
+  return kind >= 0 ? CallClockRead(kind != 0) : CTimings::FindInstance()->CallClockNow();
+}
 
 }  // namespace ZK7NS
 
