@@ -487,13 +487,16 @@ void Token::UpdateLineColSizeOffset(const YYToken& value) {
 }
 
 void Token::AppendAndPlace(Chunk* chunk, const YYToken& value) {
-  const Token* prev = chunk->m_tokens.GetLast();
-  chunk->m_tokens.AddTail(this);
   const std::uintptr_t lead = m_lead;
-  if ((lead & kLeadSide) != 0 || (lead & ~kLeadTagMask) != reinterpret_cast<std::uintptr_t>(chunk)) {
-    if (GetChunk() != chunk) SetChunk(chunk);
-    return UpdateLineColSizeOffset(value);
-  }
+  if ((lead & kLeadSide) == 0 && (lead & ~kLeadTagMask) == reinterpret_cast<std::uintptr_t>(chunk))
+    return AppendMadeAndPlace(chunk, value);
+  chunk->m_tokens.AddTail(this);
+  if (GetChunk() != chunk) SetChunk(chunk);
+  UpdateLineColSizeOffset(value);
+}
+
+void Token::AppendMadeAndPlace(Chunk* chunk, const YYToken& value) {
+  const Token* prev = chunk->m_tokens.GetLast();
   // A token made for the chunk (the lexer's) holds it and keeps no side
   // record, and the token before it is the list's last: UpdateLineColSizeOffset's
   // case on the previous token's line settled with what is known here
@@ -502,19 +505,21 @@ void Token::AppendAndPlace(Chunk* chunk, const YYToken& value) {
   // from here directly, made the split and deep parse of a script dearer
   // (0.1% of its instructions).
   if (prev == nullptr) {
-    // The chunk's first token: the text base fixed and the token placed by
+    // The chunk's first token: appended, the text base fixed and the token placed by
     // the first-token case at once (what UpdateLineColSizeOffset comes to
     // for it, without its frames and tests of the token before it), every
     // other case left to it (fixing the base again does nothing then).
     struct First {
-      __attribute__((noinline)) static void Place(Token* t, const Chunk* chunk, const YYToken& value) {
+      __attribute__((noinline)) static void Place(Token* t, Chunk* chunk, const YYToken& value) {
+        chunk->m_tokens.AddTail(t);
         t->fix_text_base(value.line, static_cast<unsigned int>(value.byteoffset));
         if (!starts_chunk(t, chunk, value)) t->UpdateLineColSizeOffset(value);
       }
     };
     return First::Place(this, chunk, value);
   }
-  if (value.line != 0 && m_text != nullptr && prev->SideIfMade() == nullptr && prev->m_text != nullptr) {
+  chunk->m_tokens.AddTail(this);
+  if (value.line != 0 && m_text != nullptr && (prev->m_lead & kLeadSide) == 0 && prev->m_text != nullptr) {
     const ChunkList* list = chunk->m_chunklist;
     const unsigned int base = chunk->m_token_text_base;
     if (list != nullptr && !list->m_utf8 && base < Chunk::kTokenTextBaseNone &&

@@ -187,6 +187,9 @@ class Token : public ZK7NSRK::DerivedDLLinks<Token, 1, CGuardLead<ChunkHeapFixed
   // Appends the token to the chunk's tokens and places it from the parser
   // value that made it (Chunk::AppendToken, then UpdateLineColSizeOffset).
   void AppendAndPlace(Chunk* chunk, const YYToken& value);
+  // The same for a token made for `chunk` that keeps no side record (what
+  // the lexer makes, its lead word the chunk's): no test of that word.
+  void AppendMadeAndPlace(Chunk* chunk, const YYToken& value);
   void UpdateFormattedLineColSizeOffset(unsigned int line, unsigned long bytecol,
                                         unsigned long byteoffset) const;
   // Raises the token's SQL version to `version` when that is higher.

@@ -482,8 +482,11 @@ bool AnyParser::SeparatorParse(Chunk* chunk) {
       while (n > 0 && (copy[from + n - 1] == ' ' || copy[from + n - 1] == '\t' || copy[from + n - 1] == '\r' ||
                        copy[from + n - 1] == '\n'))
         --n;
-      // As a String of these bytes would take them: up to a NUL byte.
-      chunk->m_terminator.add_string(copy + from, static_cast<unsigned long>(strnlen(copy + from, n)));
+      // As a String of these bytes would take them: up to a NUL byte (most
+      // terminators are one byte, tested without the call).
+      const unsigned long kept =
+          n == 1 ? (copy[from] != '\0' ? 1ul : 0ul) : static_cast<unsigned long>(strnlen(copy + from, n));
+      chunk->m_terminator.add_string(copy + from, kept);
     }
   }
   m_pending_terminator.line = 0;
@@ -1014,7 +1017,7 @@ __attribute__((noinline)) int AnyParser::yylex() {
     Token* tok = ::new (block) Token(chunk, GetTokenKind(), m_value.text, m_value.len);
     m_value.token = tok;
     m_value.node = ::new (static_cast<char*>(block) + sizeof(Token)) Node(tok, chunk);
-    tok->AppendAndPlace(chunk, m_value);
+    tok->AppendMadeAndPlace(chunk, m_value);
     return t;
   }
   m_value.node = nullptr;
