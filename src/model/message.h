@@ -62,6 +62,10 @@ class ExpectedTokenOrder {
   // or all ones where not known).
   void put_groups(const char* const* texts, const unsigned long* lengths, const unsigned int* words,
                   const unsigned int* ranks, unsigned int kept);
+  // One group, the entries [from, to) of texts: after an empty entry when
+  // it is not the first, given as `group` when that is a name.
+  void put_group(const char* group, const char* const* texts, const unsigned long* lengths, unsigned int from,
+                 unsigned int to);
   // Any list, from key texts of rank digits and name.
   void order_keys(const GLRExpectedTokenList* list);
   // Room for a list of up to kInline tokens whose keys fit in kInlineText

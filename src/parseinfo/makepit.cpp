@@ -745,9 +745,9 @@ __attribute__((always_inline)) static inline void walk_all(PitFrame& f, const No
   f.each_routine = nullptr;
 }
 
-// A new frame on top, its walk and routine state cleared (the walk's stop
-// and routine are set when a walk is scheduled).
-__attribute__((always_inline)) inline PitFrame& PitWriter::new_frame() {
+// A new frame on top for `node`'s `program`, its walk and routine state
+// cleared (the walk's stop and routine are set when a walk is scheduled).
+__attribute__((always_inline)) inline PitFrame& PitWriter::new_frame(const Node* node, const PitStep* program) {
   if (m_top == m_last) {
     size_t depth = static_cast<size_t>(m_top - m_base);
     m_stack.resize(2 * m_stack.size());
@@ -756,6 +756,8 @@ __attribute__((always_inline)) inline PitFrame& PitWriter::new_frame() {
     m_last = m_base + m_stack.size() - 1;
   }
   PitFrame& f = *++m_top;
+  f.node = node;
+  f.program = program;
   f.walk_next = nullptr;
   f.last_walked = nullptr;
   f.closes_after_child = 0;
@@ -854,9 +856,7 @@ __attribute__((always_inline)) inline bool PitWriter::push_program(const Node* n
       if (one_writer(node->GetFirstChildNode(), only)) return false;
       [[fallthrough]];
     case SH_CHILDREN: {
-      PitFrame& f = new_frame();
-      f.node = node;
-      f.program = program;
+      PitFrame& f = new_frame(node, program);
       walk_all(f, node->GetFirstChildNode());
       f.ip = program + 1;
       return true;
@@ -871,9 +871,7 @@ __attribute__((always_inline)) inline bool PitWriter::push_program(const Node* n
     }
       [[fallthrough]];
     case SH_OPEN_CHILDREN: {
-      PitFrame& f = new_frame();
-      f.node = node;
-      f.program = program;
+      PitFrame& f = new_frame(node, program);
       Open(program[0].a, node);
       walk_all(f, node->GetFirstChildNode());
       f.ip = program + 2;
@@ -891,9 +889,7 @@ __attribute__((always_inline)) inline bool PitWriter::push_program(const Node* n
     }
       [[fallthrough]];
     case SH_OPEN: {
-      PitFrame& f = new_frame();
-      f.node = node;
-      f.program = program;
+      PitFrame& f = new_frame(node, program);
       Open(program[0].a, node);
       f.ip = program + 1;
       return true;
@@ -907,9 +903,7 @@ __attribute__((always_inline)) inline bool PitWriter::push_program(const Node* n
     case SH_ROUTINE_TABLES:
       return push_routine(node, program, program, kPitRoutinesTables, kPitRoutineTablesCount, only);
     default: {
-      PitFrame& f = new_frame();
-      f.node = node;
-      f.program = program;
+      PitFrame& f = new_frame(node, program);
       f.ip = program;
       return true;
     }
@@ -922,9 +916,7 @@ __attribute__((always_inline)) inline bool PitWriter::push_program(const Node* n
 __attribute__((always_inline)) inline bool PitWriter::push_routine(const Node* node, const PitStep* program,
                                                                   const PitStep* ip, const PitRoutine* table,
                                                                   unsigned int count, const Node*& only) {
-  PitFrame& f = new_frame();
-  f.node = node;
-  f.program = program;
+  PitFrame& f = new_frame(node, program);
   f.ip = ip;
   call_routine(*this, f, table, count, ip->a);
   // What the routine leaves, when it scheduled no walk: the program's end,
@@ -964,9 +956,7 @@ __attribute__((always_inline)) inline bool PitWriter::push_walk(const Node* node
                                                                const Node*& only) {
   const Node* first = node->GetFirstChildNode();
   if (one_writer(first, only)) return false;
-  PitFrame& f = new_frame();
-  f.node = node;
-  f.program = program;
+  PitFrame& f = new_frame(node, program);
   Walk(f, first, nullptr, 0);
   f.ip = program + 1;
   return true;

@@ -111,8 +111,9 @@ class PitWriter {
                     unsigned int count, const Node*& only);
   // `program` is one that walks all children and ends (kProgTransparent).
   bool push_walk(const Node* node, const PitStep* program, const Node*& only);
-  // A fresh frame on top of the stack (the stack grows by doubling).
-  PitFrame& new_frame();
+  // A fresh frame for `node`'s `program` on top of the stack (the stack
+  // grows by doubling).
+  PitFrame& new_frame(const Node* node, const PitStep* program);
   void pop();
   const Node* write_tokens(PitFrame& f, const Node* child);
   void pop_quietly();

@@ -285,22 +285,26 @@ void ExpectedTokenOrder::put_groups(const char* const* texts, const unsigned lon
     unsigned int to = from + 1;
     unsigned long bytes = lengths[from] + 2;
     while (to < kept && ranks[to] == ranks[from]) bytes += lengths[to++] + 2;
-    if (from > 0) {
-      m_entries[m_count] = "";
-      m_lengths[m_count++] = 0;
-    }
     // Only a group of more than 50 bytes may stand for a name.
-    const char* group = bytes > 50 ? group_name(texts, lengths, words, from, to) : nullptr;
-    if (group != nullptr) {
-      m_entries[m_count] = group;
-      m_lengths[m_count++] = static_cast<unsigned int>(std::strlen(group));
-    } else {
-      for (unsigned int i = from; i < to; ++i) {
-        m_entries[m_count] = texts[i];
-        m_lengths[m_count++] = static_cast<unsigned int>(lengths[i]);
-      }
-    }
+    put_group(bytes > 50 ? group_name(texts, lengths, words, from, to) : nullptr, texts, lengths, from, to);
     from = to;
+  }
+}
+
+void ExpectedTokenOrder::put_group(const char* group, const char* const* texts, const unsigned long* lengths,
+                                   unsigned int from, unsigned int to) {
+  if (from > 0) {
+    m_entries[m_count] = "";
+    m_lengths[m_count++] = 0;
+  }
+  if (group != nullptr) {
+    m_entries[m_count] = group;
+    m_lengths[m_count++] = static_cast<unsigned int>(std::strlen(group));
+    return;
+  }
+  for (unsigned int i = from; i < to; ++i) {
+    m_entries[m_count] = texts[i];
+    m_lengths[m_count++] = static_cast<unsigned int>(lengths[i]);
   }
 }
 
@@ -495,19 +499,7 @@ void ExpectedTokenOrder::order_keys(const GLRExpectedTokenList* list) {
   while (from < kept_count) {
     unsigned int to = from + 1;
     while (to < kept_count && ranks[to] <= ranks[from]) ++to;
-    if (from > 0) {
-      m_entries[m_count] = "";
-      m_lengths[m_count++] = 0;
-    }
-    if (const char* group = ExpectedTokenGroupName(texts, text_lengths, from, to)) {
-      m_entries[m_count] = group;
-      m_lengths[m_count++] = static_cast<unsigned int>(std::strlen(group));
-    } else {
-      for (unsigned int i = from; i < to; ++i) {
-        m_entries[m_count] = texts[i];
-        m_lengths[m_count++] = static_cast<unsigned int>(text_lengths[i]);
-      }
-    }
+    put_group(ExpectedTokenGroupName(texts, text_lengths, from, to), texts, text_lengths, from, to);
     from = to;
   }
 }
