@@ -144,7 +144,7 @@ long dump_result(ZK7NSRK::CChannel& channel, String& wide, int width) {
   return ptr(static_cast<const char*>(wide));
 }
 
-long dispatch_global(int f, long long a, long long b, int width) {
+__attribute__((noinline)) long dispatch_global(int f, long long a, long long b, int width) {
   switch (f) {
     case 5005:
       return ptr(CApp::CreateShell(static_cast<unsigned int>(a), width > 0));
@@ -160,7 +160,7 @@ long dispatch_global(int f, long long a, long long b, int width) {
   }
 }
 
-long dispatch_shell(int f, Shell* s, long long a, long long b, int width) {
+__attribute__((noinline)) long dispatch_shell(int f, Shell* s, long long a, long long b, int width) {
   switch (f) {
     case 5101: s->Delete(); return 0;
     case 5102: s->m_batch_is_top_item = a != 0; return 0;
@@ -288,7 +288,7 @@ long dispatch_shell(int f, Shell* s, long long a, long long b, int width) {
   }
 }
 
-long dispatch_chunklist(int f, ChunkList* l, long long a, long long b, int width) {
+__attribute__((noinline)) long dispatch_chunklist(int f, ChunkList* l, long long a, long long b, int width) {
   (void)b; (void)width;
   switch (f) {
     case 5026: l->m_cancel = 1; return 0;
@@ -312,14 +312,14 @@ long dispatch_chunklist(int f, ChunkList* l, long long a, long long b, int width
   }
 }
 
-long parse_chunk(Chunk* c) {
+__attribute__((noinline)) long parse_chunk(Chunk* c) {
   bool r = c->ParseChunk(true);
   if (list_canceling(c)) return 0;
   if (!r && !c->CanBeParsed()) return 1;
   return r ? 1 : 0;
 }
 
-long dispatch_chunk(int f, Chunk* c, long long a, long long b, int width) {
+__attribute__((noinline)) long chunk_functions(int f, Chunk* c, long long a, long long b, int width) {
   switch (f) {
     case 5050: return static_cast<long>(c->m_start_byte_offset);
     case 5210: c->TransformASTForFormatter(); return 0;
@@ -339,7 +339,6 @@ long dispatch_chunk(int f, Chunk* c, long long a, long long b, int width) {
       }
       return ok ? 1 : 0;
     }
-    case 5301: return ptr(c->GetNextChunk());
     case 5302: case 5303: case 5315: return static_cast<long>(c->m_type);
     case 5304: return ptr(c->m_chunklist);
     case 5305:
@@ -383,7 +382,6 @@ long dispatch_chunk(int f, Chunk* c, long long a, long long b, int width) {
     case 5331: return static_cast<long>(c->GetPieceCount());
     case 5332: return ptr(c->GetTerminator(width));
     case 5333: return ptr(c->GetName(width));
-    case 5335: case 5336: return parse_chunk(c);
     case 5337: return static_cast<long>(c->AllMessages().GetCount());
     case 5341: return static_cast<long>(c->m_start_line);
     case 5342: return static_cast<long>(c->m_start_col);
@@ -407,7 +405,16 @@ long dispatch_chunk(int f, Chunk* c, long long a, long long b, int width) {
   }
 }
 
-long dispatch_message(int f, Message* m, int width) {
+// A host's loop over a list's chunks, most of its calls: the next chunk and
+// the parse go to their work at once, without the frame and the table of
+// the other functions.
+inline long dispatch_chunk(int f, Chunk* c, long long a, long long b, int width) {
+  if (f == 5301) return ptr(c->m_chunklist != nullptr ? c->m_chunklist->GetNextChunk(c) : nullptr);
+  if (f == 5335 || f == 5336) return parse_chunk(c);
+  return chunk_functions(f, c, a, b, width);
+}
+
+__attribute__((noinline)) long dispatch_message(int f, Message* m, int width) {
   switch (f) {
     case 5401: return ptr(skip_test_messages(m->GetNext(1)));
     case 5402: {
@@ -442,7 +449,7 @@ long dispatch_message(int f, Message* m, int width) {
   }
 }
 
-long dispatch_token(int f, Token* t, int width) {
+__attribute__((noinline)) long dispatch_token(int f, Token* t, int width) {
   switch (f) {
     case 5501: return ptr(t->GetNextToken());
     case 5502: return ptr(t->GetPrevToken());
@@ -461,7 +468,7 @@ long dispatch_token(int f, Token* t, int width) {
   }
 }
 
-long dispatch_tokenizer(int f, Tokenizer* z, long long a, long long b, int width) {
+__attribute__((noinline)) long dispatch_tokenizer(int f, Tokenizer* z, long long a, long long b, int width) {
   switch (f) {
     case 5512: z->Delete(); return 0;
     case 5513: {
@@ -475,7 +482,7 @@ long dispatch_tokenizer(int f, Tokenizer* z, long long a, long long b, int width
   }
 }
 
-long dispatch_piece(int f, Piece* p, long long a, long long b, int width) {
+__attribute__((noinline)) long dispatch_piece(int f, Piece* p, long long a, long long b, int width) {
   switch (f) {
     case 5272: {
       if (b == 0) return 0;
@@ -523,7 +530,7 @@ long dispatch_piece(int f, Piece* p, long long a, long long b, int width) {
   }
 }
 
-long dispatch_snippet(int f, Snippet* s, int width) {
+__attribute__((noinline)) long dispatch_snippet(int f, Snippet* s, int width) {
   switch (f) {
     case 5791: return static_cast<long>(s->m_line);
     case 5792: return static_cast<long>(s->m_column);
@@ -539,7 +546,7 @@ long dispatch_snippet(int f, Snippet* s, int width) {
   }
 }
 
-long dispatch_node(int f, Node* n, long long a, long long b, int width) {
+__attribute__((noinline)) long dispatch_node(int f, Node* n, long long a, long long b, int width) {
   if (f != 5601) return -1;
   thread_local String wide;
   ZK7NSRK::CChannel& channel = dump_channel(1);
@@ -574,6 +581,8 @@ static_assert(model_functions_in_set_range(), "model function numbers lie outsid
 
 constexpr ModelFunctionSet kModelFunctionSet = make_model_function_set();
 
+// Each handle type's dispatcher stays out of line: this one only picks it
+// and jumps there, so that a call runs through the code of its own type.
 long Dispatch_model(int function, void* handle, long long a, long long b, int width) {
   int f = function;
   if (f == 5005 || f == 5013 || f == 5025) return dispatch_global(f, a, b, width);

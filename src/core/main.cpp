@@ -139,16 +139,85 @@ void release_application() {
   ZK7NSRK::RkBlockCacheRelease();
 }
 
+namespace {
+// ZK7_proc's rare ways, out of line so that a usual call runs through a
+// short piece of code.
+
+// The first call (no application object yet): true when the call is the
+// clean-up, which then only gives back the pooled memory.
+__attribute__((cold, noinline)) bool first_call_is_cleanup(int func) {
+  if (func == 5099) {
+    ZK7NSRK::RkHeapPoolRelease();
+    ZK7NSRK::RkBlockCacheRelease();
+    return true;
+  }
+  ensure_app();
+  return false;
+}
+
+__attribute__((cold, noinline)) long unknown_function(int func) {
+  report(StrPrintf("Unknown function %d called.", func), 16);
+  return -1;
+}
+
+// A handle where the function takes none (reported, then checked as the
+// others are), or none where it takes one: false when the call is refused.
+__attribute__((cold, noinline)) bool odd_handle_passes(int func, const char* name, void* handle, int expected,
+                                                       RuntimeChecker* rc) {
+  if (expected == HT_NULL) {
+    // Read the type only where a guard can be, and never from an object
+    // whose chunk heap was released.
+    unsigned int shown = 0;
+    long long hv = static_cast<long long>(reinterpret_cast<intptr_t>(handle));
+    if (PlausibleAddress(hv) && !(rc->IsActive() && rc->ReleasedType(handle) != 0) &&
+        (GuardOf(handle)->GetCookie() & 0xffffffffu) == GUARD_LIVE)
+      shown = GuardOf(handle)->GetClassType();
+    report(StrPrintf("Function %d (%s) requires a NULL handle. A handle of type %d was passed.", func, name,
+                     static_cast<int>(shown)),
+           48);
+    return guard_passes_fast(func, name, handle, expected, rc);
+  }
+  report(StrPrintf("Function %d (%s) was called with a NULL handle, but it requires a handle of type %s.", func,
+                   name, GetApiTypeString(expected)),
+         16);
+  return false;
+}
+
+// The one-time tables, made by the first call that gets this far.
+__attribute__((cold, noinline)) void init_tables() {
+  ZK7NSRK::init_lock.lock();
+  if (!zk7_tables_initialized) {
+    long long t0 = PerfCounterNow();
+    BuildBuiltinReservedWordTables();
+    ExprCat::Setup();
+    long long t1 = PerfCounterNow();
+    // The self-test groups of the core, the document model and code analysis join the
+    // combined self test before any call can run it.
+    ZK7NSRK::RegisterInternalTestGroup(ZK7NSRK::kTestGroupSqlCompare, &CreateTestSqlCompare);
+    ZK7NSRK::RegisterInternalTestGroup(ZK7NSRK::kTestGroupShell, &CreateTestShell);
+    ZK7NSRK::RegisterInternalTestGroup(ZK7NSRK::kTestGroupRuntimeChecker, &CreateTestRuntimeChecker);
+    CTimings::FindInstance()->AddInitTime(t1 - t0);
+    __atomic_store_n(&zk7_tables_initialized, true, __ATOMIC_RELEASE);
+  }
+  ZK7NSRK::init_lock.unlock();
+}
+
+// The result's trace entry; a format call's carries the status text of
+// the formatter used.
+__attribute__((cold, noinline)) void trace_result(ApiTrace* trace, int func, long long a, long long t0, long long t1,
+                                                  long result, int width) {
+  std::string info;
+  if (func == 5314) {
+    Formatter* f = a != 0 ? reinterpret_cast<Formatter*>(a) : BuiltinFormatter();
+    if (f != nullptr) info.assign(f->m_status.data(), f->m_status.length());
+  }
+  trace->ProcTraceB(static_cast<unsigned int>(func), t0, t1, result, false, width, info);
+}
+}  // namespace
+
 long ZK7_proc(int func, void* handle, long long a, long long b, int width) {
   // 1. Application object.
-  if (__atomic_load_n(&pApp, __ATOMIC_ACQUIRE) == nullptr) {
-    if (func == 5099) {
-      ZK7NSRK::RkHeapPoolRelease();
-      ZK7NSRK::RkBlockCacheRelease();
-      return 0;
-    }
-    ensure_app();
-  }
+  if (__atomic_load_n(&pApp, __ATOMIC_ACQUIRE) == nullptr && first_call_is_cleanup(func)) return 0;
   // 2. Runtime checker.
   RuntimeChecker* rc = RuntimeChecker::Instance();
   // The function's row, read once for the count, its name and its argument
@@ -158,32 +227,13 @@ long ZK7_proc(int func, void* handle, long long a, long long b, int width) {
   if (rc->IsActive()) rc->Check(func, handle, a, b, width);
   // 3. Function number.
   int expected = ApiExpectedHandleType(func);
-  if (expected == 0) {
-    report(StrPrintf("Unknown function %d called.", func), 16);
-    return -1;
-  }
+  if (expected == 0) return unknown_function(func);
   const char* name = row != nullptr ? row->name : "(unknown function)";
   // 4.-7. Handle.
-  if (handle != nullptr || expected != HT_NULL) {
-    if (expected == HT_NULL) {
-      // Read the type only where a guard can be, and never from an object
-      // whose chunk heap was released.
-      unsigned int shown = 0;
-      long long hv = static_cast<long long>(reinterpret_cast<intptr_t>(handle));
-      if (PlausibleAddress(hv) && !(rc->IsActive() && rc->ReleasedType(handle) != 0) &&
-          (GuardOf(handle)->GetCookie() & 0xffffffffu) == GUARD_LIVE)
-        shown = GuardOf(handle)->GetClassType();
-      report(StrPrintf("Function %d (%s) requires a NULL handle. A handle of type %d was passed.", func, name,
-                       static_cast<int>(shown)),
-             48);
-    }
-    if (handle == nullptr) {
-      report(StrPrintf("Function %d (%s) was called with a NULL handle, but it requires a handle of type %s.", func,
-                       name, GetApiTypeString(expected)),
-             16);
-      return neutral(func);
-    }
+  if (handle != nullptr && expected != HT_NULL) {
     if (!guard_passes_fast(func, name, handle, expected, rc)) return neutral(func);
+  } else if (handle != nullptr || expected != HT_NULL) {
+    if (!odd_handle_passes(func, name, handle, expected, rc)) return neutral(func);
   }
   // Arguments that the table types as handles pass the same guard check
   // before any case reads them; a null one is left to the function.
@@ -195,23 +245,7 @@ long ZK7_proc(int func, void* handle, long long a, long long b, int width) {
     if (!guard_passes_fast(func, name, arg, type, rc)) return neutral(func);
   }
   // 9. One-time tables.
-  if (!__atomic_load_n(&zk7_tables_initialized, __ATOMIC_ACQUIRE)) {
-    ZK7NSRK::init_lock.lock();
-    if (!zk7_tables_initialized) {
-      long long t0 = PerfCounterNow();
-      BuildBuiltinReservedWordTables();
-      ExprCat::Setup();
-      long long t1 = PerfCounterNow();
-      // The self-test groups of the core, the document model and code analysis join the
-      // combined self test before any call can run it.
-      ZK7NSRK::RegisterInternalTestGroup(ZK7NSRK::kTestGroupSqlCompare, &CreateTestSqlCompare);
-      ZK7NSRK::RegisterInternalTestGroup(ZK7NSRK::kTestGroupShell, &CreateTestShell);
-      ZK7NSRK::RegisterInternalTestGroup(ZK7NSRK::kTestGroupRuntimeChecker, &CreateTestRuntimeChecker);
-      CTimings::FindInstance()->AddInitTime(t1 - t0);
-      __atomic_store_n(&zk7_tables_initialized, true, __ATOMIC_RELEASE);
-    }
-    ZK7NSRK::init_lock.unlock();
-  }
+  if (!__atomic_load_n(&zk7_tables_initialized, __ATOMIC_ACQUIRE)) init_tables();
   // 10. Trace.
   ApiTrace* trace = ApiTrace::Instance();
   const bool traced = trace->IsOn();
@@ -231,15 +265,7 @@ long ZK7_proc(int func, void* handle, long long a, long long b, int width) {
   long long t1 = traced ? PerfCounterNow() : 0;
   if (__atomic_load_n(&pApp, __ATOMIC_ACQUIRE) != nullptr) record->AddApiCall(func, c1 - c0);
   // 13. Result trace.
-  if (traced) {
-    // A format call's entry carries the status text of the formatter used.
-    std::string info;
-    if (func == 5314) {
-      Formatter* f = a != 0 ? reinterpret_cast<Formatter*>(a) : BuiltinFormatter();
-      if (f != nullptr) info.assign(f->m_status.data(), f->m_status.length());
-    }
-    trace->ProcTraceB(static_cast<unsigned int>(func), t0, t1, result, false, width, info);
-  }
+  if (traced) trace_result(trace, func, a, t0, t1, result, width);
   return result;
 }
 

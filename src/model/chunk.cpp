@@ -62,50 +62,62 @@ Chunk::Chunk(ChunkList* list, unsigned long heap_block_size)
       m_host_identifiers = prev->m_host_identifiers;
       m_sqlplus_blanklines = prev->m_sqlplus_blanklines;
       m_embedded_start_as_comment = prev->m_embedded_start_as_comment;
-      const ChunkSettingTexts& p = prev->Settings();
-      if (p.next_string_delimiter.length() == 0 && p.next_terminator.length() == 0) {
-        // Nothing changes for this chunk: the record is the same.
-        m_settings = prev->m_settings->Hold();
-      } else {
-        // The record of the chunk before, its texts for the next chunk now
-        // in effect.
-        m_settings = new ChunkSettingTexts(p);
-        if (p.next_string_delimiter.length() != 0) m_settings->string_delimiter = p.next_string_delimiter;
-        if (p.next_terminator.length() != 0) m_settings->terminator_in_effect = p.next_terminator;
-        m_settings->next_string_delimiter = String();
-        m_settings->next_terminator = String();
-      }
+      ChunkSettingTexts* p = prev->m_settings;
+      // Nothing changes for this chunk (most chunks): the record is the same.
+      m_settings = p->next_string_delimiter.length() == 0 && p->next_terminator.length() == 0
+                       ? p->Hold()
+                       : settings_after(*p);
     } else {
-      m_double_quoted_identifier = list->m_double_quoted_identifier;
-      m_decimal_point_is_comma = list->m_decimal_point_is_comma;
-      m_host_identifiers = list->m_host_identifiers;
-      m_sqlplus_blanklines = list->m_sqlplus_blanklines;
-      m_embedded_start_as_comment = list->m_embedded_start_as_comment;
-      m_settings = new ChunkSettingTexts();
-      m_settings->language_extensions = list->m_language_extensions;
-      m_settings->sqlplus_version = list->m_sqlplus_version;
-      m_settings->sqlplus_cmdsep = list->m_sqlplus_cmdsep;
-      m_settings->sqlplus_sqlterminator = list->m_sqlplus_sqlterminator;
-      m_settings->sqlplus_escape = list->m_sqlplus_escape;
-      m_settings->sqlplus_blockterminator = list->m_sqlplus_blockterminator;
-      m_settings->sqlplus_define = list->m_sqlplus_define;
-      m_settings->string_delimiter = list->m_string_delimiter;
-      m_settings->param_marker_prefix = list->m_param_marker_prefix;
-      m_settings->param_marker_suffix = list->m_param_marker_suffix;
-      m_settings->param_marker_escape = list->m_param_marker_escape;
-      m_settings->terminator_in_effect = list->m_terminator;
+      settings_from_list(list);
     }
     list->AddChunk(this);
   }
   if (m_settings == nullptr) m_settings = new ChunkSettingTexts();
-  // A size hint (tests and tools give one; the lists' chunks none) is kept
-  // in the side record: the chunk is not yet in a block of its list, so the
-  // record is a block of its own, as its release expects.
-  if (heap_block_size != 0)
-    Side().m_heap_block_size =
-        heap_block_size < 0x80000000UL ? static_cast<unsigned int>(heap_block_size) : 0x80000000U;
+  if (heap_block_size != 0) keep_heap_block_size(heap_block_size);
   ZkfInit();
   if (runtimechecker_Active()) runtimechecker_Add(this, HT_CHK);
+}
+
+// The record of the chunk before, its texts for the next chunk now in
+// effect.
+ChunkSettingTexts* Chunk::settings_after(const ChunkSettingTexts& p) {
+  ChunkSettingTexts* s = new ChunkSettingTexts(p);
+  if (p.next_string_delimiter.length() != 0) s->string_delimiter = p.next_string_delimiter;
+  if (p.next_terminator.length() != 0) s->terminator_in_effect = p.next_terminator;
+  s->next_string_delimiter = String();
+  s->next_terminator = String();
+  return s;
+}
+
+// A list's first chunk (or a chunk of a list that keeps none): the list's
+// settings.
+void Chunk::settings_from_list(const ChunkList* list) {
+  m_double_quoted_identifier = list->m_double_quoted_identifier;
+  m_decimal_point_is_comma = list->m_decimal_point_is_comma;
+  m_host_identifiers = list->m_host_identifiers;
+  m_sqlplus_blanklines = list->m_sqlplus_blanklines;
+  m_embedded_start_as_comment = list->m_embedded_start_as_comment;
+  m_settings = new ChunkSettingTexts();
+  m_settings->language_extensions = list->m_language_extensions;
+  m_settings->sqlplus_version = list->m_sqlplus_version;
+  m_settings->sqlplus_cmdsep = list->m_sqlplus_cmdsep;
+  m_settings->sqlplus_sqlterminator = list->m_sqlplus_sqlterminator;
+  m_settings->sqlplus_escape = list->m_sqlplus_escape;
+  m_settings->sqlplus_blockterminator = list->m_sqlplus_blockterminator;
+  m_settings->sqlplus_define = list->m_sqlplus_define;
+  m_settings->string_delimiter = list->m_string_delimiter;
+  m_settings->param_marker_prefix = list->m_param_marker_prefix;
+  m_settings->param_marker_suffix = list->m_param_marker_suffix;
+  m_settings->param_marker_escape = list->m_param_marker_escape;
+  m_settings->terminator_in_effect = list->m_terminator;
+}
+
+// A size hint (tests and tools give one; the lists' chunks none) is kept in
+// the side record: the chunk is not yet in a block of its list, so the
+// record is a block of its own, as its release expects.
+void Chunk::keep_heap_block_size(unsigned long heap_block_size) {
+  Side().m_heap_block_size =
+      heap_block_size < 0x80000000UL ? static_cast<unsigned int>(heap_block_size) : 0x80000000U;
 }
 
 Chunk::~Chunk() {

@@ -639,6 +639,13 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   ChunkState m_state;
 
  private:
+  // The constructor's rare ways, out of line so that a list's usual next
+  // chunk runs through a short piece of code: the settings record when the
+  // chunk before changed the texts for the next one, the list's settings
+  // for its first chunk, a heap size hint.
+  __attribute__((cold, noinline)) static ChunkSettingTexts* settings_after(const ChunkSettingTexts& prev);
+  __attribute__((cold, noinline)) void settings_from_list(const ChunkList* list);
+  __attribute__((cold, noinline)) void keep_heap_block_size(unsigned long heap_block_size);
   void cleanup_side();
   static const ZK7NSRK::ShortString& EmptyName();
   // AppendName's first text: makes the field (a slot of the list's for a

@@ -279,21 +279,24 @@ void* ChunkList::take_slot(SlotRun& run, unsigned long slot_bytes, ChunkBlock** 
     std::memcpy(&run.free, slot, sizeof(void*));
     return slot;
   }
-  if (run.left == 0) {
-    const unsigned long bytes = kBlockHead + slot_bytes * run.next_slots;
-    ChunkBlock* block = static_cast<ChunkBlock*>(window ? ZK7NSRK::RkWindowTake(bytes) : ::operator new(bytes));
-    if (block == nullptr) return nullptr;
-    block->next = *chain;
-    block->bytes = bytes;
-    *chain = block;
-    run.next = reinterpret_cast<char*>(block) + kBlockHead;
-    run.left = run.next_slots;
-    if (run.next_slots < kMaxBlockSlots) run.next_slots *= 2;
-  }
+  if (run.left == 0 && !add_slot_block(run, slot_bytes, chain, window)) return nullptr;
   void* slot = run.next;
   run.next += slot_bytes;
   --run.left;
   return slot;
+}
+
+bool ChunkList::add_slot_block(SlotRun& run, unsigned long slot_bytes, ChunkBlock** chain, bool window) {
+  const unsigned long bytes = kBlockHead + slot_bytes * run.next_slots;
+  ChunkBlock* block = static_cast<ChunkBlock*>(window ? ZK7NSRK::RkWindowTake(bytes) : ::operator new(bytes));
+  if (block == nullptr) return false;
+  block->next = *chain;
+  block->bytes = bytes;
+  *chain = block;
+  run.next = reinterpret_cast<char*>(block) + kBlockHead;
+  run.left = run.next_slots;
+  if (run.next_slots < kMaxBlockSlots) run.next_slots *= 2;
+  return true;
 }
 
 void* ChunkList::take_chunk_slot() { return take_slot(m_chunk_slots, kChunkSlot, &m_chunk_blocks, false); }

@@ -163,6 +163,10 @@ class ChunkList : public CGuard<ZK7NSRK::CRoot> {
   // A slot of the run; its blocks join `chain`, taken from the heaps'
   // window when `window` is set (null then when the window has no room).
   void* take_slot(SlotRun& run, unsigned long slot_bytes, ChunkBlock** chain, bool window);
+  // take_slot's way when the run is used up, out of line (once a block of
+  // slots): a new block for the run; false without memory.
+  __attribute__((cold, noinline)) static bool add_slot_block(SlotRun& run, unsigned long slot_bytes,
+                                                             ChunkBlock** chain, bool window);
   void* take_chunk_slot();
   void free_chunk_blocks();
   ChunkBlock* m_chunk_blocks = nullptr;

@@ -159,10 +159,12 @@ void Node::add_first(Node* child, bool prepend) {
   Add(child, prepend);
 }
 
+// The grammar actions append (a prepend is rare): the prepend's ways are
+// laid out after the append's.
 void Node::add_general(Node* n, bool prepend, bool recycle) {
   if (n == nullptr || n == this) return;
   if (n->IsTokenNode()) {
-    if (prepend)
+    if (__builtin_expect(prepend, 0))
       PrependNode(n);
     else
       AddNode(n);
@@ -174,7 +176,7 @@ void Node::add_general(Node* n, bool prepend, bool recycle) {
   } else if (IsTempListKind(n->m_id)) {
     for (Node* c = n->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling())
       c->m_parent = this;
-    if (prepend)
+    if (__builtin_expect(prepend, 0))
       m_children.AbsorbAtTop(&n->m_children);
     else
       m_children.AbsorbAtTail(&n->m_children);
@@ -187,7 +189,7 @@ void Node::add_general(Node* n, bool prepend, bool recycle) {
     if (n->GetCat() != nullptr) AbsorbCat(*n);
     Node* firstchild = GetFirstChildNode();
     Node* lastchild = GetLastChildNode();
-    if (prepend) {
+    if (__builtin_expect(prepend, 0)) {
       m_first = firstchild->m_first;
       if (m_last == nullptr) m_last = lastchild->m_last;
     } else {
@@ -209,7 +211,7 @@ void Node::add_general(Node* n, bool prepend, bool recycle) {
       return;  // no side record, so no set to absorb
     }
   } else {
-    if (prepend)
+    if (__builtin_expect(prepend, 0))
       PrependNode(n);
     else
       AddNode(n);

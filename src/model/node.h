@@ -570,8 +570,10 @@ bool Node::AddPlainPair(Node* a, Node* b) {
 
 Node* NodeChildList::GetLast() const { return m_first != nullptr ? m_first->m_prevsibling : nullptr; }
 
+// Most appends go to a list that has children already (the actions' nodes
+// get their first child when they are made): that way is laid out first.
 void NodeChildList::append_run(Node* first, Node* last, unsigned int count) {
-  if (m_first == nullptr) {
+  if (__builtin_expect(m_first == nullptr, 0)) {
     m_first = first;
   } else {
     Node* tail = m_first->m_prevsibling;
