@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <pthread.h>
 #include <time.h>
 #if defined(__linux__)
@@ -540,7 +541,7 @@ RkHeap* RkHeap::Create(unsigned long sizehint, RkHeapArena* arena) {
   if (chunk == nullptr) chunk = take_chunk(chunksize, hooks);
   if (chunk == nullptr) return nullptr;
   RK_UNPOISON(chunk, kHomeRecord);
-  RkHeap* heap = new (chunk) RkHeap(sizehint, first);
+  RkHeap* heap = ::new (static_cast<void*>(chunk)) RkHeap(sizehint, first);
   heap->m_chunk = chunk;
   heap->m_homed = 1;
   heap->m_chunksize = static_cast<unsigned int>(chunksize);
@@ -972,7 +973,9 @@ RkHeapArena::~RkHeapArena() {
 char* RkHeapArena::take(unsigned long size, const RkHeapHooks* hooks) {
   if (size == 0 || size > kMaxPiece || (size & 7) != 0) return nullptr;
   unsigned long need = kPieceLink + size;
-  if (m_slab == nullptr || m_size - m_used < need) {
+  // A new slab (once in many pieces), out of line: the bump's way stays
+  // short. False without memory.
+  auto new_slab = [this, need, hooks]() __attribute__((cold, noinline)) -> bool {
     unsigned long bytes = m_next;
     while (bytes < kSlabHead + need) bytes *= 2;
     // Only a new slab is timed: a piece of the current one is a bump.
@@ -980,7 +983,7 @@ char* RkHeapArena::take(unsigned long size, const RkHeapHooks* hooks) {
     long long start = timed ? now_us() : 0;
     char* slab = static_cast<char*>(RkWindowTake(bytes));
     if (timed) hooks->allocation_time(now_us() - start);
-    if (slab == nullptr) return nullptr;
+    if (slab == nullptr) return false;
     note_out(bytes);
     if (m_next < kLargestSlab) m_next *= 2;
     m_taken += bytes;
@@ -993,7 +996,9 @@ char* RkHeapArena::take(unsigned long size, const RkHeapHooks* hooks) {
     m_slab = slab;
     m_size = bytes;
     m_used = kSlabHead;
-  }
+    return true;
+  };
+  if ((m_slab == nullptr || m_size - m_used < need) && !new_slab()) return nullptr;
   char* link = m_slab + m_used;
   m_used += need;
   RK_UNPOISON(link, kPieceLink);
