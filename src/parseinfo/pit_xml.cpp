@@ -925,6 +925,114 @@ __attribute__((noinline)) void put_value_escaped(MarkupWriter& w, const unsigned
     put_escaped_windows<false, 0>(w, s, 0);
 }
 
+// Whether copy16 reads the sixteen bytes at p whole, so that its mask tells
+// every special byte among them.
+__attribute__((always_inline)) inline bool read_whole16(const unsigned char* p) {
+#if defined(__SSE2__)
+  return (reinterpret_cast<std::uintptr_t>(p) & 4095u) <= 4096u - 16u;
+#else
+  (void)p;
+  return false;
+#endif
+}
+
+// The bytes a value's escaping writes as an entity of their own (quotes,
+// "&", "<", ">") or leaves (tab, line feed), told apart by their low six
+// bits: the text written, the byte with bit 8 set (0: none), the length.
+struct alignas(16) ValueEntity {
+  char text[8] = {};
+  unsigned short key = 0;
+  unsigned char length = 0;
+};
+struct ValueEntities {
+  ValueEntity at[64];
+  constexpr ValueEntities() : at() {
+    set('&', "&amp;", 5);
+    set('<', "&lt;", 4);
+    set('>', "&gt;", 4);
+    set('"', "&quot;", 6);
+    set('\'', "&apos;", 6);
+    set('\t', "\t", 1);
+    set('\n', "\n", 1);
+  }
+  constexpr void set(unsigned char b, const char* text, unsigned char n) {
+    ValueEntity& e = at[b & 63];
+    for (unsigned int i = 0; i < n; ++i) e.text[i] = text[i];
+    e.key = static_cast<unsigned short>(0x100 | b);
+    e.length = n;
+  }
+};
+constexpr ValueEntities kValueEntities;
+
+// The room a kept token's value takes in place at most: kQuickText bytes,
+// each of them an entity of six, and a run's copy of 32 bytes past them.
+constexpr size_t kKeptValueRoom = 6 * kQuickText + 32;
+
+// A value of `length` bytes (1 to kQuickText) copied at p, m the mask of
+// its special bytes (bit i for the value's byte i, not 0), written there as
+// the escaping writes it where each of them has an entity or stays (most
+// quoted literals and names; p has kKeptValueRoom bytes of room): returns
+// where it ends, else null (what it wrote left to be written over). Out
+// of line: its loop keeps its values in registers there.
+__attribute__((noinline)) char* put_with_entities(char* p, size_t length, unsigned int m) {
+  unsigned char value[2 * kQuickText];
+  std::memcpy(value, p, kQuickText);
+  char* out = p;
+  size_t from = 0;
+  do {
+    const size_t j = static_cast<size_t>(__builtin_ctz(m));
+    std::memcpy(out, value + from, kQuickText);
+    out += j - from;
+    const unsigned char b = value[j];
+    const ValueEntity& e = kValueEntities.at[b & 63];
+    if (e.key != (0x100u | b)) return nullptr;
+    std::memcpy(out, e.text, 8);
+    out += e.length;
+    from = j + 1;
+    m &= m - 1;
+  } while (m != 0);
+  std::memcpy(out, value + from, kQuickText);
+  return out + (length - from);
+}
+
+// A value of 2 to kQuickText bytes copied at p, one quote byte at each end
+// and nothing to escape between, written there as the escaping writes it:
+// the quote's entity, the bytes between, the entity again (p has
+// kKeptValueRoom bytes of room). Returns where it ends.
+__attribute__((always_inline)) inline char* put_quoted(char* p, size_t length) {
+  const char* entity = p[0] == '\'' ? "&apos;\0" : "&quot;\0";
+  char inner[kQuickText];
+  std::memcpy(inner, p + 1, kQuickText);
+  std::memcpy(p, entity, 8);
+  std::memcpy(p + 6, inner, kQuickText);
+  std::memcpy(p + length + 4, entity, 8);
+  return p + length + 10;
+}
+
+// A text value of 2 to 31 bytes before its NUL, one quote byte at each end
+// and nothing to escape between (most quoted literals), copied at q (which
+// has kKeptValueRoom bytes of room) and written there as the escaping writes
+// it (put_quoted): returns where it ends, else null (what it wrote left to
+// be written over).
+__attribute__((noinline)) char* put_quoted_value(char* q, const unsigned char* s, const TextScan& scan) {
+  const unsigned char quote = s[0];
+  if ((quote != '\'' && quote != '"') || !read_whole16(s)) return nullptr;
+  // The special bytes after the first: the closing quote, then the NUL.
+  unsigned int m = copy16(q, s, scan) & ~1u;
+  unsigned int base = 0;
+  if (m == 0) {
+    if (!read_whole16(s + 16)) return nullptr;
+    m = copy16(q + 16, s + 16, scan);
+    if (m == 0) return nullptr;
+    base = 16;
+  }
+  const unsigned int j = base + static_cast<unsigned int>(__builtin_ctz(m));
+  m &= m - 1;
+  if (s[j] != quote || m == 0 || base + static_cast<unsigned int>(__builtin_ctz(m)) != j + 1 || s[j + 1] != 0)
+    return nullptr;
+  return put_quoted(q, j + 1);
+}
+
 // The rest of a slot that did not go whole in the run, written at p.
 void finish_slot(MarkupWriter& w, const NameTable& t, const PiAttrSlot& a, char* p, SlotWritten how) {
   w.Commit(p);
@@ -932,8 +1040,15 @@ void finish_slot(MarkupWriter& w, const NameTable& t, const PiAttrSlot& a, char*
     write_attribute(w, t, a);
     return;
   }
-  const char* text = a.m_value.text != nullptr ? a.m_value.text : "";
-  put_value_escaped(w, reinterpret_cast<const unsigned char*>(text));
+  const unsigned char* text = reinterpret_cast<const unsigned char*>(a.m_value.text != nullptr ? a.m_value.text : "");
+  // A short value (most quoted literals) written in place.
+  char* q = w.Reserve(kKeptValueRoom + 1);
+  if (char* end = put_quoted_value(q, text, w.Scan())) {
+    *end = '"';
+    w.Commit(end + 1);
+    return;
+  }
+  put_value_escaped(w, text);
 }
 
 // An element's attribute slots: room for a run of them is reserved at once;
@@ -1125,90 +1240,6 @@ __attribute__((always_inline)) inline bool bare_element(const PiElem* e) {
 // them (the windows of put_escaped_windows, the last one cut at the value's end).
 __attribute__((noinline)) void put_token_value_escaped(MarkupWriter& w, const unsigned char* s, size_t length) {
   put_escaped_windows<true, -1>(w, s, length);
-}
-
-// Whether copy16 reads the sixteen bytes at p whole, so that its mask tells
-// every special byte among them.
-__attribute__((always_inline)) inline bool read_whole16(const unsigned char* p) {
-#if defined(__SSE2__)
-  return (reinterpret_cast<std::uintptr_t>(p) & 4095u) <= 4096u - 16u;
-#else
-  (void)p;
-  return false;
-#endif
-}
-
-// The bytes a value's escaping writes as an entity of their own (quotes,
-// "&", "<", ">") or leaves (tab, line feed), told apart by their low six
-// bits: the text written, the byte with bit 8 set (0: none), the length.
-struct alignas(16) ValueEntity {
-  char text[8] = {};
-  unsigned short key = 0;
-  unsigned char length = 0;
-};
-struct ValueEntities {
-  ValueEntity at[64];
-  constexpr ValueEntities() : at() {
-    set('&', "&amp;", 5);
-    set('<', "&lt;", 4);
-    set('>', "&gt;", 4);
-    set('"', "&quot;", 6);
-    set('\'', "&apos;", 6);
-    set('\t', "\t", 1);
-    set('\n', "\n", 1);
-  }
-  constexpr void set(unsigned char b, const char* text, unsigned char n) {
-    ValueEntity& e = at[b & 63];
-    for (unsigned int i = 0; i < n; ++i) e.text[i] = text[i];
-    e.key = static_cast<unsigned short>(0x100 | b);
-    e.length = n;
-  }
-};
-constexpr ValueEntities kValueEntities;
-
-// The room a kept token's value takes in place at most: kQuickText bytes,
-// each of them an entity of six, and a run's copy of 32 bytes past them.
-constexpr size_t kKeptValueRoom = 6 * kQuickText + 32;
-
-// A value of `length` bytes (1 to kQuickText) copied at p, m the mask of
-// its special bytes (bit i for the value's byte i, not 0), written there as
-// the escaping writes it where each of them has an entity or stays (most
-// quoted literals and names; p has kKeptValueRoom bytes of room): returns
-// where it ends, else null (what it wrote left to be written over). Out
-// of line: its loop keeps its values in registers there.
-__attribute__((noinline)) char* put_with_entities(char* p, size_t length, unsigned int m) {
-  unsigned char value[2 * kQuickText];
-  std::memcpy(value, p, kQuickText);
-  char* out = p;
-  size_t from = 0;
-  do {
-    const size_t j = static_cast<size_t>(__builtin_ctz(m));
-    std::memcpy(out, value + from, kQuickText);
-    out += j - from;
-    const unsigned char b = value[j];
-    const ValueEntity& e = kValueEntities.at[b & 63];
-    if (e.key != (0x100u | b)) return nullptr;
-    std::memcpy(out, e.text, 8);
-    out += e.length;
-    from = j + 1;
-    m &= m - 1;
-  } while (m != 0);
-  std::memcpy(out, value + from, kQuickText);
-  return out + (length - from);
-}
-
-// A value of 2 to kQuickText bytes copied at p, one quote byte at each end
-// and nothing to escape between, written there as the escaping writes it:
-// the quote's entity, the bytes between, the entity again (p has
-// kKeptValueRoom bytes of room). Returns where it ends.
-__attribute__((always_inline)) inline char* put_quoted(char* p, size_t length) {
-  const char* entity = p[0] == '\'' ? "&apos;\0" : "&quot;\0";
-  char inner[kQuickText];
-  std::memcpy(inner, p + 1, kQuickText);
-  std::memcpy(p, entity, 8);
-  std::memcpy(p + 6, inner, kQuickText);
-  std::memcpy(p + length + 4, entity, 8);
-  return p + length + 10;
 }
 
 // The mask of the special bytes among a value's first `length` (1 to
