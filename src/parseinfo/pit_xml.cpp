@@ -1146,14 +1146,14 @@ __attribute__((noinline)) void escaped_token_value(MarkupWriter& w, const char* 
   }
 }
 
-// The digits of 0 to 9999 in four bytes each (the first ones used, the
-// rest zero) with their counts, and the same four digits with leading
-// zeros: token locations are written from them.
+// The digits of 0 to 9999 in the first four bytes of eight (the first ones
+// used, the rest zero) with their count in the fifth, so that one index
+// reads both, and the same four digits with leading zeros: token locations
+// are written from them.
 struct TokenDigits {
-  char text[10000][4];
+  char text[10000][8];
   char padded[10000][4];
-  unsigned char length[10000];
-  constexpr TokenDigits() : text(), padded(), length() {
+  constexpr TokenDigits() : text(), padded() {
     for (unsigned int v = 0; v < 10000; ++v) {
       unsigned int n = v >= 1000 ? 4 : v >= 100 ? 3 : v >= 10 ? 2 : 1;
       unsigned int rest = v;
@@ -1162,7 +1162,7 @@ struct TokenDigits {
         if (i >= 4 - n) text[v][i - (4 - n)] = padded[v][i];
         rest /= 10;
       }
-      length[v] = static_cast<unsigned char>(n);
+      text[v][4] = static_cast<char>(n);
     }
   }
 };
@@ -1173,16 +1173,17 @@ constexpr TokenDigits kTokenDigits;
 // kSmall: the value is most often below 10^4 (a line, column or size; an
 // offset is not), so that way is laid out first.
 template <bool kSmall>
-__attribute__((always_inline)) inline char* put_location(char* p, int value) {
-  const unsigned int v = static_cast<unsigned int>(value);
+__attribute__((always_inline)) inline char* put_location(char* p, unsigned int v) {
   if (__builtin_expect(v < 10000, kSmall)) {
-    std::memcpy(p, kTokenDigits.text[v], 4);
-    return p + kTokenDigits.length[v];
+    const char* digits = kTokenDigits.text[v];
+    std::memcpy(p, digits, 4);
+    return p + static_cast<unsigned char>(digits[4]);
   }
-  if (__builtin_expect(v >= 100000000, 0)) return put_integer(p, value);
+  if (__builtin_expect(v >= 100000000, 0)) return put_integer(p, static_cast<int>(v));
   const unsigned int high = v / 10000, low = v - high * 10000;
-  std::memcpy(p, kTokenDigits.text[high], 4);
-  p += kTokenDigits.length[high];
+  const char* digits = kTokenDigits.text[high];
+  std::memcpy(p, digits, 4);
+  p += static_cast<unsigned char>(digits[4]);
   std::memcpy(p, kTokenDigits.padded[low], 4);
   return p + 4;
 }
@@ -1208,13 +1209,13 @@ template <int M>
 __attribute__((always_inline)) inline void write_token_rest(MarkupWriter& w, char* p, const int* location,
                                                            const char* cat, const TextScan& scan) {
   std::memcpy(p, kTokenLine, 16);
-  p = put_location<true>(p + kTokenLineLength, location[0]);
+  p = put_location<true>(p + kTokenLineLength, static_cast<unsigned int>(location[0]));
   std::memcpy(p, kTokenCol, 16);
-  p = put_location<true>(p + kTokenColLength, location[1]);
+  p = put_location<true>(p + kTokenColLength, static_cast<unsigned int>(location[1]));
   std::memcpy(p, kTokenSize, 16);
-  p = put_location<true>(p + kTokenSizeLength, location[2]);
+  p = put_location<true>(p + kTokenSizeLength, static_cast<unsigned int>(location[2]));
   std::memcpy(p, kTokenOffset, 16);
-  p = put_location<false>(p + kTokenOffsetLength, location[3]);
+  p = put_location<false>(p + kTokenOffsetLength, static_cast<unsigned int>(location[3]));
   if (cat != nullptr) {
     std::memcpy(p, kTokenCat, 16);
     p += kTokenCatLength;
