@@ -1180,7 +1180,7 @@ __attribute__((always_inline)) inline const Node* PitWriter::write_tokens(PitFra
   do {
     const Token* first = child->m_first;
     if (first != nullptr && first->m_textlen != 0) {
-      TokenPIT(pit, first, child);
+      TokenPITValued(pit, first, child);
       following_comments(pit, first, child);
     }
     child = f.walk_next;

@@ -17,6 +17,9 @@ class Token;
 void PitWriteNode(Pit& pit, const Node* node);
 // Writes one token (TOKEN or COMMENT) as the flags allow; the node may be null.
 void TokenPIT(Pit& pit, const Token* token, const Node* node);
+// The same for a token known to be there with a value (not null, a length
+// not 0).
+void TokenPITValued(Pit& pit, const Token* token, const Node* node);
 // TokenPIT for each token from `first` up to and including `last`, or to
 // the end of the list when `last` is null (`last` is written after the run
 // even when the list ends before it).

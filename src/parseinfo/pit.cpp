@@ -1247,6 +1247,7 @@ int Pit::AddTokenElement(const Node* node, const Token* t, const char* cat) {
   return 1;
 }
 
+template <bool kValued>
 __attribute__((always_inline)) inline bool Pit::AddUsualWalkToken(const Node* node, const Token* t) {
   // What TokenPIT and AddTokenElement test for the usual token, at once:
   // held write state with the usual token mode and no category, not a
@@ -1254,7 +1255,7 @@ __attribute__((always_inline)) inline bool Pit::AddUsualWalkToken(const Node* no
   // test of its way (the value in the list's text, the state known held)
   // without a call.
   const unsigned int id = t->m_id;
-  if (__builtin_expect(!m_ws_usual_token || PitIsComment(id) || id == 10048 || t->m_textlen == 0 ||
+  if (__builtin_expect(!m_ws_usual_token || PitIsComment(id) || id == 10048 || (!kValued && t->m_textlen == 0) ||
                            !value_in_list_text(t) || !kept_token_room_at_hand(),
                        0))
     return false;
@@ -1268,6 +1269,12 @@ __attribute__((always_inline)) inline bool Pit::AddUsualWalkToken(const Node* no
 __attribute__((noinline)) void TokenPIT(Pit& pit, const Token* t, const Node* node) {
   if (t == nullptr) return;
   if (!pit.AddUsualWalkToken(node, t)) TokenPITAny(pit, t, node);
+}
+
+// TokenPIT for a token known to be there with a value (the walk's loop
+// tests both before it writes a child's token).
+__attribute__((noinline)) void TokenPITValued(Pit& pit, const Token* t, const Node* node) {
+  if (!pit.AddUsualWalkToken<true>(node, t)) TokenPITAny(pit, t, node);
 }
 
 // The tokens of a run, the usual one made in the loop without a call.

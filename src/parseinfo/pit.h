@@ -587,6 +587,8 @@ class Pit final {
   // every kind written, no category) made as AddTokenElement makes it when
   // its element is kept in place without a call; false, with nothing made,
   // for any other token or when that way is not open.
+  // kValued: the caller knows the token has a value (a length not 0).
+  template <bool kValued = false>
   bool AddUsualWalkToken(const Node* node, const Token* token);
   // An element of no node holding one text attribute (the first `length`
   // bytes of `text`, up to a NUL byte), closed at once: what NewElement,

@@ -925,6 +925,114 @@ __attribute__((noinline)) void put_value_escaped(MarkupWriter& w, const unsigned
     put_escaped_windows<false, 0>(w, s, 0);
 }
 
+// Whether copy16 reads the sixteen bytes at p whole, so that its mask tells
+// every special byte among them.
+__attribute__((always_inline)) inline bool read_whole16(const unsigned char* p) {
+#if defined(__SSE2__)
+  return (reinterpret_cast<std::uintptr_t>(p) & 4095u) <= 4096u - 16u;
+#else
+  (void)p;
+  return false;
+#endif
+}
+
+// The bytes a value's escaping writes as an entity of their own (quotes,
+// "&", "<", ">") or leaves (tab, line feed), told apart by their low six
+// bits: the text written, the byte with bit 8 set (0: none), the length.
+struct alignas(16) ValueEntity {
+  char text[8] = {};
+  unsigned short key = 0;
+  unsigned char length = 0;
+};
+struct ValueEntities {
+  ValueEntity at[64];
+  constexpr ValueEntities() : at() {
+    set('&', "&amp;", 5);
+    set('<', "&lt;", 4);
+    set('>', "&gt;", 4);
+    set('"', "&quot;", 6);
+    set('\'', "&apos;", 6);
+    set('\t', "\t", 1);
+    set('\n', "\n", 1);
+  }
+  constexpr void set(unsigned char b, const char* text, unsigned char n) {
+    ValueEntity& e = at[b & 63];
+    for (unsigned int i = 0; i < n; ++i) e.text[i] = text[i];
+    e.key = static_cast<unsigned short>(0x100 | b);
+    e.length = n;
+  }
+};
+constexpr ValueEntities kValueEntities;
+
+// The room a kept token's value takes in place at most: kQuickText bytes,
+// each of them an entity of six, and a run's copy of 32 bytes past them.
+constexpr size_t kKeptValueRoom = 6 * kQuickText + 32;
+
+// A value of `length` bytes (1 to kQuickText) copied at p, m the mask of
+// its special bytes (bit i for the value's byte i, not 0), written there as
+// the escaping writes it where each of them has an entity or stays (most
+// quoted literals and names; p has kKeptValueRoom bytes of room): returns
+// where it ends, else null (what it wrote left to be written over). Out
+// of line: its loop keeps its values in registers there.
+__attribute__((noinline)) char* put_with_entities(char* p, size_t length, unsigned int m) {
+  unsigned char value[2 * kQuickText];
+  std::memcpy(value, p, kQuickText);
+  char* out = p;
+  size_t from = 0;
+  do {
+    const size_t j = static_cast<size_t>(__builtin_ctz(m));
+    std::memcpy(out, value + from, kQuickText);
+    out += j - from;
+    const unsigned char b = value[j];
+    const ValueEntity& e = kValueEntities.at[b & 63];
+    if (e.key != (0x100u | b)) return nullptr;
+    std::memcpy(out, e.text, 8);
+    out += e.length;
+    from = j + 1;
+    m &= m - 1;
+  } while (m != 0);
+  std::memcpy(out, value + from, kQuickText);
+  return out + (length - from);
+}
+
+// A value of 2 to kQuickText bytes copied at p, one quote byte at each end
+// and nothing to escape between, written there as the escaping writes it:
+// the quote's entity, the bytes between, the entity again (p has
+// kKeptValueRoom bytes of room). Returns where it ends.
+__attribute__((always_inline)) inline char* put_quoted(char* p, size_t length) {
+  const char* entity = p[0] == '\'' ? "&apos;\0" : "&quot;\0";
+  char inner[kQuickText];
+  std::memcpy(inner, p + 1, kQuickText);
+  std::memcpy(p, entity, 8);
+  std::memcpy(p + 6, inner, kQuickText);
+  std::memcpy(p + length + 4, entity, 8);
+  return p + length + 10;
+}
+
+// A text value of 2 to 31 bytes before its NUL, one quote byte at each end
+// and nothing to escape between (most quoted literals), copied at q (which
+// has kKeptValueRoom bytes of room) and written there as the escaping writes
+// it (put_quoted): returns where it ends, else null (what it wrote left to
+// be written over).
+__attribute__((noinline)) char* put_quoted_value(char* q, const unsigned char* s, const TextScan& scan) {
+  const unsigned char quote = s[0];
+  if ((quote != '\'' && quote != '"') || !read_whole16(s)) return nullptr;
+  // The special bytes after the first: the closing quote, then the NUL.
+  unsigned int m = copy16(q, s, scan) & ~1u;
+  unsigned int base = 0;
+  if (m == 0) {
+    if (!read_whole16(s + 16)) return nullptr;
+    m = copy16(q + 16, s + 16, scan);
+    if (m == 0) return nullptr;
+    base = 16;
+  }
+  const unsigned int j = base + static_cast<unsigned int>(__builtin_ctz(m));
+  m &= m - 1;
+  if (s[j] != quote || m == 0 || base + static_cast<unsigned int>(__builtin_ctz(m)) != j + 1 || s[j + 1] != 0)
+    return nullptr;
+  return put_quoted(q, j + 1);
+}
+
 // The rest of a slot that did not go whole in the run, written at p.
 void finish_slot(MarkupWriter& w, const NameTable& t, const PiAttrSlot& a, char* p, SlotWritten how) {
   w.Commit(p);
@@ -932,8 +1040,15 @@ void finish_slot(MarkupWriter& w, const NameTable& t, const PiAttrSlot& a, char*
     write_attribute(w, t, a);
     return;
   }
-  const char* text = a.m_value.text != nullptr ? a.m_value.text : "";
-  put_value_escaped(w, reinterpret_cast<const unsigned char*>(text));
+  const unsigned char* text = reinterpret_cast<const unsigned char*>(a.m_value.text != nullptr ? a.m_value.text : "");
+  // A short value (most quoted literals) written in place.
+  char* q = w.Reserve(kKeptValueRoom + 1);
+  if (char* end = put_quoted_value(q, text, w.Scan())) {
+    *end = '"';
+    w.Commit(end + 1);
+    return;
+  }
+  put_value_escaped(w, text);
 }
 
 // An element's attribute slots: room for a run of them is reserved at once;
@@ -1031,14 +1146,14 @@ __attribute__((noinline)) void escaped_token_value(MarkupWriter& w, const char* 
   }
 }
 
-// The digits of 0 to 9999 in four bytes each (the first ones used, the
-// rest zero) with their counts, and the same four digits with leading
-// zeros: token locations are written from them.
+// The digits of 0 to 9999 in the first four bytes of eight (the first ones
+// used, the rest zero) with their count in the fifth, so that one index
+// reads both, and the same four digits with leading zeros: token locations
+// are written from them.
 struct TokenDigits {
-  char text[10000][4];
+  char text[10000][8];
   char padded[10000][4];
-  unsigned char length[10000];
-  constexpr TokenDigits() : text(), padded(), length() {
+  constexpr TokenDigits() : text(), padded() {
     for (unsigned int v = 0; v < 10000; ++v) {
       unsigned int n = v >= 1000 ? 4 : v >= 100 ? 3 : v >= 10 ? 2 : 1;
       unsigned int rest = v;
@@ -1047,7 +1162,7 @@ struct TokenDigits {
         if (i >= 4 - n) text[v][i - (4 - n)] = padded[v][i];
         rest /= 10;
       }
-      length[v] = static_cast<unsigned char>(n);
+      text[v][4] = static_cast<char>(n);
     }
   }
 };
@@ -1055,16 +1170,20 @@ constexpr TokenDigits kTokenDigits;
 
 // An integer of a token's location at p as put_integer writes it (room for
 // 11 bytes): below 10^8 from the tables, any other through put_integer.
-__attribute__((always_inline)) inline char* put_location(char* p, int value) {
-  const unsigned int v = static_cast<unsigned int>(value);
-  if (v < 10000) {
-    std::memcpy(p, kTokenDigits.text[v], 4);
-    return p + kTokenDigits.length[v];
+// kSmall: the value is most often below 10^4 (a line, column or size; an
+// offset is not), so that way is laid out first.
+template <bool kSmall>
+__attribute__((always_inline)) inline char* put_location(char* p, unsigned int v) {
+  if (__builtin_expect(v < 10000, kSmall)) {
+    const char* digits = kTokenDigits.text[v];
+    std::memcpy(p, digits, 4);
+    return p + static_cast<unsigned char>(digits[4]);
   }
-  if (__builtin_expect(v >= 100000000, 0)) return put_integer(p, value);
+  if (__builtin_expect(v >= 100000000, 0)) return put_integer(p, static_cast<int>(v));
   const unsigned int high = v / 10000, low = v - high * 10000;
-  std::memcpy(p, kTokenDigits.text[high], 4);
-  p += kTokenDigits.length[high];
+  const char* digits = kTokenDigits.text[high];
+  std::memcpy(p, digits, 4);
+  p += static_cast<unsigned char>(digits[4]);
   std::memcpy(p, kTokenDigits.padded[low], 4);
   return p + 4;
 }
@@ -1090,13 +1209,13 @@ template <int M>
 __attribute__((always_inline)) inline void write_token_rest(MarkupWriter& w, char* p, const int* location,
                                                            const char* cat, const TextScan& scan) {
   std::memcpy(p, kTokenLine, 16);
-  p = put_location(p + kTokenLineLength, location[0]);
+  p = put_location<true>(p + kTokenLineLength, static_cast<unsigned int>(location[0]));
   std::memcpy(p, kTokenCol, 16);
-  p = put_location(p + kTokenColLength, location[1]);
+  p = put_location<true>(p + kTokenColLength, static_cast<unsigned int>(location[1]));
   std::memcpy(p, kTokenSize, 16);
-  p = put_location(p + kTokenSizeLength, location[2]);
+  p = put_location<true>(p + kTokenSizeLength, static_cast<unsigned int>(location[2]));
   std::memcpy(p, kTokenOffset, 16);
-  p = put_location(p + kTokenOffsetLength, location[3]);
+  p = put_location<false>(p + kTokenOffsetLength, static_cast<unsigned int>(location[3]));
   if (cat != nullptr) {
     std::memcpy(p, kTokenCat, 16);
     p += kTokenCatLength;
@@ -1124,13 +1243,24 @@ __attribute__((noinline)) void put_token_value_escaped(MarkupWriter& w, const un
   put_escaped_windows<true, -1>(w, s, length);
 }
 
+// The mask of the special bytes among a value's first `length` (1 to
+// kQuickText, its windows read whole) that copy16 copied to out, m the mask
+// of what it scanned: the second window is copied and scanned too when only
+// the first was (m's low half not 0).
+__attribute__((always_inline)) inline unsigned int whole_mask(char* out, const unsigned char* text, size_t length,
+                                                              unsigned int m, const TextScan& scan) {
+  if (length > 16 && (m & 0xffffu) != 0) m |= copy16(out + 16, text + 16, scan) << 16;
+  return m & ((2u << (length - 1)) - 1);
+}
+
 // A token element that keeps its token's values (no slots yet) and has no
 // messages, text or children: the usual token element's text, its value
-// read in place (a short clean value copied sixteen bytes a step).
+// read in place (a short clean value copied sixteen bytes a step, a short
+// one whose special bytes all have entities written with them in place).
 template <int M>
 __attribute__((always_inline)) inline void write_kept_token(MarkupWriter& w, const PiTokenValue& v,
                                                            const TextScan& scan) {
-  char* p = w.OpenInline<M>(kTokenStartLength + kQuickText + 1 + kKeptTokenRest);
+  char* p = w.OpenInline<M>(kTokenStartLength + kKeptValueRoom + kKeptTokenRest);
   std::memcpy(p, kTokenStart, 16);
   p += kTokenStartLength;
   const unsigned char* text = reinterpret_cast<const unsigned char*>(v.text);
@@ -1138,8 +1268,9 @@ __attribute__((always_inline)) inline void write_kept_token(MarkupWriter& w, con
   // The first special byte among the first `length` (at most kQuickText):
   // none, or a NUL (which ends the value), leaves the copy as it is.
   size_t clean = length;
+  unsigned int m = 0;
   if (length <= kQuickText) {
-    unsigned int m = copy16(p, text, scan);
+    m = copy16(p, text, scan);
     if (m == 0 && length > 16) m = copy16(p + 16, text + 16, scan) << 16;
     if (m != 0) {
       size_t k = static_cast<size_t>(__builtin_ctz(m));
@@ -1151,9 +1282,23 @@ __attribute__((always_inline)) inline void write_kept_token(MarkupWriter& w, con
   if (clean != ~size_t{0}) {
     p += clean;
   } else {
-    w.Commit(p);
-    put_token_value_escaped(w, text, length);
-    p = w.Reserve(kKeptTokenRest);
+    char* end = nullptr;
+    if (length <= kQuickText && read_whole16(text) && (length <= 16 || read_whole16(text + 16))) {
+      m = whole_mask(p, text, length, m, scan);
+      // The usual one: a quote at each end and nothing else to escape.
+      const unsigned char q = text[0];
+      if (length >= 2 && m == (1u | 1u << (length - 1)) && (q == '\'' || q == '"') && text[length - 1] == q)
+        end = put_quoted(p, length);
+      else
+        end = put_with_entities(p, length, m);
+    }
+    if (end != nullptr) {
+      p = end;
+    } else {
+      w.Commit(p);
+      put_token_value_escaped(w, text, length);
+      p = w.Reserve(kKeptTokenRest);
+    }
   }
   write_token_rest<M>(w, p, v.location, v.cat, scan);
 }

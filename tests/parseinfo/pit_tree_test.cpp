@@ -185,29 +185,31 @@ TEST(PitTree, TextsOfEveryLengthAndEscapeAreWrittenAsTheDocumentWritesThem) {
   for (bool utf8 : {false, true})
     for (const char* special : specials)
       for (size_t length = 0; length <= 40; ++length)
-        for (size_t at = 0; at <= length; ++at) {
-          std::string text = std::string(length, 'x').insert(at, special);
-          char* edge = pages + page - text.size() - 1;
-          std::memcpy(edge, text.c_str(), text.size() + 1);
-          ZK7NSRK::CXmlDoc want;
-          want.is_utf8 = utf8;
-          want.NewElement("CHUNK");
-          want.AddAttribute("value", text.c_str());
-          want.AddAttribute("name", edge);
-          want.AddText(edge, true);
-          want.EndElement();
-          TreeFixture f;
-          f.pit.NewElement(PIE_CHUNK, nullptr);
-          f.pit.AddAttribute(PIA_value, text.c_str());
-          f.pit.AddStaticAttribute(PIA_name, edge);
-          f.pit.AddText(edge);
-          f.pit.EndElement();
-          ZK7NSRK::CXmlDoc doc;
-          doc.is_utf8 = utf8;
-          f.pit.GenerateXML(doc);
-          ASSERT_EQ(std::string(static_cast<const char*>(doc)), std::string(static_cast<const char*>(want)))
-              << utf8 << " " << length << " " << at << " " << special;
-        }
+        for (size_t at = 0; at <= length; ++at)
+          for (const char* quote : {"", "'", "\""}) {
+            // Bare, and quoted as a literal or a name.
+            std::string text = quote + std::string(length, 'x').insert(at, special) + quote;
+            char* edge = pages + page - text.size() - 1;
+            std::memcpy(edge, text.c_str(), text.size() + 1);
+            ZK7NSRK::CXmlDoc want;
+            want.is_utf8 = utf8;
+            want.NewElement("CHUNK");
+            want.AddAttribute("value", text.c_str());
+            want.AddAttribute("name", edge);
+            want.AddText(edge, true);
+            want.EndElement();
+            TreeFixture f;
+            f.pit.NewElement(PIE_CHUNK, nullptr);
+            f.pit.AddAttribute(PIA_value, text.c_str());
+            f.pit.AddStaticAttribute(PIA_name, edge);
+            f.pit.AddText(edge);
+            f.pit.EndElement();
+            ZK7NSRK::CXmlDoc doc;
+            doc.is_utf8 = utf8;
+            f.pit.GenerateXML(doc);
+            ASSERT_EQ(std::string(static_cast<const char*>(doc)), std::string(static_cast<const char*>(want)))
+                << utf8 << " " << length << " " << at << " " << special << " " << quote;
+          }
   munmap(pages, 2 * page);
 }
 

@@ -274,11 +274,14 @@ TEST(KeptTokenElements, WatchedTreesBuildTokenElementsWhole) {
 // byte, a CR LF, UTF-8 bytes in 8-bit text): a kept token element writes
 // what the element built whole writes.
 TEST(KeptTokenElements, ValuesToEscapeAreWrittenAsWhenBuiltWhole) {
-  const std::string x15(15, 'x'), x16(16, 'x'), x31(31, 'x');
+  const std::string x14(14, 'x'), x15(15, 'x'), x16(16, 'x'), x30(30, 'x'), x31(31, 'x');
   const std::vector<std::string> literals = {
       "'&'", "'<>'", "'a\"b'", "'it''s'", "'" + x15 + "&'", "'" + x16 + "<'", "'" + x15 + "''" + x16 + "&&'",
       "'" + x31 + "\"'", "'" + x31 + "<" + x31 + ">" + x31 + "'", "'a\tb\nc'", "'a\r\nb'", "'a\x01" "b'",
       "'\xc3\xa9&'", "'''" + x16 + "'''",
+      // Quoted values with nothing to escape inside, at and past each window's end.
+      "''", "'a'", "\"Q\"", "'" + x14 + "'", "'" + x15 + "'", "'" + x16 + "'", "'" + x30 + "'", "'" + x31 + "'",
+      "'" + x14 + "\xc3\xa9'", "'" + x15 + "\"" + x14 + "'",
   };
   const unsigned long flag_sets[] = {DATA_TOKENS | LANGUAGE_TOKENS, DATA_TOKENS | LANGUAGE_TOKENS | TOKEN_CAT};
   for (const std::string& literal : literals)
