@@ -277,11 +277,16 @@ int PgSqlParser::yylex1() {
   const int c = CurrentChar();
   // White space and NUL are kSpaceOrNul: lex_token.
   if (!m_at_end && c != m_marker_prefix) {
-    switch (kFirstByte.of[static_cast<unsigned char>(c)]) {
+    // A word is told by a direct test before the table's other cases: most
+    // tokens are words.
+    const unsigned char first = kFirstByte.of[static_cast<unsigned char>(c)];
+    if (first == kWordStart) {
+      BeginToken();
+      return lex_word();
+    }
+    switch (first) {
       case kBitStart:
         if (at(cur() + 1) == '\'') break;  // x'...' or b'...'
-        [[fallthrough]];
-      case kWordStart:
         BeginToken();
         return lex_word();
       case kDigit:
