@@ -777,8 +777,9 @@ __attribute__((noinline)) int PgSqlParser::lex_other_word(std::uint64_t start, s
                 std::memchr(View().input + start, '$', static_cast<std::size_t>(end - start)) == nullptr;
   if (end - start <= kMaxWord && no_tag) {
     n = static_cast<unsigned int>(end - start);
-    // lex_word has tried step_over_word already.
-    if (step_over_lines(end)) {
+    // lex_word has tried step_over_word already; at the input's end (the
+    // chunk's last word) no white space follows.
+    if (end < m_input_size && step_over_lines(end)) {
       m_value.len = n;
       SetTokenKind(RPT_Identifier_);
     } else {
