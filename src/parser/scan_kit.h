@@ -763,6 +763,7 @@ class KeywordIndex {
       x.kind = rows[r].type_id;
       x.len = n;
       x.mark = mark(rows[r].token);
+      // A key of 1 to 63 bytes: a slot in use is never 0.
       m_slots[s] = static_cast<std::uint16_t>(n << kNumberBits | m_count);
       ++m_count;
     }
