@@ -707,23 +707,27 @@ std::uint64_t HeadWordEnd(const ScanView& v, std::uint64_t start, const ByteSet&
 // token, its kind and a mark of the lexer's own (mark(token), for the
 // keywords that need more than their kind set), so that a hit needs no
 // further record. kSlots (a power of two, at least twice the rows) slots of
-// two bytes hold 0 or an entry's number plus one, probed from the top bits
-// of a hash of the word's first and last bytes and its length; an entry is
-// compared by its length and the same two 64-bit words (bit 5 of the key's
-// letters set in both, so that only letters may differ in case), then the
-// bytes between for a word of more than 16 bytes.
+// two bytes hold 0 or an entry's key length and number (the length above
+// kNumberBits bits), probed from the top bits of a hash of the word's first
+// and last bytes and its length: a slot of another length is passed without
+// reading its entry. An entry (one cache line, its key words first) is
+// compared by the same two 64-bit words (bit 5 of the key's letters set in
+// both, so that only letters may differ in case), then the bytes between
+// for a word of more than 16 bytes.
 template <unsigned kRows, unsigned kSlots>
 class KeywordIndex {
-  static_assert((kSlots & (kSlots - 1)) == 0 && kSlots >= 2 * kRows && kRows < 65535, "slots for the rows");
+  static constexpr unsigned kNumberBits = 10;  // of a slot: the entry's number below, its key length above
+  static_assert((kSlots & (kSlots - 1)) == 0 && kSlots >= 2 * kRows && kRows <= (1u << kNumberBits),
+                "slots for the rows");
 #if defined(__BYTE_ORDER__)
   static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the words are read in little-endian order");
 #endif
 
  public:
-  struct Entry {
+  struct alignas(64) Entry {
     std::uint64_t head = 0;       // the lower-cased key's first bytes (as read from a word)
-    std::uint64_t tail = 0;       // its last bytes
     std::uint64_t head_case = 0;  // bit 5 of head's letters
+    std::uint64_t tail = 0;       // its last bytes
     std::uint64_t tail_case = 0;
     std::uint32_t row = 0;        // the row's number
     int token = 0;
@@ -745,7 +749,7 @@ class KeywordIndex {
       std::uint32_t s = slot_of(e, n);
       bool listed = false;
       for (; m_slots[s] != 0; s = (s + 1) & (kSlots - 1)) {
-        const Entry& o = m_entries[m_slots[s] - 1];
+        const Entry& o = m_entries[m_slots[s] & ((1u << kNumberBits) - 1)];
         if (o.len == n && same_key(rows[o.row].word, low, n)) listed = true;
       }
       if (listed) continue;
@@ -759,7 +763,9 @@ class KeywordIndex {
       x.kind = rows[r].type_id;
       x.len = n;
       x.mark = mark(rows[r].token);
-      m_slots[s] = static_cast<std::uint16_t>(++m_count);
+      // A key of 1 to 63 bytes: a slot in use is never 0.
+      m_slots[s] = static_cast<std::uint16_t>(n << kNumberBits | m_count);
+      ++m_count;
     }
   }
 
@@ -772,11 +778,15 @@ class KeywordIndex {
   // common path looks up only such words saves no registers for one).
   __attribute__((always_inline)) inline const Entry* FindShort(const char* word, std::size_t len) const {
     const Ends e = read_ends(word, len);
+    const unsigned want = static_cast<unsigned>(len) << kNumberBits;
     for (std::uint32_t s = slot_of(e, len);; s = (s + 1) & (kSlots - 1)) {
       const unsigned k = m_slots[s];
       if (k == 0) return nullptr;
-      const Entry& x = m_entries[k - 1];
-      if (x.len == len && (e.head | x.head_case) == x.head && (e.tail | x.tail_case) == x.tail) return &x;
+      // The entry's number when the slot's key is of len bytes.
+      const unsigned number = k ^ want;
+      if (number >= (1u << kNumberBits)) continue;
+      const Entry& x = m_entries[number];
+      if ((e.head | x.head_case) == x.head && (e.tail | x.tail_case) == x.tail) return &x;
     }
   }
 
@@ -850,11 +860,13 @@ class KeywordIndex {
     if (len >= 64) return nullptr;
     const Ends e = read_ends(word, 8);
     const Ends t = read_ends(word + len - 8, 8);
+    const unsigned want = static_cast<unsigned>(len) << kNumberBits;
     for (std::uint32_t s = slot_of(Ends{e.head, t.head}, len);; s = (s + 1) & (kSlots - 1)) {
       const unsigned k = m_slots[s];
       if (k == 0) return nullptr;
-      const Entry& x = m_entries[k - 1];
-      if (x.len != len) continue;
+      const unsigned number = k ^ want;
+      if (number >= (1u << kNumberBits)) continue;
+      const Entry& x = m_entries[number];
       std::size_t i = 0;
       for (; i < len; ++i) {
         const unsigned char key = static_cast<unsigned char>(lower(m_rows[x.row].word[i]));

@@ -391,7 +391,7 @@ TEST(ScanKitRuns, NextRunStopFindsTheFirstStopAtAnyDistance) {
 // (the same row for every word, none for the rest), for words of every
 // length class, in either case, listed twice, too long to be listed, or
 // differing from a key in one byte only (also a letter's case-free twin
-// such as '@' for '`' or a high byte).
+// such as '@' for '`' or a high byte), up to the longest key an entry holds.
 constexpr GLRNAMES kIndexRows[] = {
     {"a", 1, 11, 0, 0},       {"as", 2, 12, 0, 0},        {"and", 3, 13, 0, 0},
     {"cast", 4, 14, 0, 0},    {"int4", 5, 15, 0, 0},      {"ab_c$", 6, 16, 0, 0},
@@ -400,6 +400,7 @@ constexpr GLRNAMES kIndexRows[] = {
     {"chunk_terminator", 12, 22, 0, 0},
     {"parameter_marker_prefix", 13, 23, 0, 0},
     {"a_word_of_sixty_four_bytes_is_longer_than_any_entry_can_hold_xyz", 14, 24, 0, 0},
+    {"a_word_of_sixty_three_bytes_is_the_longest_that_an_entry_holds_", 16, 26, 0, 0},
     {"zk7_stop_parsing_here", 15, 25, 0, 0},
     {"", 0, 0, 0, 0}};
 constexpr bool kIndexMark(int token) { return token % 2 == 0; }

@@ -277,11 +277,16 @@ int PgSqlParser::yylex1() {
   const int c = CurrentChar();
   // White space and NUL are kSpaceOrNul: lex_token.
   if (!m_at_end && c != m_marker_prefix) {
-    switch (kFirstByte.of[static_cast<unsigned char>(c)]) {
+    // A word is told by a direct test before the table's other cases: most
+    // tokens are words.
+    const unsigned char first = kFirstByte.of[static_cast<unsigned char>(c)];
+    if (first == kWordStart) {
+      BeginToken();
+      return lex_word();
+    }
+    switch (first) {
       case kBitStart:
         if (at(cur() + 1) == '\'') break;  // x'...' or b'...'
-        [[fallthrough]];
-      case kWordStart:
         BeginToken();
         return lex_word();
       case kDigit:
@@ -772,8 +777,9 @@ __attribute__((noinline)) int PgSqlParser::lex_other_word(std::uint64_t start, s
                 std::memchr(View().input + start, '$', static_cast<std::size_t>(end - start)) == nullptr;
   if (end - start <= kMaxWord && no_tag) {
     n = static_cast<unsigned int>(end - start);
-    // lex_word has tried step_over_word already.
-    if (step_over_lines(end)) {
+    // lex_word has tried step_over_word already; at the input's end (the
+    // chunk's last word) no white space follows.
+    if (end < m_input_size && step_over_lines(end)) {
       m_value.len = n;
       SetTokenKind(RPT_Identifier_);
     } else {

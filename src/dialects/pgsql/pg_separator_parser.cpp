@@ -359,12 +359,7 @@ int PgSqlSeparatorParser::head_token() {
         m_pos = stop + 1;
         m_char = next;
       } else {
-        const bool blank = (v.At(end) == ' ' || v.At(end) == '\t') && end + 1 < v.size && kNotSpace.on[v.At(end + 1)];
-        GetcToAfterPlainRun(blank ? end + 1 : end);
-        // DELIMITER's argument stands on its own line: the blanks after the
-        // word are skipped, its line end is not.
-        bool same_line = w != nullptr && w->token == DELIMITER;
-        if (!(same_line ? kNotBlank : kNotSpace).on[static_cast<unsigned char>(CurrentChar())]) skip_spaces(same_line);
+        step_past_head_word(v, end, w != nullptr && w->token == DELIMITER);
       }
       // The token is the word's bytes (end - start): a blank read after them
       // is not counted, and no line end is left out (what SetToken would find).
@@ -380,51 +375,69 @@ int PgSqlSeparatorParser::head_token() {
       }
       return Identifier;
     }
-    switch (c) {
-      case '/':
-        if (at(cur() + 1) == '*') {
-          skip_ML_comments();
-          if (m_first_token) {
-            if (!at_end()) Getc();
-            SetToken(RPT_BlockChunkCommentField);
-            // Back onto the closing '/': the step recounts line and column,
-            // since the last undo point lies before the comment's line ends.
-            StepBackExact();
-            return Block_Comment;
-          }
+    const int t = head_other_token(c, in_action_list);
+    if (t >= 0) return t;
+  }
+}
+
+// The step past a head word ending at `end` that the word's own step does
+// not take: a lone blank after it, then the white space after that (with
+// same_line, as after DELIMITER, whose argument stands on its own line,
+// not its line end).
+__attribute__((noinline)) void PgSqlSeparatorParser::step_past_head_word(const ScanView& v, std::uint64_t end,
+                                                                           bool same_line) {
+  const bool blank = (v.At(end) == ' ' || v.At(end) == '\t') && end + 1 < v.size && kNotSpace.on[v.At(end + 1)];
+  GetcToAfterPlainRun(blank ? end + 1 : end);
+  if (!(same_line ? kNotBlank : kNotSpace).on[static_cast<unsigned char>(CurrentChar())]) skip_spaces(same_line);
+}
+
+// A head token that starts with the byte c, no word's first byte: its
+// token, or -1 after a comment that is no token (the head reads on).
+__attribute__((noinline)) int PgSqlSeparatorParser::head_other_token(int c, bool in_action_list) {
+  switch (c) {
+    case '/':
+      if (at(cur() + 1) == '*') {
+        skip_ML_comments();
+        if (m_first_token) {
           if (!at_end()) Getc();
-          continue;
+          SetToken(RPT_BlockChunkCommentField);
+          // Back onto the closing '/': the step recounts line and column,
+          // since the last undo point lies before the comment's line ends.
+          StepBackExact();
+          return Block_Comment;
         }
-        Getc();
-        if (at_end()) return 0;
-        SetToken(RPT_OtherCharacter);
-        return OtherToken;
-      case '-':
-        if (int t = HeadDash(Dash_Comment)) return t;
-        continue;
-      case '(':
-        if (m_do_paren_list) ++m_paren_depth;
-        return CharToken('(', RPT_LeftParen);
-      case ')':
-        if (m_do_paren_list && m_paren_depth > 0) --m_paren_depth;
-        return CharToken(OtherToken, RPT_OtherCharacter);
-      case ',':
-      case '.':
-      case '=':
-      case '@':
-      case ':':
-        return CharToken(c, RPT_OtherCharacter);
-      case ';':
-        return CharToken(in_action_list ? static_cast<int>(OtherToken) : ';', RPT_OtherCharacter);
-      case '\'':
-      case '"':
-      case '`':
-        skip_quoted();
-        SetToken(RPT_Identifier_);
-        return Identifier;
-      default:
-        return CharToken(OtherToken, RPT_OtherCharacter);
-    }
+        if (!at_end()) Getc();
+        return -1;
+      }
+      Getc();
+      if (at_end()) return 0;
+      SetToken(RPT_OtherCharacter);
+      return OtherToken;
+    case '-':
+      if (int t = HeadDash(Dash_Comment)) return t;
+      return -1;
+    case '(':
+      if (m_do_paren_list) ++m_paren_depth;
+      return CharToken('(', RPT_LeftParen);
+    case ')':
+      if (m_do_paren_list && m_paren_depth > 0) --m_paren_depth;
+      return CharToken(OtherToken, RPT_OtherCharacter);
+    case ',':
+    case '.':
+    case '=':
+    case '@':
+    case ':':
+      return CharToken(c, RPT_OtherCharacter);
+    case ';':
+      return CharToken(in_action_list ? static_cast<int>(OtherToken) : ';', RPT_OtherCharacter);
+    case '\'':
+    case '"':
+    case '`':
+      skip_quoted();
+      SetToken(RPT_Identifier_);
+      return Identifier;
+    default:
+      return CharToken(OtherToken, RPT_OtherCharacter);
   }
 }
 

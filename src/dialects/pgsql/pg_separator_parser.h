@@ -57,6 +57,8 @@ class PgSqlSeparatorParser : public AnyPgSqlParser {
 
   // Lexer parts.
   int head_token();
+  int head_other_token(int c, bool in_action_list);
+  void step_past_head_word(const ScanView& v, std::uint64_t end, bool same_line);
   std::uint64_t dotted_name_end(const ScanView& v, std::uint64_t start, std::uint64_t end);
   int free_text_token();
   int delimiter_text_token();
