@@ -1,5 +1,5 @@
 # Profile-guided builds of the library (g++), in two steps in one build folder:
-#   cmake -DZK7_PROFILE=generate ...; cmake --build . --target bench_peer bench_refused_cost
+#   cmake -DZK7_PROFILE=generate ...; cmake --build . --target bench_refused_cost
 #   bash cmake/profile_train.sh <build>       (runs the training, from the tree root)
 #   cmake -DZK7_PROFILE=use .; cmake --build .
 # "generate" compiles the library's objects instrumented, writing their

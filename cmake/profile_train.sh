@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Training run of a build configured with -DZK7_PROFILE=generate (see
-# cmake/profile.cmake): split and deep parse of each language's bench scripts
-# joined, two passes each, and bench_peer's passes; the counts land in the
-# build's ZK7_PROFILE_DIR. Old counts are removed first.
+# cmake/profile.cmake): split and deep parse of each language's test scripts
+# joined, two passes each; the counts land in the build's ZK7_PROFILE_DIR.
+# The bench scripts are left out, so that the benchmarks measure the build on
+# text it was not trained on. Old counts are removed first.
 #   bash cmake/profile_train.sh BUILD        (from the tree root)
 set -euo pipefail
 build="${1:?build directory}"
@@ -13,10 +14,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 for pair in oracle:10 rman:11 tnsnames:12 tsql:20 azure:21 mysql:30 udb_luw:40 udb_zos:41 sybase:50 pgsql:60 netezza:70; do
   lang="${pair%%:*}"
-  cat $(find bench/scripts/"$lang" -maxdepth 1 -type f | LC_ALL=C sort) > "$work/$lang.sql"
+  find tests/scripts/"$lang" -type f | LC_ALL=C sort | xargs cat > "$work/$lang.sql"
   "$build"/bench/script/bench_refused_cost "${pair##*:}" "$work/$lang.sql" 2 > /dev/null
 done
-if [ -x "$build"/bench/peer/bench_peer ]; then
-  "$build"/bench/peer/bench_peer --callgrind-passes=3 > /dev/null 2>&1
-fi
 echo "profile counts: $(find "$dir" -name '*.gcda' 2>/dev/null | wc -l) files in $dir"
