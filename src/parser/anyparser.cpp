@@ -385,6 +385,34 @@ int AnyParser::ReadCommaFraction() {
   return kind;
 }
 
+void AnyParser::count_start_column(Chunk* chunk, const Location& start) {
+  const char* line = m_input + (start.offset - (start.column - 1));
+  std::uint64_t bytes = start.column - 1;
+  StartColumnCache& known = m_start_column;
+  // Go on from the previous start when it is on this line, before this
+  // start and on a character boundary; the count stops at a NUL byte.
+  std::uint64_t from = 0;
+  if (known.line == line && known.bytes <= bytes &&
+      (known.bytes == bytes || (static_cast<unsigned char>(line[known.bytes]) & 0xC0) != 0x80))
+    from = known.bytes;
+  bool error = false;
+  bool stopped = from > 0 && known.stopped;
+  unsigned long chars = 0;
+  if (!stopped) {
+    unsigned long n = static_cast<unsigned long>(bytes - from);
+    chars = ZK7NSRK::String::UTF8CharSize(line + from, n, &error);
+    stopped = std::memchr(line + from, 0, n) != nullptr;
+  }
+  if (!error) {
+    const std::uint64_t before = (from > 0 ? known.chars : 0) + chars;
+    chunk->m_start_col = Chunk::Position32(before + 1);
+    known.line = line;
+    known.bytes = bytes;
+    known.chars = before;
+    known.stopped = stopped;
+  }
+}
+
 bool AnyParser::SeparatorParse(Chunk* chunk) {
   m_current_chunk = chunk;
   AnyParserValue result;
@@ -414,33 +442,8 @@ bool AnyParser::SeparatorParse(Chunk* chunk) {
   chunk->m_start_byte_offset = Chunk::Position32(start.offset);
   // Start column in characters: the bytes before the start on its line.
   chunk->m_start_col = Chunk::Position32(start.column);
-  if (start.column > 1 && m_input != nullptr && start.offset >= start.column - 1 && start.offset <= m_input_size) {
-    const char* line = m_input + (start.offset - (start.column - 1));
-    std::uint64_t bytes = start.column - 1;
-    StartColumnCache& known = m_start_column;
-    // Go on from the previous start when it is on this line, before this
-    // start and on a character boundary; the count stops at a NUL byte.
-    std::uint64_t from = 0;
-    if (known.line == line && known.bytes <= bytes &&
-        (known.bytes == bytes || (static_cast<unsigned char>(line[known.bytes]) & 0xC0) != 0x80))
-      from = known.bytes;
-    bool error = false;
-    bool stopped = from > 0 && known.stopped;
-    unsigned long chars = 0;
-    if (!stopped) {
-      unsigned long n = static_cast<unsigned long>(bytes - from);
-      chars = ZK7NSRK::String::UTF8CharSize(line + from, n, &error);
-      stopped = std::memchr(line + from, 0, n) != nullptr;
-    }
-    if (!error) {
-      const std::uint64_t before = (from > 0 ? known.chars : 0) + chars;
-      chunk->m_start_col = Chunk::Position32(before + 1);
-      known.line = line;
-      known.bytes = bytes;
-      known.chars = before;
-      known.stopped = stopped;
-    }
-  }
+  if (start.column > 1 && m_input != nullptr && start.offset >= start.column - 1 && start.offset <= m_input_size)
+    count_start_column(chunk, start);
   chunk->m_state.Invalidate();
   chunk->SetTerminatorLocation(m_pending_terminator.line, m_pending_terminator.byte_col,
                                m_input == nullptr || m_pending_terminator.byte_offset >= m_input_size ||

@@ -561,7 +561,12 @@ class YYparsestate {
     return s;
   }
 
+  // The test inline, the release out of line: most stacks reset or dropped
+  // hold no segment.
   static void unref(Segment* s) {
+    if (s != nullptr) unref_chain(s);
+  }
+  __attribute__((noinline)) static void unref_chain(Segment* s) {
     while (s != nullptr && --s->refs == 0) {
       Segment* below = s->below;
       if (s->block != nullptr) {

@@ -332,9 +332,11 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     // parse lend their records (see CreateExpectedTokenListMessage).
     ++m_parse_count;
     bool r = parse2(result, start_token);
-    clear_threadlist();
+    // parse2 mostly ends with no thread left.
+    if (__builtin_expect(m_first != nullptr, 0)) clear_threads_left();
     return r;
   }
+  __attribute__((noinline)) void clear_threads_left() { clear_threadlist(); }
 
   unsigned int GetThreadCount() const { return m_thread_count; }
   bool IsExploring() const { return m_first != nullptr && m_first->m_ps.m_exploring; }
@@ -1308,12 +1310,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
           int k = k0;
           bool has_shift = m_yyctable[k0] != -1;
           if (!has_shift) k = k0 + 1;
-          if (m_explore) {
-            GenerateMessage(
-                GLRString("TEST: GLR Parser: FATAL: Explorer mode externally set, cannot explore to resolve the conflict"),
-                1, 4, GLRString("yacc"), m_value);
-            return yyquit();
-          }
+          if (m_explore) return explore_mode_conflict();
           if (m_saved_ps == nullptr) {
             m_saved_ps = snapshot(t->m_ps, t->m_state);
             t->m_ps.m_exploring = true;
@@ -1394,6 +1391,15 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
         return yyabort();
       }
     }
+  }
+
+  // A conflict met while the explore mode was set from outside: the parse
+  // ends.
+  __attribute__((cold, noinline)) int explore_mode_conflict() {
+    GenerateMessage(
+        GLRString("TEST: GLR Parser: FATAL: Explorer mode externally set, cannot explore to resolve the conflict"), 1,
+        4, GLRString("yacc"), m_value);
+    return yyquit();
   }
 
   // A reduction of thread t, the one running (m_current: the steps pass it
@@ -1634,7 +1640,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     return rc;
   }
 
-  void report_ambiguity() {
+  __attribute__((cold, noinline)) void report_ambiguity() {
     GLRString context;
     if (m_input != nullptr) {
       std::uint64_t off = m_start_loc.offset;
@@ -1661,7 +1667,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     GenerateMessage(text, 1, 1, GLRString("yacc"), m_value);
   }
 
-  bool limit_reached(const char* text) {
+  __attribute__((cold, noinline)) bool limit_reached(const char* text) {
     GenerateMessage(GLRString(text), 1, 1, GLRString("yacc"), m_value);
     clear_threadlist();
     clear_lexemelist();
@@ -1695,8 +1701,10 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
       t->Init(number);
       return t;
     }
-    return new Thread<T>(number);
+    return new_thread(number);
   }
+  // A parser's first threads; later parses take recycled ones.
+  __attribute__((cold, noinline)) static Thread<T>* new_thread(unsigned int number) { return new Thread<T>(number); }
 
   Thread<T>* get_new_thread(Thread<T>* parent, unsigned int number, int choice) {
     Thread<T>* t = get_new_thread(number);
@@ -1825,8 +1833,12 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     }
     return s;
   }
+  // The test inline, the release out of line: most parses have no saved
+  // stacks.
   void release_saved(YYparsestate<T>*& s) {
-    if (s == nullptr) return;
+    if (s != nullptr) release_saved_stacks(s);
+  }
+  __attribute__((noinline)) void release_saved_stacks(YYparsestate<T>*& s) {
     if (m_spare_ps == nullptr && s->HasValues() && s->Capacity() <= kSpareCapacity) {
       s->Reset();
       m_spare_ps = s;
