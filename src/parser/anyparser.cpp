@@ -230,7 +230,7 @@ AnyParser::~AnyParser() {
 void AnyParser::Init() {
   ParseInit();
   m_free_text_mode = 0;
-  if (m_msg != nullptr) m_msg->Delete();
+  if (__builtin_expect(m_msg != nullptr, 0)) m_msg->Delete();
   m_msg = nullptr;
   m_ac_explore = false;
   m_ac_inject = -1;
@@ -239,6 +239,12 @@ void AnyParser::Init() {
   m_ac_in_progress = false;
   m_ac_autocompleted = false;
   SetCreateExpectedTokenListMessage(true);
+  // Only a parser that autocompleted has these records.
+  if (m_ac_list != nullptr || m_ac_history != nullptr) clear_autocompletion_records();
+  m_token_types.Clear();
+}
+
+void AnyParser::clear_autocompletion_records() {
   // The autocompletion list is kept for the parser's next parses, emptied
   // (its records and arrays are refilled at the next step instead of made
   // anew); the history it points to goes.
@@ -248,7 +254,6 @@ void AnyParser::Init() {
   }
   delete m_ac_history;
   m_ac_history = nullptr;
-  m_token_types.Clear();
 }
 
 // The chunk list's cancel flag (the current chunk stays during a parse).

@@ -408,6 +408,8 @@ class AnyParser : public GLRParser<AnyParserValue> {
     std::uint64_t bytes = 0, chars = 0;
     bool stopped = false;  // the count ended at a NUL byte
   } m_start_column;
+  // Init's emptying of the autocompletion list and history.
+  __attribute__((noinline)) void clear_autocompletion_records();
   // The start column in characters of a chunk that does not start its line.
   __attribute__((noinline)) void count_start_column(Chunk* chunk, const Location& start);
   // Scratch of the dialect splitters; the common parser reads only the
