@@ -307,6 +307,51 @@ TEST(KeptTokenElements, ValuesToEscapeAreWrittenAsWhenBuiltWhole) {
     }
 }
 
+// The tokens of a refused chunk without a statement tree (written after the
+// chunk's element opens) are kept elements as a tree's are, with the same
+// flags read, and write what elements built whole write.
+TEST(KeptTokenElements, RefusedChunkTokensAreKept) {
+  struct Case {
+    unsigned int language;
+    const char* script;
+    unsigned long flags;
+  } cases[] = {
+      {40, "CREATE TABLE t (id INT NOT NULL AUTO_INCREMENT, note VARCHAR(40) DEFAULT 'a''b<');",
+       DATA_TOKENS | LANGUAGE_TOKENS},
+      {40, "CREATE TABLE t (id INT NOT NULL AUTO_INCREMENT, note VARCHAR(40) DEFAULT 'a''b<');",
+       DATA_TOKENS | LANGUAGE_TOKENS | TOKEN_CAT | COMMENTS},
+      {40, "CREATE TABLE t (id INT NOT NULL AUTO_INCREMENT, note VARCHAR(40) DEFAULT 'a''b<');", LANGUAGE_TOKENS},
+      {40, "CREATE TABLE t (id INT NOT NULL AUTO_INCREMENT, note VARCHAR(40) DEFAULT 'a''b<');", DATA_TOKENS},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    SCOPED_TRACE(c.flags);
+    std::string kept;
+    {
+      ScriptChunk s(c.language, c.script);
+      Pit* pit = s.tree(32, c.flags);
+      ASSERT_NE(pit, nullptr);
+      // No statement tree: every token is written after it.
+      ASSERT_EQ(s.chunk->m_root, nullptr);
+      std::vector<PiElem*> tokens = tokens_of(pit);
+      ASSERT_GT(tokens.size(), 2u);
+      for (PiElem* e : tokens) EXPECT_NE(e->KeptToken(), nullptr);
+      kept = xml_of(pit);
+    }
+    ZK7Proc8(5046, nullptr, reinterpret_cast<long>(&quiet_messages), 0);
+    ZK7Proc8(5021, nullptr, 0, 1);
+    {
+      ScriptChunk s(c.language, c.script);
+      Pit* pit = s.tree(32, c.flags);
+      ASSERT_NE(pit, nullptr);
+      for (PiElem* e : tokens_of(pit)) EXPECT_EQ(e->KeptToken(), nullptr);
+      EXPECT_EQ(xml_of(pit), kept);
+    }
+    ZK7Proc8(5021, nullptr, 0, 0);
+    ZK7Proc8(5046, nullptr, 0, 0);
+  }
+}
+
 // While the runtime checker watches, a tree without token output (the
 // elements and attributes the walk makes without a call when the storage
 // has room) has every element an object of its own with attribute objects
