@@ -1307,13 +1307,22 @@ __attribute__((always_inline)) inline void write_kept_token(MarkupWriter& w, con
 // A run of token elements kept as one (PiTokenRun): each token's element
 // as write_kept_token writes a kept one, its values read from the token.
 // Out of line: the walk's loop keeps its registers.
-template <int M>
-__attribute__((noinline)) void write_token_run(MarkupWriter& w, const PiTokenRun& run, const TextScan& scan) {
+template <int M, bool U>
+__attribute__((noinline)) void write_token_run(MarkupWriter& w, const PiTokenRun& run) {
+  // The scan as the walk forms it, the run's values in locals: the
+  // elements' stores could alias them where they are.
+  TextScan scan = w.Scan();
+#if defined(__SSE2__)
+  scan.utf8 = U;
+#endif
+  const Token* const last = run.last;
+  const char* const starts = run.line_starts;
+  const unsigned long count = run.line_count;
   for (const Token* t = run.first; t != nullptr; t = t->GetNextToken()) {
     PiTokenValue v;
-    FillKeptTokenValue(v, t, nullptr, run.line_starts, run.line_count);
+    FillKeptTokenValue(v, t, nullptr, starts, count);
     write_kept_token<M>(w, v, scan);
-    if (t == run.last) break;
+    if (t == last) break;
   }
 }
 
@@ -1389,16 +1398,11 @@ bool write_token(MarkupWriter& w, const PiElem* e) {
 // An element the walk meets as a token element that keeps no values: the
 // usual one with slots (write_token) or a run of token elements kept as
 // one, written whole; false (nothing written) for any other.
-// (The scan is formed here as the walk forms it: the walk's own stays in
-// registers.)
+// (Not given the walk's scan: the walk's own stays in registers.)
 template <int M, bool U>
 __attribute__((noinline)) bool write_token_or_run(MarkupWriter& w, const PiElem* e) {
   if (e->m_slot_count == PiElem::kTokenRunSlots && bare_element(e)) {
-    TextScan scan = w.Scan();
-#if defined(__SSE2__)
-    scan.utf8 = U;
-#endif
-    write_token_run<M>(w, *reinterpret_cast<const PiTokenRun*>(e->m_slots), scan);
+    write_token_run<M, U>(w, *reinterpret_cast<const PiTokenRun*>(e->m_slots));
     return true;
   }
   return write_token(w, e);
