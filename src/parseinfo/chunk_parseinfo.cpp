@@ -72,6 +72,17 @@ const char* declared_encoding(const Chunk& chunk) {
   return chunk.m_chunklist != nullptr ? static_cast<const char*>(chunk.m_chunklist->m_encoding_name) : nullptr;
 }
 
+// The tokens from t to the chunk's end (a refused chunk's, those after
+// the tree), with the write state held as the node walk holds it (the same
+// flags and version), so that the usual ones keep their values in place
+// instead of being built with slots.
+void token_run_held(Pit& pit, const Token* t) {
+  if (t == nullptr) return;
+  const bool held = pit.HoldWriteState(pit.WriteFlags(), pit.WriteVersion());
+  TokenRunPIT(pit, t, nullptr, nullptr);
+  pit.ReleaseWriteState(held);
+}
+
 // The two lower-case hexadecimal digits of each byte value.
 struct HexPairs {
   char text[512];
@@ -134,9 +145,9 @@ void write_tree(Chunk& chunk, Pit* pit) {
       const Token* last = chunk.m_root->GetLastToken();
       const Token* t = last != nullptr ? last->GetNext(0) : chunk.m_tokens.GetFirst();
       while (last != nullptr && t != nullptr && is_any_comment(t->m_id)) t = t->GetNext(0);
-      TokenRunPIT(*pit, t, nullptr, nullptr);
+      token_run_held(*pit, t);
     } else {
-      TokenRunPIT(*pit, chunk.m_tokens.GetFirst(), nullptr, nullptr);
+      token_run_held(*pit, chunk.m_tokens.GetFirst());
     }
     if ((flags & 0x100) == 0) chunk.put_chunker_and_AST_messages_into_PIT(pit, 0, ~0ul);
     pit->EndElement();

@@ -39,6 +39,8 @@ unsigned long start_offset(const PiElem* e) {
 void Chunk::ReparentToPieces() {
   Pit* tree = Side().m_current_pit;
   if (tree == nullptr || tree->GetRoot() == nullptr) return;
+  // The elements move to other trees: token runs become elements first.
+  tree->ExpandTokenRuns();
   PiElem* chunk_elem = tree->GetRoot()->GetFirstChildElement();
   if (chunk_elem == nullptr) return;
   Piece* first = GetFirstPiece();

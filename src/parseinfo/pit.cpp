@@ -21,6 +21,7 @@
 #include "model/node.h"
 #include "model/token.h"
 #include "parseinfo/makepit.h"
+#include "parseinfo/pit_kept.h"
 #include "rusk/rk_ctype.h"
 #include "rusk/rk_heap.h"
 
@@ -837,6 +838,7 @@ bool Pit::Hollow() {
     // Its leaf lists were made for a tree no reader meets: readers meet
     // this one (its index made first, so that the leaves are noted as
     // they are made, as building notes them).
+    if (m_leaf_lists) expand_token_runs();
     if (m_index_waits) index_by_walk();
     if (m_leaf_lists) expand_leaf_lists();
     return false;
@@ -1161,17 +1163,6 @@ __attribute__((noinline)) int Pit::add_built_token_element(const Node* node, con
   return r;
 }
 
-__attribute__((always_inline)) inline bool Pit::value_in_list_text(const Token* t) const {
-  const uintptr_t at = reinterpret_cast<uintptr_t>(t->m_text) - reinterpret_cast<uintptr_t>(m_ws_list_text);
-  const unsigned long list_length = m_ws_list_length;
-  // Without a side record the token's chunk is its lead word less its tags:
-  // the word less the node tag is the tree's chunk (an aligned address) only
-  // when the side tag is clear too, so that one test tells both.
-  std::uintptr_t lead;
-  std::memcpy(&lead, reinterpret_cast<const char*>(t) + GuardLayout::Lead<Token>(), sizeof lead);
-  return (lead & ~Token::kLeadNodeFollows) == reinterpret_cast<std::uintptr_t>(m_chunk) && t->m_line != 0 &&
-         at < list_length && t->m_textlen <= list_length - at;
-}
 
 __attribute__((always_inline)) inline bool Pit::keeps_token_in_place(const Token* t) const {
   return m_ws_held && value_in_list_text(t);
@@ -1279,8 +1270,21 @@ __attribute__((noinline)) void TokenPITValued(Pit& pit, const Token* t, const No
 
 // The tokens of a run, the usual one made in the loop without a call.
 void TokenRunPIT(Pit& pit, const Token* first, const Token* last, const Node* node) {
-  for (const Token* t = first; t != nullptr && t != last; t = t->GetNextToken())
-    if (!pit.AddUsualWalkToken(node, t)) TokenPITAny(pit, t, node);
+  if (pit.TokenRunsOpen()) {
+    for (const Token* t = first; t != nullptr && t != last;) {
+      // Usual tokens in a row kept as one run where the tree allows it.
+      const Token* after = pit.AddTokenRun(node, t, last);
+      if (after != t) {
+        t = after;
+        continue;
+      }
+      if (!pit.AddUsualWalkToken(node, t)) TokenPITAny(pit, t, node);
+      t = t->GetNextToken();
+    }
+  } else {
+    for (const Token* t = first; t != nullptr && t != last; t = t->GetNextToken())
+      if (!pit.AddUsualWalkToken(node, t)) TokenPITAny(pit, t, node);
+  }
   if (last != nullptr && !pit.AddUsualWalkToken(node, last)) TokenPITAny(pit, last, node);
 }
 
@@ -1495,6 +1499,8 @@ void Pit::enter_noted() const {
 
 void Pit::index_by_walk() const {
   Pit* self = const_cast<Pit*>(this);
+  // The token runs become elements first, noted by the walk.
+  if (m_leaf_lists) self->expand_token_runs();
   self->m_index_waits = false;
   if (m_present == nullptr) return;
   for (PiElem* e = m_root; e != nullptr; e = e->GetNextElement()) {

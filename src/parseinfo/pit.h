@@ -98,6 +98,34 @@ struct PiLeafList {
   const char* texts[1];  // `count` of them
 };
 
+// A run of usual token elements of a tree made to be written once, kept as
+// one element until the writer writes them or a reader's way makes them
+// elements of their own (see Pit::AddTokenRun): the tokens from `first` to
+// `last` (both written), and the line starts of their list.
+struct PiTokenRun {
+  const Token* first;
+  const Token* last;
+  const char* line_starts;
+  unsigned long line_count;
+};
+
+// A kept token's values as a placed token without a side record gives them
+// (CharCol, CharSize and CharOffset), its offset from the line starts of
+// its list. (A template: the token's type is complete where it is used.)
+template <class T>
+__attribute__((always_inline)) inline void FillKeptTokenValue(PiTokenValue& v, const T* t, const char* cat,
+                                                             const char* line_starts, unsigned long line_count) {
+  const unsigned int line = t->m_line;
+  unsigned int start = 0;
+  if (line - 1 < line_count) std::memcpy(&start, line_starts + 4ul * (line - 1), 4);
+  v.text = t->m_text;
+  v.location[0] = static_cast<int>(line);
+  v.location[1] = static_cast<int>(t->m_bytecol);
+  v.location[2] = static_cast<int>(t->m_textlen);
+  v.location[3] = static_cast<int>(start + t->m_bytecol - 1);
+  v.cat = cat;
+}
+
 // What few elements have: messages, context, validation records and, once
 // made, the attribute objects. Made on first need.
 struct PiElemExtra {
@@ -267,6 +295,10 @@ class PiElem : public ZK7NSRK::DerivedDLLinks<PiElem, 1, CGuard<ChunkHeap>> {
   // has this slot count and its PiLeafList where the slots go; only the XML
   // writer meets it.
   static constexpr unsigned int kLeafListSlots = 0x80000001u;
+  // A run of token elements kept as one (Pit::AddTokenRun) has this slot
+  // count and its PiTokenRun where the slots go; only the XML writer meets
+  // it.
+  static constexpr unsigned int kTokenRunSlots = 0x80000002u;
   // Makes the slots of a token element that keeps its token's values.
   void ReadySlots() const {
     if (m_slot_count == kKeptSlots) const_cast<PiElem*>(this)->make_token_slots();
@@ -354,6 +386,10 @@ inline bool copy_pair(char* to, const char* text, unsigned long length) {
 // `id` and `empty_id` from a PiLeafList (their names have the writer's
 // usual start tags).
 bool PiLeafListWritable(unsigned int parent, unsigned int id, unsigned int empty_id);
+// Whether the writer writes a run of token elements kept as one
+// (PiTokenRun) as it writes kept token elements (the names of the tree are
+// those of its fixed texts).
+bool PiTokenRunsWritable();
 
 class Pit final {
  public:
@@ -590,6 +626,20 @@ class Pit final {
   // kValued: the caller knows the token has a value (a length not 0).
   template <bool kValued = false>
   bool AddUsualWalkToken(const Node* node, const Token* token);
+  // In a tree made to be written once whose index waits: the usual tokens
+  // from `token` on, before `stop` and the first that is not one (what
+  // AddUsualWalkToken makes an element each), kept as one element of the
+  // run when there are two or more; returns the first token not taken
+  // (`token` when no run was made).
+  const Token* AddTokenRun(const Node* node, const Token* token, const Token* stop);
+  // Whether AddTokenRun may make runs now (the usual token's way open in a
+  // tree whose index waits).
+  bool TokenRunsOpen() const { return m_index_waits && m_ws_usual_token; }
+  // Each run of token elements kept as one made its elements, in its place,
+  // for a caller that goes down the tree's last elements while it builds.
+  void ExpandTokenRuns() {
+    if (m_leaf_lists) expand_token_runs();
+  }
   // An element of no node holding one text attribute (the first `length`
   // bytes of `text`, up to a NUL byte), closed at once: what NewElement,
   // AddAttribute and EndElement make, in one call.
@@ -643,6 +693,10 @@ class Pit final {
   // Each element's leaf list made its leaf elements, for a tree that stays
   // whole and so may meet readers.
   void expand_leaf_lists();
+  // Each run of token elements kept as one (AddTokenRun) made its elements
+  // in its place, before the index is made (which then notes them); the
+  // leaf lists stay.
+  void expand_token_runs();
   // The first storage and slot blocks: carved from `room` when it is given,
   // else sized from the chunk's text (see the constructor).
   void begin_storage(char* room, unsigned long bytes, int step);
@@ -869,7 +923,8 @@ class Pit final {
   // and how many elements the chunk had ever tracked when the tree was
   // begun (ChunkSide::m_pi_tracked_count).
   // With it, in the same byte (the record has no room for another): an
-  // element keeps its leaves as a list (AddLeafList).
+  // element keeps its leaves as a list (AddLeafList) or a run of token
+  // elements as one (AddTokenRun).
   // And the per-id index waits for its first lookup (a tree made to be
   // written once, which the writer never looks up: building notes nothing,
   // and a first lookup notes the elements by a walk; see index_by_walk):

@@ -280,6 +280,8 @@ const PitStep* user_item(PitWriter& w, PitFrame& f) {
 const PitStep* row_movement_old(PitWriter& w, PitFrame& f) {
   PiElem* before = w.pit.GetCurrent();
   if (w.version == 30 && before != nullptr) {
+    // The last elements are read: token runs become elements first.
+    w.pit.ExpandTokenRuns();
     PiElem* at = before;
     for (int i = 0; i < 2 && at->GetChildElementCount() > 0; ++i) at = at->GetLastChildElement();
     w.pit.MoveCurrent(at);

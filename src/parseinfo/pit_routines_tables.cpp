@@ -1504,6 +1504,8 @@ const PitStep* with_check_option(PitWriter& w, PitFrame& f) {
   const Node* node = f.node;
   f.local = 0;
   if (w.version == 30) {
+    // The last elements are read: token runs become elements first.
+    w.pit.ExpandTokenRuns();
     PiElem* cur = w.pit.GetCurrent();
     if (cur != nullptr && cur->GetLastChildElement() != nullptr) {
       w.pit.MoveCurrent(cur->GetLastChildElement());

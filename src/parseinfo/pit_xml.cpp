@@ -12,6 +12,7 @@
 #endif
 
 #include "model/chunk.h"
+#include "model/token.h"
 #include "parseinfo/pit.h"
 #include "rusk/rk_xml.h"
 
@@ -1303,6 +1304,28 @@ __attribute__((always_inline)) inline void write_kept_token(MarkupWriter& w, con
   write_token_rest<M>(w, p, v.location, v.cat, scan);
 }
 
+// A run of token elements kept as one (PiTokenRun): each token's element
+// as write_kept_token writes a kept one, its values read from the token.
+// Out of line: the walk's loop keeps its registers.
+template <int M, bool U>
+__attribute__((noinline)) void write_token_run(MarkupWriter& w, const PiTokenRun& run) {
+  // The scan as the walk forms it, the run's values in locals: the
+  // elements' stores could alias them where they are.
+  TextScan scan = w.Scan();
+#if defined(__SSE2__)
+  scan.utf8 = U;
+#endif
+  const Token* const last = run.last;
+  const char* const starts = run.line_starts;
+  const unsigned long count = run.line_count;
+  for (const Token* t = run.first; t != nullptr; t = t->GetNextToken()) {
+    PiTokenValue v;
+    FillKeptTokenValue(v, t, nullptr, starts, count);
+    write_kept_token<M>(w, v, scan);
+    if (t == last) break;
+  }
+}
+
 // The usual token element: a TOKEN with the slots value, line, col, size,
 // offset and perhaps cat, and no messages, text or children, written as one
 // empty element with its attribute heads known. False (nothing written)
@@ -1370,6 +1393,19 @@ bool write_token(MarkupWriter& w, const PiElem* e) {
   std::memcpy(p, kTokenEnd, 16);
   w.CloseInline(p + kTokenEndLength);
   return true;
+}
+
+// An element the walk meets as a token element that keeps no values: the
+// usual one with slots (write_token) or a run of token elements kept as
+// one, written whole; false (nothing written) for any other.
+// (Not given the walk's scan: the walk's own stays in registers.)
+template <int M, bool U>
+__attribute__((noinline)) bool write_token_or_run(MarkupWriter& w, const PiElem* e) {
+  if (e->m_slot_count == PiElem::kTokenRunSlots && bare_element(e)) {
+    write_token_run<M, U>(w, *reinterpret_cast<const PiTokenRun*>(e->m_slots));
+    return true;
+  }
+  return write_token(w, e);
 }
 
 // The start tag with its attributes, the messages (consumed) and the text.
@@ -1509,6 +1545,8 @@ __attribute__((noinline)) void write_leaf_list(MarkupWriter& w, const NameTable&
 
 }  // namespace
 
+bool PiTokenRunsWritable() { return token_texts_hold(); }
+
 bool PiLeafListWritable(unsigned int parent, unsigned int id, unsigned int empty_id) {
   const NameTable& t = name_table();
   for (unsigned int x : {parent, id, empty_id}) {
@@ -1563,7 +1601,7 @@ void write_subtree(MarkupWriter& w, PiElem* const top) {
         write_kept_token<M>(w, *kept, scan);
         whole = true;
       } else if (e != top && kept == nullptr) {
-        whole = write_token(w, e);
+        whole = write_token_or_run<M, U>(w, e);
       }
       if (whole) {
         // Written whole: on to its next sibling or up.

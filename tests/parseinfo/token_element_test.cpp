@@ -11,7 +11,9 @@
 
 #include "core/main.h"
 #include "model/chunk.h"
+#include "model/token.h"
 #include "parseinfo/pi_flags.h"
+#include "parseinfo/makepit.h"
 #include "parseinfo/pi_ids.h"
 #include "parseinfo/pit.h"
 #include "rusk/rk_xml.h"
@@ -305,6 +307,127 @@ TEST(KeptTokenElements, ValuesToEscapeAreWrittenAsWhenBuiltWhole) {
       ZK7Proc8(5021, nullptr, 0, 0);
       ZK7Proc8(5046, nullptr, 0, 0);
     }
+}
+
+// The tokens of a refused chunk without a statement tree (written after the
+// chunk's element opens) are kept elements as a tree's are, with the same
+// flags read, and write what elements built whole write.
+TEST(KeptTokenElements, RefusedChunkTokensAreKept) {
+  struct Case {
+    unsigned int language;
+    const char* script;
+    unsigned long flags;
+  } cases[] = {
+      {40, "CREATE TABLE t (id INT NOT NULL AUTO_INCREMENT, note VARCHAR(40) DEFAULT 'a''b<');",
+       DATA_TOKENS | LANGUAGE_TOKENS},
+      {40, "CREATE TABLE t (id INT NOT NULL AUTO_INCREMENT, note VARCHAR(40) DEFAULT 'a''b<');",
+       DATA_TOKENS | LANGUAGE_TOKENS | TOKEN_CAT | COMMENTS},
+      {40, "CREATE TABLE t (id INT NOT NULL AUTO_INCREMENT, note VARCHAR(40) DEFAULT 'a''b<');", LANGUAGE_TOKENS},
+      {40, "CREATE TABLE t (id INT NOT NULL AUTO_INCREMENT, note VARCHAR(40) DEFAULT 'a''b<');", DATA_TOKENS},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    SCOPED_TRACE(c.flags);
+    std::string kept;
+    {
+      ScriptChunk s(c.language, c.script);
+      Pit* pit = s.tree(32, c.flags);
+      ASSERT_NE(pit, nullptr);
+      // No statement tree: every token is written after it.
+      ASSERT_EQ(s.chunk->m_root, nullptr);
+      std::vector<PiElem*> tokens = tokens_of(pit);
+      ASSERT_GT(tokens.size(), 2u);
+      for (PiElem* e : tokens) EXPECT_NE(e->KeptToken(), nullptr);
+      kept = xml_of(pit);
+    }
+    ZK7Proc8(5046, nullptr, reinterpret_cast<long>(&quiet_messages), 0);
+    ZK7Proc8(5021, nullptr, 0, 1);
+    {
+      ScriptChunk s(c.language, c.script);
+      Pit* pit = s.tree(32, c.flags);
+      ASSERT_NE(pit, nullptr);
+      for (PiElem* e : tokens_of(pit)) EXPECT_EQ(e->KeptToken(), nullptr);
+      EXPECT_EQ(xml_of(pit), kept);
+    }
+    ZK7Proc8(5021, nullptr, 0, 0);
+    ZK7Proc8(5046, nullptr, 0, 0);
+  }
+}
+
+// Usual tokens in a row, in a tree made to be written once, are kept as one
+// run element: written as the kept elements of an ordinary tree (with and
+// without indentation and comments, a comment and the run's `last` token
+// outside it, an element after it), and made those elements in their place
+// on a reader's way (a lookup while building, the tree staying whole after
+// it was written, the call made before going down the last elements).
+TEST(KeptTokenElements, RunsOfATreeWrittenOnce) {
+  enum Reader { kNone, kLookupWhileBuilding, kStaysWhole, kExpandCall };
+  const char script[] = "select a, b, 'q''r' /* c */ , c + 12 from t where x < 3 and y = 'a<b';";
+  const unsigned long flag_sets[] = {DATA_TOKENS | LANGUAGE_TOKENS, DATA_TOKENS | LANGUAGE_TOKENS | COMMENTS};
+  const bool suppressed = ZK7NSRK::CXmlDoc::IndentationSuppressed();
+  for (bool indent : {false, true})
+    for (unsigned long flags : flag_sets)
+      for (Reader reader : {kNone, kLookupWhileBuilding, kStaysWhole, kExpandCall}) {
+        SCOPED_TRACE(std::to_string(indent) + " " + std::to_string(flags) + " " + std::to_string(reader));
+        ZK7NSRK::CXmlDoc::SuppressIndentation(!indent);
+        ScriptChunk s(10, script);
+        ASSERT_NE(s.chunk, nullptr);
+        ASSERT_TRUE(s.chunk->ParseChunk(true));
+        const Node* node = s.chunk->m_root;
+        const Token* first = s.chunk->m_tokens.GetFirst();
+        ASSERT_NE(first, nullptr);
+        // The third token ends the first run (written alone).
+        const Token* third = first->GetNextToken()->GetNextToken();
+        Pit* plain = Pit::Make(s.chunk, 32, flags);
+        Pit* once = Pit::MakeForXml(s.chunk, 32, flags);
+        ASSERT_TRUE(once->OnScratch());
+        unsigned int runs = 0;
+        for (Pit* pit : {plain, once}) {
+          const bool held = pit->HoldWriteState(flags, 32);
+          pit->NewElement(PIE_CHUNK, nullptr);
+          pit->NewElement(PIE_SELECT, node);
+          TokenRunPIT(*pit, first, third, node);
+          pit->NewElement(PIE_TEXT, nullptr);
+          pit->EndElement();
+          if (pit == once && reader == kLookupWhileBuilding) EXPECT_TRUE(pit->IsPresent(PIE_TOKEN));
+          if (pit == once && reader == kExpandCall) pit->ExpandTokenRuns();
+          TokenRunPIT(*pit, third->GetNextToken(), nullptr, node);
+          if (pit == once)
+            for (PiElem* e = pit->GetRoot(); e != nullptr; e = e->GetNextElement())
+              runs += e->GetSlotCount() == PiElem::kTokenRunSlots ? 1 : 0;
+          pit->EndElement();
+          if (reader == kStaysWhole) pit->GetCurrent()->Msg("note %d", 1);
+          pit->EndElement();
+          pit->ReleaseWriteState(held);
+        }
+        // Runs before the third token, up to the comment and after it;
+        // after a lookup (the index made) none more, after the call the
+        // two later ones.
+        EXPECT_EQ(runs, reader == kLookupWhileBuilding ? 0u : reader == kExpandCall ? 2u : 3u);
+        const std::string want = xml_of(plain);
+        EXPECT_NE(want.find("value=\"&apos;a&lt;b&apos;\""), std::string::npos);
+        EXPECT_EQ(xml_of(once), want);
+        EXPECT_EQ(once->Hollow(), reader != kStaysWhole);
+        if (reader == kStaysWhole) {
+          // The runs made their elements: the tokens, in order, with the
+          // values of the ordinary tree's.
+          std::vector<PiElem*> kept = tokens_of(once), built = tokens_of(plain);
+          ASSERT_EQ(kept.size(), built.size());
+          for (size_t i = 0; i < kept.size(); ++i) {
+            EXPECT_EQ(kept[i]->GetSlotCount(), built[i]->GetSlotCount()) << i;
+            EXPECT_EQ(kept[i]->GetAttributeTextValueByID(PIA_value), built[i]->GetAttributeTextValueByID(PIA_value))
+                << i;
+            EXPECT_EQ(kept[i]->GetAttributeIntegerValueByID(PIA_offset),
+                      built[i]->GetAttributeIntegerValueByID(PIA_offset))
+                << i;
+          }
+          EXPECT_EQ(once->GetFirstWithID(PIE_TOKEN), kept.front());
+          EXPECT_EQ(xml_of(once), xml_of(plain));
+        }
+        Pit::Release(once);
+        Pit::Release(plain);
+      }
+  ZK7NSRK::CXmlDoc::SuppressIndentation(suppressed);
 }
 
 // While the runtime checker watches, a tree without token output (the

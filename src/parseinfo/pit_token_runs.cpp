@@ -1,0 +1,90 @@
+// Runs of usual token elements in a tree made to be written once, kept as one
+// element each until the writer writes them from the tokens, or a reader's
+// way makes them elements of their own (see Pit::AddTokenRun).
+#include <new>
+#include <vector>
+
+#include "model/chunk.h"
+#include "model/token.h"
+#include "parseinfo/pi_ids.h"
+#include "parseinfo/pit.h"
+#include "parseinfo/pit_kept.h"
+#include "parseinfo/makepit.h"
+
+namespace ZK7NS {
+
+const Token* Pit::AddTokenRun(const Node* node, const Token* t, const Token* stop) {
+  // No reader meets a tree whose index waits before the writer, but by a
+  // way that makes the run's elements first (index_by_walk, Hollow,
+  // ExpandTokenRuns). The run's element is carved from the storage block
+  // at hand; without room the tokens go the usual way, which takes a block.
+  constexpr unsigned long kElem = (sizeof(PiElem) + 7) & ~7ul;
+  constexpr unsigned long kRoom = kElem + ((sizeof(PiTokenRun) + 7) & ~7ul);
+  if (!m_index_waits || !m_ws_usual_token || !m_pending.empty() || m_current == nullptr || m_storage_left < kRoom)
+    return t;
+  static const bool writable = PiTokenRunsWritable();
+  if (!writable) return t;
+  // AddUsualWalkToken's tests of each token.
+  const Token* end = nullptr;
+  unsigned int n = 0;
+  const Token* u = t;
+  for (; u != nullptr && u != stop; u = u->GetNextToken()) {
+    const unsigned int id = u->m_id;
+    if (PitIsComment(id) || id == 10048 || u->m_textlen == 0 || !value_in_list_text(u)) break;
+    end = u;
+    ++n;
+  }
+  if (n < 2) return t;
+  char* room = m_storage_next;
+  m_storage_next += kRoom;
+  m_storage_left -= kRoom;
+  PiTokenRun* run = reinterpret_cast<PiTokenRun*>(room + kElem);
+  run->first = t;
+  run->last = end;
+  run->line_starts = m_ws_line_starts;
+  run->line_count = m_ws_line_count;
+  PiElem* e = ::new (room) PiElem(PIE_TOKEN, m_chunk, node, false);
+  e->m_slots = reinterpret_cast<PiAttrSlot*>(run);
+  e->m_slot_count = PiElem::kTokenRunSlots;
+  m_current->AddChildElem(e);
+  // The bit of elements that keep lists tells of runs too.
+  m_leaf_lists = true;
+  return u;
+}
+
+void Pit::expand_token_runs() {
+  // The run's tokens made elements as the walk makes them (with the state
+  // held, kept in place), each at the end of the run's parent.
+  PiElem* const current = m_current;
+  std::vector<const Token*> pending;
+  pending.swap(m_pending);
+  // (The flags and version the walk holds, when it does.)
+  const bool held = HoldWriteState(WriteFlags(), WriteVersion());
+  std::vector<PiElem*> after;
+  for (PiElem* e = m_root; e != nullptr; e = e->GetNextElement()) {
+    if (e->m_slot_count != PiElem::kTokenRunSlots) continue;
+    const PiTokenRun run = *reinterpret_cast<const PiTokenRun*>(e->m_slots);
+    PiElem* const parent = e->m_parent;
+    const Node* const node = e->m_node;
+    // The siblings after the run leave the list, the run's elements take
+    // its place, the siblings come back after them.
+    after.clear();
+    for (PiElem* s = e->GetNextSiblingElement(); s != nullptr; s = s->GetNextSiblingElement()) after.push_back(s);
+    for (PiElem* s : after) parent->RemoveChildElem(s);
+    parent->RemoveChildElem(e);
+    m_current = parent;
+    for (const Token* t = run.first; t != nullptr; t = t->GetNextToken()) {
+      AddTokenElement(node, t, nullptr);
+      if (t == run.last) break;
+    }
+    PiElem* last = parent->GetLastChildElement();
+    for (PiElem* s : after) parent->AddChildElem(s);
+    // On after the run's elements (none have children).
+    e = last != nullptr ? last : parent;
+  }
+  ReleaseWriteState(held);
+  m_pending.swap(pending);
+  m_current = current;
+}
+
+}  // namespace ZK7NS
