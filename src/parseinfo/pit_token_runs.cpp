@@ -60,27 +60,34 @@ void Pit::expand_token_runs() {
   pending.swap(m_pending);
   // (The flags and version the walk holds, when it does.)
   const bool held = HoldWriteState(WriteFlags(), WriteVersion());
-  std::vector<PiElem*> after;
+  std::vector<PiElem*> children;
   for (PiElem* e = m_root; e != nullptr; e = e->GetNextElement()) {
     if (e->m_slot_count != PiElem::kTokenRunSlots) continue;
-    const PiTokenRun run = *reinterpret_cast<const PiTokenRun*>(e->m_slots);
+    // The parent's first run: its children are laid out again once, each
+    // run among them made its elements in its place, so that a parent of
+    // many runs costs one pass over its children.
     PiElem* const parent = e->m_parent;
-    const Node* const node = e->m_node;
-    // The siblings after the run leave the list, the run's elements take
-    // its place, the siblings come back after them.
-    after.clear();
-    for (PiElem* s = e->GetNextSiblingElement(); s != nullptr; s = s->GetNextSiblingElement()) after.push_back(s);
-    for (PiElem* s : after) parent->RemoveChildElem(s);
-    parent->RemoveChildElem(e);
+    children.clear();
+    for (PiElem* s = parent->GetFirstChildElement(); s != nullptr; s = s->GetNextSiblingElement())
+      children.push_back(s);
+    for (PiElem* s : children) parent->RemoveChildElem(s);
     m_current = parent;
-    for (const Token* t = run.first; t != nullptr; t = t->GetNextToken()) {
-      AddTokenElement(node, t, nullptr);
-      if (t == run.last) break;
+    PiElem* resume = nullptr;
+    for (PiElem* s : children) {
+      if (s->m_slot_count != PiElem::kTokenRunSlots) {
+        parent->AddChildElem(s);
+        continue;
+      }
+      const PiTokenRun run = *reinterpret_cast<const PiTokenRun*>(s->m_slots);
+      for (const Token* t = run.first; t != nullptr; t = t->GetNextToken()) {
+        AddTokenElement(s->m_node, t, nullptr);
+        if (t == run.last) break;
+      }
+      if (s == e) resume = parent->GetLastChildElement();
     }
-    PiElem* last = parent->GetLastChildElement();
-    for (PiElem* s : after) parent->AddChildElem(s);
-    // On after the run's elements (none have children).
-    e = last != nullptr ? last : parent;
+    // On after this run's elements (none have children); the later runs
+    // of the parent are elements now.
+    e = resume != nullptr ? resume : parent;
   }
   ReleaseWriteState(held);
   m_pending.swap(pending);
