@@ -409,7 +409,7 @@ __attribute__((noinline)) long chunk_functions(int f, Chunk* c, long long a, lon
 // the parse go to their work at once, without the frame and the table of
 // the other functions.
 inline long dispatch_chunk(int f, Chunk* c, long long a, long long b, int width) {
-  if (f == 5301) return ptr(c->m_chunklist != nullptr ? c->m_chunklist->GetNextChunk(c) : nullptr);
+  if (f == 5301) return ptr(c->GetNextChunk());
   if (f == 5335 || f == 5336) return parse_chunk(c);
   return chunk_functions(f, c, a, b, width);
 }
