@@ -1,6 +1,7 @@
 // RkWindow implementation: the reservation (mmap without access), a bump
 // pointer that makes the window readable and writable 64 MB at a time, and
-// one list of given-back blocks per block length.
+// one list of given-back blocks per block length; large given-back blocks
+// keep their pages up to the window's budget.
 #include "rusk/rk_window.h"
 
 #include <cstdio>
@@ -28,7 +29,8 @@ namespace {
 const unsigned long kPage = 4096;
 const unsigned long long kCommitStep = 64ULL << 20;
 // From this length on a given-back block's pages past its first go back to
-// the system (the first keeps the list's link).
+// the system (the first keeps the list's link) once the window keeps more
+// such pages than its budget.
 const unsigned long long kReturnPages = 64ULL << 10;
 
 inline pthread_mutex_t* mutex_of(void* lock) { return static_cast<pthread_mutex_t*>(lock); }
@@ -49,7 +51,7 @@ unsigned long long RkWindow::LengthOf(unsigned int cls) {
   return base + (j % 4 + 1) * (base / 4);
 }
 
-RkWindow::RkWindow(unsigned long long bytes, bool low) {
+RkWindow::RkWindow(unsigned long long bytes, bool low, unsigned long long keep) : m_keep_most(keep) {
   if (bytes > kMaxBytes) bytes = kMaxBytes;
   // What one mapping of this process can hold (a 32-bit build's size_t).
   const unsigned long long most = static_cast<unsigned long long>(static_cast<size_t>(-1) / 2 + 1);
@@ -131,10 +133,17 @@ void* RkWindow::Take(unsigned long size) {
   unsigned int cls = ClassOf(size);
   unsigned long long length = LengthOf(cls);
   pthread_mutex_lock(mutex_of(m_lock));
-  char* block = static_cast<char*>(m_free[cls]);
+  // A large block that kept its pages first: the next take of its length
+  // uses them without faulting them in again.
+  void** list = &m_free[cls];
+  if (length >= kReturnPages && m_kept_free[cls] != nullptr) {
+    list = &m_kept_free[cls];
+    m_kept -= length;
+  }
+  char* block = static_cast<char*>(*list);
   if (block != nullptr) {
     RK_UNPOISON(block, sizeof(void*));
-    std::memcpy(&m_free[cls], block, sizeof(void*));
+    std::memcpy(list, block, sizeof(void*));
   } else if (length <= m_size - m_bump) {
     if (m_bump + length > m_committed) {
       unsigned long long end = m_bump + length;
@@ -165,21 +174,34 @@ void RkWindow::Give(void* p, unsigned long size) {
   unsigned int cls = ClassOf(size);
   unsigned long long length = LengthOf(cls);
   char* block = static_cast<char*>(p);
-#if defined(__unix__)
+  void** list = &m_free[cls];
   if (length >= kReturnPages) {
-    // The block is page aligned from 64 KB on only by chance: return the
-    // whole pages after the one that holds the link.
-    std::uintptr_t from = (reinterpret_cast<std::uintptr_t>(block) + sizeof(void*) + kPage - 1) & ~(kPage - 1);
-    std::uintptr_t to = (reinterpret_cast<std::uintptr_t>(block) + length) & ~(kPage - 1);
-    if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
-  }
+    // A large block keeps its pages while the budget allows, so that a
+    // process that parses again and again does not fault the same pages in
+    // for every parse (the system zeroes each page it maps); past the
+    // budget its pages go back to the system.
+    pthread_mutex_lock(mutex_of(m_lock));
+    const bool keep = m_kept + length <= m_keep_most;
+    if (keep) m_kept += length;
+    pthread_mutex_unlock(mutex_of(m_lock));
+    if (keep) {
+      list = &m_kept_free[cls];
+    } else {
+#if defined(__unix__)
+      // The block is page aligned from 64 KB on only by chance: return the
+      // whole pages after the one that holds the link.
+      std::uintptr_t from = (reinterpret_cast<std::uintptr_t>(block) + sizeof(void*) + kPage - 1) & ~(kPage - 1);
+      std::uintptr_t to = (reinterpret_cast<std::uintptr_t>(block) + length) & ~(kPage - 1);
+      if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
 #endif
+    }
+  }
   // Poisoned before the block is listed: another thread may take it at once.
   RK_POISON(block + sizeof(void*), static_cast<size_t>(length - sizeof(void*)));
   RK_UNPOISON(block, sizeof(void*));
   pthread_mutex_lock(mutex_of(m_lock));
-  std::memcpy(block, &m_free[cls], sizeof(void*));
-  m_free[cls] = block;
+  std::memcpy(block, list, sizeof(void*));
+  *list = block;
   pthread_mutex_unlock(mutex_of(m_lock));
 }
 

@@ -40,12 +40,17 @@ class RkWindow {
   // half the size, down to this.
   static const unsigned long kMinBytes = 64UL << 20;
 
+  // What given-back blocks of 64 KB and more keep of their pages at most
+  // by default (see Give).
+  static const unsigned long long kKeepBytes = 64ULL << 20;
+
   // Reserves `bytes` of address space (rounded up to pages, at most
   // kMaxBytes), anywhere, or with `low` set below kMaxBytes on 64-bit
   // builds (from 4 GB, else from 256 MB: the largest size, halved down to
   // kMinBytes, free at a multiple of itself there); Size() is 0 when the
-  // system gives none.
-  explicit RkWindow(unsigned long long bytes, bool low = false);
+  // system gives none. `keep`: what given-back large blocks keep of their
+  // pages at most.
+  explicit RkWindow(unsigned long long bytes, bool low = false, unsigned long long keep = kKeepBytes);
   ~RkWindow();
   RkWindow(const RkWindow&) = delete;
   RkWindow& operator=(const RkWindow&) = delete;
@@ -61,7 +66,9 @@ class RkWindow {
   // without memory).
   void* Take(unsigned long size);
   // Gives back a block that Take returned for `size`: it waits for the next
-  // Take of its length; the pages of a large one go back to the system.
+  // Take of its length. A block of 64 KB or more keeps its pages while the
+  // given-back blocks that kept theirs hold at most the window's budget
+  // (`keep`); else its pages past its first go back to the system.
   void Give(void* p, unsigned long size);
   // Bytes of the window handed out so far (given back ones included).
   unsigned long long Reached() const { return m_bump; }
@@ -78,7 +85,10 @@ class RkWindow {
   unsigned long long m_size = 0;
   unsigned long long m_bump = 0;       // bytes handed out from the start
   unsigned long long m_committed = 0;  // bytes made readable and writable
+  unsigned long long m_keep_most = 0;  // the budget of kept pages
+  unsigned long long m_kept = 0;       // bytes of the blocks in m_kept_free
   void* m_free[kClasses] = {};
+  void* m_kept_free[kClasses] = {};  // given-back large blocks that kept their pages
   void* m_lock = nullptr;  // the mutex, made with the window
 };
 

@@ -57,15 +57,58 @@ TEST(WindowTest, GivenBlocksServeTheNextTakeOfTheirLengthOnly) {
   EXPECT_NE(other, a) << "another length";
   EXPECT_EQ(window.Take(97), a) << "the same length: the given block";
   EXPECT_EQ(window.Take(100), b + 112 + 208) << "none given back: the next one";
-  // A large block's pages went back to the system: it reads as zero past
-  // its first page when taken again.
-  char* big = static_cast<char*>(window.Take(1UL << 20));
+}
+
+// Given-back blocks of 64 KB and more keep their pages up to the window's
+// budget (taken again, they hold what they held), and serve a take of their
+// length before those that returned theirs; past the budget their pages go
+// back to the system and read as zero past the first page. A kept block
+// taken again frees its share of the budget.
+TEST(WindowTest, LargeBlocksKeepTheirPagesWithinTheBudget) {
+  const unsigned long mb = 1UL << 20;
+  RkWindow window(16 * mb, false, 2 * mb);
+  ASSERT_NE(window.Begin(), nullptr);
+  char* blocks[3];
+  for (int i = 0; i < 3; ++i) {
+    blocks[i] = static_cast<char*>(window.Take(mb));
+    ASSERT_NE(blocks[i], nullptr);
+    std::memset(blocks[i], 'a' + i, mb);
+  }
+  for (char* b : blocks) window.Give(b, mb);
+  // The first two kept their pages (the last given first), the third went
+  // past the budget.
+  for (int i : {1, 0}) {
+    char* kept = static_cast<char*>(window.Take(mb));
+    ASSERT_EQ(kept, blocks[i]);
+    EXPECT_EQ(kept[mb / 2], 'a' + i) << "pages kept";
+    EXPECT_EQ(kept[mb - 1], 'a' + i);
+  }
+  char* third = static_cast<char*>(window.Take(mb));
+  ASSERT_EQ(third, blocks[2]);
+  EXPECT_EQ(third[mb / 2], 0) << "pages returned";
+  EXPECT_EQ(third[mb - 1], 0);
+  // The budget is free again: the third keeps its pages now.
+  std::memset(third, 'c', mb);
+  window.Give(third, mb);
+  EXPECT_EQ(static_cast<char*>(window.Take(mb))[mb / 2], 'c');
+  // Without a budget every large block returns its pages.
+  RkWindow none(16 * mb, false, 0);
+  char* big = static_cast<char*>(none.Take(mb));
   ASSERT_NE(big, nullptr);
-  std::memset(big, 'y', 1UL << 20);
-  window.Give(big, 1UL << 20);
-  char* again = static_cast<char*>(window.Take(1UL << 20));
+  std::memset(big, 'y', mb);
+  none.Give(big, mb);
+  char* again = static_cast<char*>(none.Take(mb));
   ASSERT_EQ(again, big);
-  EXPECT_EQ(again[1UL << 19], 0);
+  EXPECT_EQ(again[mb / 2], 0);
+  // Small blocks are never counted: a 64 KB block still keeps its pages
+  // after any number of small ones went back.
+  RkWindow small(16 * mb, false, 64UL << 10);
+  for (int i = 0; i < 100; ++i) small.Give(small.Take(4096), 4096);
+  char* edge = static_cast<char*>(small.Take(64UL << 10));
+  ASSERT_NE(edge, nullptr);
+  std::memset(edge, 'z', 64UL << 10);
+  small.Give(edge, 64UL << 10);
+  EXPECT_EQ(static_cast<char*>(small.Take(64UL << 10))[40000], 'z');
 }
 
 // A window without room fails a take as a C library without memory does,
