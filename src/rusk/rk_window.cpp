@@ -34,6 +34,19 @@ const unsigned long long kCommitStep = 64ULL << 20;
 const unsigned long long kReturnPages = 64ULL << 10;
 
 inline pthread_mutex_t* mutex_of(void* lock) { return static_cast<pthread_mutex_t*>(lock); }
+
+// Returns a large block's whole pages after the one that holds its link to
+// the system (the block is page aligned from 64 KB on only by chance).
+void return_pages(char* block, unsigned long long length) {
+#if defined(__unix__)
+  std::uintptr_t from = (reinterpret_cast<std::uintptr_t>(block) + sizeof(void*) + kPage - 1) & ~(kPage - 1);
+  std::uintptr_t to = (reinterpret_cast<std::uintptr_t>(block) + length) & ~(kPage - 1);
+  if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+#else
+  (void)block;
+  (void)length;
+#endif
+}
 }  // namespace
 
 unsigned int RkWindow::ClassOf(unsigned long size) {
@@ -174,32 +187,25 @@ void RkWindow::Give(void* p, unsigned long size) {
   unsigned int cls = ClassOf(size);
   unsigned long long length = LengthOf(cls);
   char* block = static_cast<char*>(p);
-  void** list = &m_free[cls];
-  if (length >= kReturnPages) {
-    // A large block keeps its pages while the budget allows, so that a
-    // process that parses again and again does not fault the same pages in
-    // for every parse (the system zeroes each page it maps); past the
-    // budget its pages go back to the system.
-    pthread_mutex_lock(mutex_of(m_lock));
-    const bool keep = m_kept + length <= m_keep_most;
-    if (keep) m_kept += length;
-    pthread_mutex_unlock(mutex_of(m_lock));
-    if (keep) {
-      list = &m_kept_free[cls];
-    } else {
-#if defined(__unix__)
-      // The block is page aligned from 64 KB on only by chance: return the
-      // whole pages after the one that holds the link.
-      std::uintptr_t from = (reinterpret_cast<std::uintptr_t>(block) + sizeof(void*) + kPage - 1) & ~(kPage - 1);
-      std::uintptr_t to = (reinterpret_cast<std::uintptr_t>(block) + length) & ~(kPage - 1);
-      if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
-#endif
-    }
-  }
   // Poisoned before the block is listed: another thread may take it at once.
   RK_POISON(block + sizeof(void*), static_cast<size_t>(length - sizeof(void*)));
   RK_UNPOISON(block, sizeof(void*));
   pthread_mutex_lock(mutex_of(m_lock));
+  void** list = &m_free[cls];
+  if (length >= kReturnPages) {
+    if (m_kept + length <= m_keep_most) {
+      // A large block keeps its pages while the budget allows, so that a
+      // process that parses again and again does not fault the same pages
+      // in for every parse (the system zeroes each page it maps).
+      m_kept += length;
+      list = &m_kept_free[cls];
+    } else {
+      // Past the budget its pages go back to the system, outside the lock.
+      pthread_mutex_unlock(mutex_of(m_lock));
+      return_pages(block, length);
+      pthread_mutex_lock(mutex_of(m_lock));
+    }
+  }
   std::memcpy(block, list, sizeof(void*));
   *list = block;
   pthread_mutex_unlock(mutex_of(m_lock));
