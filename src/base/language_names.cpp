@@ -3,20 +3,6 @@
 
 namespace ZK7NS {
 
-const LanguageEntry g_languages[LANGUAGE_COUNT] = {
-  {10, "Oracle", {"ora", "oracle"}, 0x4B},
-  {11, "RMAN", {"rman", "ora_rman"}, 0x09},
-  {12, "TNSnames", {"tns", "oranames"}, 0x09},
-  {20, "TSQL", {"tsql", nullptr}, 0x77},
-  {21, "Azure", {"azure", nullptr}, 0x77},
-  {30, "MySQL", {"mysql", nullptr}, 0x73},
-  {40, "UDB_LUW", {"udb_luw", "udb"}, 0x63},
-  {41, "UDB_zOS", {"udb_zos", "zos"}, 0x63},
-  {50, "Sybase", {"sybase", "syb"}, 0x77},
-  {60, "PgSQL", {"pgsql", "postgresql"}, 0x43},
-  {70, "Netezza", {"ntz", "netezza"}, 0x03},
-};
-
 namespace {
 
 const LanguageEntry* find_language(unsigned int id) {

@@ -16,7 +16,20 @@ struct LanguageEntry {
 constexpr unsigned int LANGUAGE_PROPERTY_BATCHES = 0x04;
 
 constexpr int LANGUAGE_COUNT = 11;
-extern const LanguageEntry g_languages[LANGUAGE_COUNT];
+// A constant, so that tables of the names can be made at compile time.
+inline constexpr LanguageEntry g_languages[LANGUAGE_COUNT] = {
+  {10, "Oracle", {"ora", "oracle"}, 0x4B},
+  {11, "RMAN", {"rman", "ora_rman"}, 0x09},
+  {12, "TNSnames", {"tns", "oranames"}, 0x09},
+  {20, "TSQL", {"tsql", nullptr}, 0x77},
+  {21, "Azure", {"azure", nullptr}, 0x77},
+  {30, "MySQL", {"mysql", nullptr}, 0x73},
+  {40, "UDB_LUW", {"udb_luw", "udb"}, 0x63},
+  {41, "UDB_zOS", {"udb_zos", "zos"}, 0x63},
+  {50, "Sybase", {"sybase", "syb"}, 0x77},
+  {60, "PgSQL", {"pgsql", "postgresql"}, 0x43},
+  {70, "Netezza", {"ntz", "netezza"}, 0x03},
+};
 
 // Name of a language id; "bad_ID" for any other id.
 const char* LanguageName(unsigned int id);

@@ -1,6 +1,7 @@
 // Lookups between parse-info ids and names. The name-to-id direction binary
 // searches an index sorted by name, built once (thread-safe static).
 #include "parseinfo/pi_names.h"
+#include "parseinfo/pi_names_data.h"
 
 #include <algorithm>
 #include <cstring>

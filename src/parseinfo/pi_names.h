@@ -17,11 +17,8 @@ constexpr unsigned int PIA_FIRST = 500001;
 constexpr unsigned int PIA_LAST = 500175;
 constexpr unsigned int PIA_NAME_SLOTS = 177;
 
-extern const char* const pie_name[PIE_NAME_SLOTS];
-extern const char* const pia_name[PIA_NAME_SLOTS];
-
-inline bool IsPieId(unsigned int id) { return id >= PIE_FIRST && id <= PIE_LAST; }
-inline bool IsPiaId(unsigned int id) { return id >= PIA_FIRST && id <= PIA_LAST; }
+constexpr bool IsPieId(unsigned int id) { return id >= PIE_FIRST && id <= PIE_LAST; }
+constexpr bool IsPiaId(unsigned int id) { return id >= PIA_FIRST && id <= PIA_LAST; }
 
 // Full name of an element or attribute id (with its prefix); "bad_ID" for
 // any id outside the named range.

@@ -1974,27 +1974,36 @@ void Pit::Debug(const char* a, const char* b, const char* c) {
 
 namespace {
 
-// The language's name in lower case, made once per language id below 128
-// (every language the system has); null for any other id.
-const char* lowercase_language_name(unsigned int language) {
-  struct Names {
-    char text[128][32];
-    bool fits[128];
-    Names() {
-      for (unsigned int id = 0; id < 128; ++id) {
-        const char* name = LanguageName(id);
-        size_t n = name != nullptr ? std::strlen(name) : 0;
-        fits[id] = name != nullptr && n < sizeof text[id];
-        if (!fits[id]) continue;
-        for (size_t i = 0; i <= n; ++i) {
-          char c = name[i];
-          text[id][i] = static_cast<char>(ZK7NSRK::rk_tolower(static_cast<unsigned char>(c)));
-        }
-      }
+// The language's name in lower case for each language id below 128 ("bad_id"
+// for an id the system does not have, as LanguageName names it), made at
+// compile time; null for any other id.
+struct LowercaseLanguageNames {
+  char text[128][32];
+  constexpr LowercaseLanguageNames() : text() {
+    for (unsigned int id = 0; id < 128; ++id) {
+      const char* name = "bad_ID";
+      for (const LanguageEntry& entry : g_languages)
+        if (entry.id == id) name = entry.name;
+      // Every name fits (static_assert below).
+      for (size_t i = 0; name[i] != '\0' && i + 1 < sizeof text[id]; ++i)
+        text[id][i] = name[i] >= 'A' && name[i] <= 'Z' ? static_cast<char>(name[i] + 32) : name[i];
     }
-  };
-  static const Names names;
-  return language < 128 && names.fits[language] ? names.text[language] : nullptr;
+  }
+};
+constexpr LowercaseLanguageNames kLowercaseLanguageNames;
+
+constexpr bool language_names_fit() {
+  for (const LanguageEntry& entry : g_languages) {
+    size_t n = 0;
+    while (entry.name[n] != '\0') ++n;
+    if (n >= sizeof kLowercaseLanguageNames.text[0]) return false;
+  }
+  return true;
+}
+static_assert(language_names_fit(), "a language name fits its block");
+
+const char* lowercase_language_name(unsigned int language) {
+  return language < 128 ? kLowercaseLanguageNames.text[language] : nullptr;
 }
 
 }  // namespace

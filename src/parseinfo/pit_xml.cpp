@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
-#include <type_traits>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
 #include "model/chunk.h"
 #include "model/token.h"
+#include "parseinfo/pi_names_data.h"
 #include "parseinfo/pit.h"
 #include "rusk/rk_xml.h"
 
@@ -20,8 +20,8 @@ namespace ZK7NS {
 
 namespace {
 
-// The names of the element and attribute ids with their lengths, counted
-// once (a constant table built on first use). The writer's own room for a
+// The names of the element and attribute ids with their lengths (a
+// constant table made at compile time). The writer's own room for a
 // name it copies past the tags and heads below: kPadded bytes.
 constexpr size_t kPadded = 48;
 constexpr unsigned int kNameCount = PIE_LAST - PIE_BASE + 1 + PIA_LAST - PIA_BASE + 1;
@@ -35,26 +35,17 @@ constexpr unsigned int kAttributeIds = PIA_LAST - PIA_BASE + 1;
 constexpr size_t kTag = 32;
 constexpr unsigned int kElementIds = PIE_LAST - PIE_BASE + 1;
 
-// Copies n bytes (n < 32) with at most two overlapping moves of 16, 8, 4
-// or 2 bytes, or one byte: the table's names without a call each.
-inline void copy_name(char* to, const char* from, size_t n) {
-  if (n >= 16) {
-    std::memcpy(to, from, 16);
-    std::memcpy(to + n - 16, from + n - 16, 16);
-  } else if (n >= 8) {
-    std::memcpy(to, from, 8);
-    std::memcpy(to + n - 8, from + n - 8, 8);
-  } else if (n >= 4) {
-    std::memcpy(to, from, 4);
-    std::memcpy(to + n - 4, from + n - 4, 4);
-  } else if (n >= 2) {
-    std::memcpy(to, from, 2);
-    std::memcpy(to + n - 2, from + n - 2, 2);
-  } else if (n == 1) {
-    to[0] = from[0];
-  }
+// The length of a name, counted at compile time.
+constexpr size_t name_length(const char* name) {
+  size_t n = 0;
+  while (name[n] != '\0') ++n;
+  return n;
 }
 
+// Made at compile time from the name tables (what PieXmlName and
+// PiaXmlName give; "ID" for the first slot of each, which names no id), so
+// that neither a first use nor a process pays for counting and copying the
+// names. A block or length that is not set stays zero.
 struct NameTable {
   const char* names[kNameCount];
   unsigned char lengths[kNameCount];
@@ -64,60 +55,49 @@ struct NameTable {
   unsigned char start_lengths[kElementIds];
   char ends[kElementIds][kTag];
   unsigned char end_lengths[kElementIds];
-  // Fills the table, which starts as the zeros of its static storage (a
-  // plain struct without initializer): an unset block or length stays
-  // zero without being cleared. The names are read from the name tables
-  // (what PieXmlName and PiaXmlName give), each counted once.
-  void Fill() {
+
+  constexpr NameTable()
+      : names(), lengths(), heads(), head_lengths(), starts(), start_lengths(), ends(), end_lengths() {
     for (unsigned int k = 0; k < kElementIds; ++k) {
       const unsigned int id = PIE_BASE + k;
-      const char* name = IsPieId(id) ? pie_name[k] + 4 : PieXmlName(id);
+      const char* name = IsPieId(id) ? pie_name[k] + 4 : "ID";
       const size_t length = set(k, name);
       if (id < PIE_FIRST || length + 4 > kTag) continue;
-      char* b = starts[k];
-      b[0] = '<';
-      copy_name(b + 1, name, length);
+      starts[k][0] = '<';
+      for (size_t i = 0; i < length; ++i) starts[k][1 + i] = name[i];
       start_lengths[k] = static_cast<unsigned char>(length + 1);
-      b = ends[k];
-      b[0] = '<';
-      b[1] = '/';
-      copy_name(b + 2, name, length);
-      b[length + 2] = '>';
-      b[length + 3] = '\n';
+      ends[k][0] = '<';
+      ends[k][1] = '/';
+      for (size_t i = 0; i < length; ++i) ends[k][2 + i] = name[i];
+      ends[k][length + 2] = '>';
+      ends[k][length + 3] = '\n';
       end_lengths[k] = static_cast<unsigned char>(length + 4);
     }
     for (unsigned int k = 0; k < kAttributeIds; ++k) {
       const unsigned int id = PIA_BASE + k;
-      const char* name = IsPiaId(id) ? pia_name[k] + 4 : PiaXmlName(id);
+      const char* name = IsPiaId(id) ? pia_name[k] + 4 : "ID";
       const size_t length = set(kElementIds + k, name);
       if (id < PIA_FIRST || length + 3 > kHead) continue;
-      char* h = heads[k];
-      h[0] = ' ';
-      copy_name(h + 1, name, length);
-      h[length + 1] = '=';
-      h[length + 2] = '"';
+      heads[k][0] = ' ';
+      for (size_t i = 0; i < length; ++i) heads[k][1 + i] = name[i];
+      heads[k][length + 1] = '=';
+      heads[k][length + 2] = '"';
       head_lengths[k] = static_cast<unsigned char>(length + 3);
     }
   }
   // Names are far shorter than 255 bytes; a longer one is counted on each
   // use.
-  size_t set(unsigned int n, const char* name) {
-    size_t length = std::strlen(name);
+  constexpr size_t set(unsigned int n, const char* name) {
+    const size_t length = name_length(name);
     names[n] = name;
     lengths[n] = length < 255 ? static_cast<unsigned char>(length) : 255;
     return length;
   }
 };
 
-// Zero-initialized as static storage, with no constructor to run before Fill.
-static_assert(std::is_trivially_default_constructible<NameTable>::value, "the name table is a plain struct");
+constexpr NameTable kNameTable;
 
-const NameTable& name_table() {
-  static NameTable table;
-  static const bool filled = (table.Fill(), true);
-  (void)filled;
-  return table;
-}
+inline const NameTable& name_table() { return kNameTable; }
 
 // A name to write: its text, its length and whether kPadded bytes may be
 // read from the text.
@@ -213,7 +193,7 @@ __attribute__((always_inline)) inline char* put_integer(char* p, int value) {
 // as character references).
 struct ByteClasses {
   unsigned char classes[2][256];
-  ByteClasses() {
+  constexpr ByteClasses() : classes() {
     for (int utf8 = 0; utf8 < 2; ++utf8)
       for (int b = 0; b < 256; ++b) {
         unsigned char c = 0;
@@ -224,10 +204,9 @@ struct ByteClasses {
   }
 };
 
-const unsigned char* byte_classes(bool utf8) {
-  static const ByteClasses table;
-  return table.classes[utf8 ? 1 : 0];
-}
+constexpr ByteClasses kByteClasses;
+
+const unsigned char* byte_classes(bool utf8) { return kByteClasses.classes[utf8 ? 1 : 0]; }
 
 // Sixteen bytes of a text at a time: copied to out, with a mask of those the
 // escaping treats specially (bit i for p[i]); the first special byte is at
@@ -1103,18 +1082,22 @@ const char kTokenEnd[16] = "\" />\n";
 constexpr size_t kTokenStartLength = 14, kTokenLineLength = 8, kTokenColLength = 7, kTokenSizeLength = 8,
                  kTokenOffsetLength = 10, kTokenCatLength = 7, kTokenEndLength = 5;
 
-// Whether the element and attribute names are the ones in the fixed texts
-// (taken once).
-bool token_texts_hold() {
-  static const bool hold = std::strcmp(PieXmlName(PIE_TOKEN), "TOKEN") == 0 &&
-                           std::strcmp(PiaXmlName(PIA_value), "value") == 0 &&
-                           std::strcmp(PiaXmlName(PIA_line), "line") == 0 &&
-                           std::strcmp(PiaXmlName(PIA_col), "col") == 0 &&
-                           std::strcmp(PiaXmlName(PIA_size), "size") == 0 &&
-                           std::strcmp(PiaXmlName(PIA_offset), "offset") == 0 &&
-                           std::strcmp(PiaXmlName(PIA_cat), "cat") == 0;
-  return hold;
+// Two names the same, compared at compile time.
+constexpr bool same_name(const char* a, const char* b) {
+  size_t i = 0;
+  while (a[i] != '\0' && a[i] == b[i]) ++i;
+  return a[i] == b[i];
 }
+
+// Whether the element and attribute names are the ones in the fixed texts
+// (known at compile time).
+constexpr bool kTokenTextsHold =
+    same_name(pie_name[PIE_TOKEN - PIE_BASE] + 4, "TOKEN") && same_name(pia_name[PIA_value - PIA_BASE] + 4, "value") &&
+    same_name(pia_name[PIA_line - PIA_BASE] + 4, "line") && same_name(pia_name[PIA_col - PIA_BASE] + 4, "col") &&
+    same_name(pia_name[PIA_size - PIA_BASE] + 4, "size") &&
+    same_name(pia_name[PIA_offset - PIA_BASE] + 4, "offset") && same_name(pia_name[PIA_cat - PIA_BASE] + 4, "cat");
+
+constexpr bool token_texts_hold() { return kTokenTextsHold; }
 
 // A slot's id and type as one word, and the word of an id and a type
 // (the same bytes whatever the byte order).

@@ -861,7 +861,7 @@ def main():
         scan_program(steps, elements, ids, texts, enums, set(LANG_ORDER), 0, V_ANY, "", routines)
 
     # The writer's own code: routines, the walk, messages, the chunk.
-    skip = set(rule_files) | {os.path.join(pi_dir, "pi_names_data.cpp"), os.path.join(pi_dir, "pi_ids.h")}
+    skip = set(rule_files) | {os.path.join(pi_dir, "pi_ids.h")}
     # The chunk's side of the parse info lives among them; it is read once.
     skip.add(chunk_pi)
     own = [p for p in sorted(glob.glob(os.path.join(pi_dir, "*.cpp"))) if p not in skip] + [chunk_pi]

@@ -1,9 +1,14 @@
-// The names of the parse-info element and attribute ids, in id order.
+// The names of the parse-info element and attribute ids, in id order, as
+// constants that other constant tables are made from at compile time (the
+// XML writer's tags). Included only where the names are read by slot.
+#ifndef ZK7_PARSEINFO_PI_NAMES_DATA_H
+#define ZK7_PARSEINFO_PI_NAMES_DATA_H
+
 #include "parseinfo/pi_names.h"
 
 namespace ZK7NS {
 
-const char* const pie_name[PIE_NAME_SLOTS] = {
+inline constexpr const char* pie_name[PIE_NAME_SLOTS] = {
     "PIE_START_VALUE",
     "PIE_ADD_COLUMN",
     "PIE_ADD_CONSTRAINT",
@@ -999,7 +1004,7 @@ const char* const pie_name[PIE_NAME_SLOTS] = {
     "PIE_USAGE_QUEUE",
     "bad_ID"};
 
-const char* const pia_name[PIA_NAME_SLOTS] = {
+inline constexpr const char* pia_name[PIA_NAME_SLOTS] = {
     "PIA_START_VALUE",
     "PIA_acquire_locks",
     "PIA_all",
@@ -1179,3 +1184,5 @@ const char* const pia_name[PIA_NAME_SLOTS] = {
     "bad_ID"};
 
 }  // namespace ZK7NS
+
+#endif
