@@ -37,11 +37,9 @@ Diag::Diag(const char* env_value) : m_set(env_value != nullptr), m_ready(false) 
   m_ready = true;
 }
 
-Diag* Diag::Instance() {
-  Diag* d = __atomic_load_n(&m_instance, __ATOMIC_ACQUIRE);
-  if (d != nullptr) return d;
+Diag* Diag::make_instance() {
   ZK7NSRK::diag_lock.lock();
-  d = m_instance;
+  Diag* d = m_instance;
   if (d == nullptr) {
     d = new Diag(getenv("ZK7DIAG"));
     __atomic_store_n(&m_instance, d, __ATOMIC_RELEASE);
@@ -82,10 +80,9 @@ std::string Diag::GetPath() const {
   return v != nullptr ? std::string(v) : std::string();
 }
 
-void diag(int width, const char* key, const char* file, const char* text) {
+void diag_write(int width, const char* key, const char* file, const char* text) {
   Diag* d = Diag::Instance();
-  // Without switches no key is looked up: the key's text is not even made
-  // (every entry-point call that hands out a text comes here).
+  // Without switches no key is looked up: the key's text is not even made.
   if (!d->IsOn() || text == nullptr || d->GetValue(key) == nullptr) return;
   std::string path = PathConcat(d->GetPath(), file);
   std::string data = (width == 16 || width == 32) ? WidthToUTF8(text, width) : std::string(text);

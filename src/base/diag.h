@@ -9,7 +9,10 @@ namespace ZK7NS {
 
 class Diag {
  public:
-  static Diag* Instance();
+  static Diag* Instance() {
+    Diag* d = __atomic_load_n(&m_instance, __ATOMIC_ACQUIRE);
+    return d != nullptr ? d : make_instance();
+  }
 
   // Null when the key is absent or the switches are off; "" for a key
   // without value; else its value (valid until the next lookup that finds one).
@@ -36,6 +39,8 @@ class Diag {
 
  private:
   void beep_if_asked(beep_freq freq) const;
+  // The singleton, made on the first call (under the diagnostics lock).
+  static Diag* make_instance();
   static Diag* m_instance;
   bool m_set;  // ZK7DIAG was set
   std::string m_list;
@@ -44,8 +49,13 @@ class Diag {
 };
 
 // Writes the text result of an API function into its dump file when the
-// diagnostics key asks for it.
-void diag(int width, const char* key, const char* file, const char* text);
+// diagnostics key asks for it (diag_write, out of line: without switches
+// every call ends here, and most entry-point calls that hand out a text
+// come here).
+void diag_write(int width, const char* key, const char* file, const char* text);
+inline void diag(int width, const char* key, const char* file, const char* text) {
+  if (text != nullptr && Diag::Instance()->IsOn()) diag_write(width, key, file, text);
+}
 
 }  // namespace ZK7NS
 

@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include "base/diag.h"
 #include "core/apitrace.h"
 #include "core/main.h"
 #include "base/text_arg.h"
@@ -12,8 +13,6 @@
 #include "model/message.h"
 
 namespace ZK7NS {
-
-void diag(int width, const char* key, const char* file, const char* text);
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "base/diag.h"
 #include "core/apitrace.h"
 #include "core/api_table.h"
 #include "core/app.h"
@@ -26,8 +27,6 @@
 #include "rusk/rk_channel.h"
 
 namespace ZK7NS {
-
-void diag(int width, const char* key, const char* file, const char* text);
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "base/diag.h"
 #include "core/app.h"
 #include "core/apitrace.h"
 #include "core/main.h"
@@ -16,8 +17,6 @@
 #include "xpath/xpath_object.h"
 
 namespace ZK7NS {
-
-void diag(int width, const char* key, const char* file, const char* text);
 
 namespace {
 

@@ -658,7 +658,7 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   void release_parse_info_objects();
   // Defined with the deferred checks (analysis/ast_checks.cpp).
   void delete_ast_check_events();
-  unsigned long estimated_xml_size(unsigned long flags) const;
+  unsigned long estimated_xml_size(unsigned long flags, unsigned int version) const;
   void set_utf_text(String& target, const char* text, unsigned long length, int width, bool report);
   bool only_semicolons_blanks_tabs() const;
   void add_chunk_message(const String& text, int severity);

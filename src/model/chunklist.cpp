@@ -185,17 +185,6 @@ void ChunkList::build_line_starts() {
   m_line_starts.AddBinary(batch, 4ul * batched);
 }
 
-unsigned int ChunkList::GetLineStartCount() const {
-  return static_cast<unsigned int>(m_line_starts.length() / 4);
-}
-
-unsigned long ChunkList::GetLineStart(unsigned int index) const {
-  if (index >= GetLineStartCount()) return 0;
-  unsigned int value;
-  memcpy(&value, static_cast<const char*>(m_line_starts) + 4ul * index, 4);
-  return value;
-}
-
 void ChunkList::copy_shell_defaults(Shell* shell) {
   m_target_sql_version = shell->m_target_sql_version;
   m_default_parseinfo_version = shell->m_parseinfo_version;
@@ -390,12 +379,6 @@ const char* ChunkList::EncodingText() const {
   if (m_width == 16) return "UTF-16";
   if (m_width == 32) return "UTF-32";
   return m_utf8 ? "UTF-8" : "8-bit";
-}
-
-unsigned long ChunkList::GetSourceCharOffset(unsigned int line, unsigned long column) const {
-  unsigned long start = 0;
-  if (line >= 1 && line <= GetLineStartCount()) start = GetLineStart(line - 1);
-  return column != 0 ? start + column - 1 : start;
 }
 
 bool ChunkList::SetTargetSqlVersion(String version) {

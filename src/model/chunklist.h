@@ -5,6 +5,8 @@
 #ifndef ZK7_MODEL_CHUNKLIST_H
 #define ZK7_MODEL_CHUNKLIST_H
 
+#include <cstring>
+
 #include "base/guard.h"
 #include "model/parser_factory.h"
 #include "rusk/rk_dllinks.h"
@@ -60,10 +62,21 @@ class ChunkList : public CGuard<ZK7NSRK::CRoot> {
   String GetEncoding() const;
   // The same name as a constant text.
   const char* EncodingText() const;
-  unsigned long GetSourceCharOffset(unsigned int line, unsigned long column) const;
-  // Entries of the line-start table.
-  unsigned int GetLineStartCount() const;
-  unsigned long GetLineStart(unsigned int index) const;
+  // The offset of a line and column in the source: the line's start (0 for
+  // a line outside the table) and the column less one.
+  unsigned long GetSourceCharOffset(unsigned int line, unsigned long column) const {
+    unsigned long start = 0;
+    if (line >= 1 && line <= GetLineStartCount()) start = GetLineStart(line - 1);
+    return column != 0 ? start + column - 1 : start;
+  }
+  // Entries of the line-start table (0 past its end).
+  unsigned int GetLineStartCount() const { return static_cast<unsigned int>(m_line_starts.length() / 4); }
+  unsigned long GetLineStart(unsigned int index) const {
+    if (index >= GetLineStartCount()) return 0;
+    unsigned int value;
+    std::memcpy(&value, static_cast<const char*>(m_line_starts) + 4ul * index, 4);
+    return value;
+  }
 
   bool SetTargetSqlVersion(String version);
   unsigned int GetTargetSqlVersion() const { return m_target_sql_version; }

@@ -103,6 +103,7 @@ void write_tree(Chunk& chunk, Pit* pit) {
   const unsigned int version = pit->GetVersion();
   // "0x" and the flags in at least eight lower-case hexadecimal digits.
   char flagtext[32];
+  unsigned long flaglength = 0;
   static const char kHex[] = "0123456789abcdef";
   if (flags <= 0xffffffffUL) {
     // The usual flags: eight digits, two from each byte.
@@ -110,6 +111,7 @@ void write_tree(Chunk& chunk, Pit* pit) {
     flagtext[1] = 'x';
     for (int i = 0; i < 4; ++i) std::memcpy(flagtext + 2 + 2 * i, kHexPairs.text + 2 * ((flags >> (24 - 8 * i)) & 0xff), 2);
     flagtext[10] = 0;
+    flaglength = 10;
   } else {
     char digits[16];
     int n = 0;
@@ -119,8 +121,9 @@ void write_tree(Chunk& chunk, Pit* pit) {
     *p++ = 'x';
     while (n > 0) *p++ = digits[--n];
     *p = 0;
+    flaglength = static_cast<unsigned long>(p - flagtext);
   }
-  pit->NewElement_PARSEINFO_Kept(flagtext, encoding_text(chunk));
+  pit->NewElement_PARSEINFO_Kept(flagtext, flaglength, encoding_text(chunk));
   unsigned int language = chunk.GetLanguage();
   if (app_GeneratedParseInfoVersionIsValid(version, language)) {
     pit->NewElementInline(PIE_CHUNK, nullptr);
@@ -294,7 +297,7 @@ unsigned int Chunk::put_chunker_and_AST_messages_into_PIT(Pit* pit, unsigned lon
 // the token output, and a multiple of the text's length that grows with
 // rule elements, when the statement has them. Most chunks' XML fits, so
 // that the writer stays in the reserved room.
-unsigned long Chunk::estimated_xml_size(unsigned long flags) const {
+unsigned long Chunk::estimated_xml_size(unsigned long flags, unsigned int version) const {
   unsigned long per_token = 0;
   if ((flags & DATA_TOKENS) != 0) per_token += 40;
   if ((flags & LANGUAGE_TOKENS) != 0) per_token += 40;
@@ -310,7 +313,7 @@ unsigned long Chunk::estimated_xml_size(unsigned long flags) const {
         if (n->m_id != RPN_STMT) continue;
         const Node* first = n->GetFirstChildNode();
         elements = first != nullptr &&
-                   PIT_ImplementationTable::IsImplemented(first->m_id, language, GetEffectiveParseInfoVersion());
+                   PIT_ImplementationTable::IsImplemented(first->m_id, language, version);
         break;
       }
     }
@@ -335,7 +338,8 @@ PiElem* Chunk::GetPITRootElement(unsigned long flags) {
 }
 
 void Chunk::StoreParseInfoXML(unsigned long flags, String& out) {
-  Pit* pit = tree_for_xml(*this, GetEffectiveParseInfoVersion(), flags);
+  const unsigned int version = GetEffectiveParseInfoVersion();
+  Pit* pit = tree_for_xml(*this, version, flags);
   if (pit == nullptr) {
     out = String();
     return;
@@ -345,10 +349,10 @@ void Chunk::StoreParseInfoXML(unsigned long flags, String& out) {
   // heap, since the result may outlive the chunk's heap.
   ZK7NSRK::CXmlDoc doc;
   doc.is_utf8 = EightBitIsUTF8();
-  doc.Reserve(estimated_xml_size(flags));
+  doc.Reserve(estimated_xml_size(flags, version));
   doc.AddDeclaration(declared_encoding(*this));
   pit->GenerateXML(doc);
-  out = doc.GetText();
+  doc.TakeText(out);
   // Only the text is kept of a tree made for it.
   if (pit->OnScratch()) pit->Hollow();
   timing_Add(TIMING_GEN_PARSE_INFO_XML, timing_Ticks() - start, m_text.length);

@@ -2009,19 +2009,23 @@ const char* lowercase_language_name(unsigned int language) {
 }  // namespace
 
 void Pit::NewElement_PARSEINFO(const char* flags, const String& encoding) {
-  open_parseinfo(flags);
+  open_parseinfo(flags, flags != nullptr ? std::strlen(flags) : 0);
   AddAttribute(PIA_source_encoding, encoding.data(), encoding.length());
 }
 
-void Pit::NewElement_PARSEINFO_Kept(const char* flags, const char* encoding) {
-  open_parseinfo(flags);
+void Pit::NewElement_PARSEINFO_Kept(const char* flags, unsigned long length, const char* encoding) {
+  open_parseinfo(flags, length);
   AddStaticAttribute(PIA_source_encoding, encoding);
 }
 
-void Pit::open_parseinfo(const char* flags) {
+// flags: the flags' text, `length` bytes before its NUL.
+void Pit::open_parseinfo(const char* flags, unsigned long length) {
   NewElement(PIE_PARSEINFO, nullptr);
   unsigned int language = GetLanguage();
-  if (flags == nullptr) flags = "";
+  if (flags == nullptr) {
+    flags = "";
+    length = 0;
+  }
   // The usual root: a lowered language name kept, the flags' text of 4 to
   // 16 bytes copied as two words, its four slots taken at once where the
   // slot block has room (what the four attributes below make).
@@ -2030,7 +2034,6 @@ void Pit::open_parseinfo(const char* flags) {
                               ? "oracle_sqlplus"
                               : lowercase_language_name(language);
     PiElem* e = m_current;
-    const unsigned long length = std::strlen(flags);
     if (lowered != nullptr && e != nullptr && e->m_extra == nullptr && e->m_slot_count == 0 && m_slots_left >= 4 &&
         length - 4 <= 16 - 4 && m_storage_left >= 24) {
       char* copy = m_storage_next;
@@ -2062,8 +2065,8 @@ void Pit::open_parseinfo(const char* flags) {
       }
     }
   }
-  // The language names, lowered once, and the library version are made
-  // once for the process: kept, not copied.
+  // The lowered language names (made at compile time) and the library
+  // version (made once for the process) are kept, not copied.
   if (language == 10 && m_chunk != nullptr && m_chunk->m_type == 291) {
     AddStaticAttribute(PIA_language, "oracle_sqlplus");
   } else if (const char* lowered = lowercase_language_name(language)) {
@@ -2076,7 +2079,7 @@ void Pit::open_parseinfo(const char* flags) {
   AddAttribute(PIA_version, language == 41 ? 0 : static_cast<int>(GetParseInfoVersion()));
   AddStaticAttribute(PIA_parser, app_GetVersion());
   // The flags' text copied with its length known (a short one without a call).
-  AddAttribute(PIA_flags, flags, std::strlen(flags));
+  AddAttribute(PIA_flags, flags, length);
 }
 
 }  // namespace ZK7NS

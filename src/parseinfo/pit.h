@@ -559,7 +559,7 @@ class Pit final {
   // Opens the root PARSEINFO element with the flags text and the input form.
   void NewElement_PARSEINFO(const char* flags, const String& encoding);
   // The same with an encoding text that outlives the tree (kept, not copied).
-  void NewElement_PARSEINFO_Kept(const char* flags, const char* encoding);
+  void NewElement_PARSEINFO_Kept(const char* flags, unsigned long length, const char* encoding);
 
   // ---- reading
   PiElem* GetRoot() const { return m_root; }
@@ -701,7 +701,7 @@ class Pit final {
   // else sized from the chunk's text (see the constructor).
   void begin_storage(char* room, unsigned long bytes, int step);
   // The PARSEINFO element opened with its attributes but the encoding.
-  void open_parseinfo(const char* flags);
+  void open_parseinfo(const char* flags, unsigned long length);
   // The first element of the id in document order, found by a walk.
   PiElem* first_by_walk(unsigned int id) const;
   // Releases what the tree's elements hold and takes them off the chunk's

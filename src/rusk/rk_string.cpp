@@ -7,6 +7,8 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <utility>
+
 #include "rusk/rk_ctype.h"
 #include "rusk/rk_memory.h"
 
@@ -396,6 +398,16 @@ String& String::operator=(const String& other) {
   assign_bytes(other.data(), other.m_length);
   copy_unit_terminator(other);
   return *this;
+}
+
+bool String::Swap(String& other) {
+  if (m_heap != other.m_heap) return false;
+  // The storage union is exchanged whole: an inline text and its unit
+  // terminator, or a heap buffer's address.
+  std::swap(m_length, other.m_length);
+  std::swap(m_capacity, other.m_capacity);
+  std::swap(m_storage, other.m_storage);
+  return true;
 }
 
 String& String::operator=(const char* text) {

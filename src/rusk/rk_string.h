@@ -75,6 +75,9 @@ class String {
   char* data() { return m_capacity != 0 ? m_storage.heap : m_storage.inline_text; }
   operator const char*() const { return data(); }  // NOLINT
   void PreferHeap(RkHeap* heap);
+  // Exchanges the two texts, buffers and all, without copying or counting
+  // shares; false (nothing changed) when the two prefer different heaps.
+  bool Swap(String& other);
   bool CheckIntegrity() const;
 
   // ---- binary use -----------------------------------------------------

@@ -92,6 +92,11 @@ class CXmlDoc {
   CXmlDoc& operator=(const char* text);
   operator const char*() const { return m_text; }
   const String& GetText() const { return m_text; }
+  // Hands the text to `out` (its buffer, not a copy) where both strings use
+  // one heap, else copies it; the document keeps what `out` held.
+  void TakeText(String& out) {
+    if (!m_text.Swap(out)) out = m_text;
+  }
 
   // Replaces the text by an XML declaration naming the encoding; nothing for
   // a null or empty encoding.

@@ -842,7 +842,7 @@ TEST(PitTree, RootAttributesForEveryFlagsText) {
       Chunk chunk(nullptr, 0);
       Pit* pit = for_xml ? Pit::MakeForXml(&chunk, 32, 0) : Pit::Make(&chunk, 32, 0);
       ASSERT_NE(pit, nullptr);
-      pit->NewElement_PARSEINFO_Kept(f.c_str(), "UTF-8");
+      pit->NewElement_PARSEINFO_Kept(f.c_str(), f.length(), "UTF-8");
       pit->EndElement();
       ZK7NSRK::CXmlDoc doc;
       pit->GenerateXML(doc);

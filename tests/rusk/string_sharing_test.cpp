@@ -104,4 +104,33 @@ TEST(StringSharing, RandomEditsMatchModel) {
   for (int i = 0; i < kSlots; ++i) delete s[i];
 }
 
+// Swap exchanges texts whole (inline ones, a heap buffer, one that another
+// string shares) and leaves both strings editable on their own; strings
+// that prefer different heaps are left as they were.
+TEST(StringSharing, SwapExchangesBuffers) {
+  RkHeap heap(1 << 14);
+  const std::string long_text(100, 'x');
+  const struct {
+    const char* a;
+    const char* b;
+  } cases[] = {{"short", "tiny"}, {"short", long_text.c_str()}, {long_text.c_str(), ""}};
+  for (const auto& c : cases) {
+    String a(c.a), b(c.b);
+    String shared(a);  // a's buffer held twice when it is on the heap
+    ASSERT_TRUE(a.Swap(b));
+    EXPECT_STREQ(a.data(), c.b);
+    EXPECT_STREQ(b.data(), c.a);
+    EXPECT_STREQ(shared.data(), c.a);
+    b += "!";
+    EXPECT_STREQ(shared.data(), c.a) << "an edit after the swap reached a shared buffer";
+    EXPECT_TRUE(a.CheckIntegrity() && b.CheckIntegrity() && shared.CheckIntegrity());
+  }
+  String general(long_text.c_str());
+  String pooled(long_text.c_str(), &heap);
+  EXPECT_FALSE(general.Swap(pooled));
+  EXPECT_EQ(general.GetHeap(), nullptr);
+  EXPECT_EQ(pooled.GetHeap(), &heap);
+  EXPECT_STREQ(pooled.data(), long_text.c_str());
+}
+
 }  // namespace
