@@ -40,6 +40,10 @@ class ExpectedTokenOrder {
   // All entries and their lengths, Count() of each.
   const char* const* Entries() const { return m_entries; }
   const unsigned int* Lengths() const { return m_lengths; }
+  // Whether every entry's text lives as long as the process (the grammar's
+  // table of display names, a group's name, the empty entry), not in this
+  // ordering's own room: true where the list was ordered by places.
+  bool TextsLast() const { return m_texts_last; }
 
  private:
   ExpectedTokenOrder(const ExpectedTokenOrder&) = delete;
@@ -73,6 +77,7 @@ class ExpectedTokenOrder {
   static constexpr unsigned int kInline = 64;
   static constexpr unsigned int kInlineText = 1536;
   bool m_has_list;
+  bool m_texts_last;
   unsigned int m_count;
   const char** m_entries;
   unsigned int* m_lengths;

@@ -262,7 +262,7 @@ void Message::AddPIT(Pit& pit) const {
   if (ordered.HasList()) {
     pit.NewElementInline(PIE_EXPECTED_TOKENS, nullptr);
     pit.AddLeafList(PIE_EXPECTED_TOKEN, PIA_value, PIE_SEPARATOR, ordered.Entries(), ordered.Lengths(),
-                    ordered.Count());
+                    ordered.Count(), ordered.TextsLast());
     pit.EndElement();
   }
   pit.EndElement();

@@ -1377,14 +1377,16 @@ bool Pit::WrittenOnce() const {
 }
 
 int Pit::AddLeafList(unsigned int id, unsigned int attr, unsigned int empty_id, const char* const* texts,
-                     const unsigned int* lengths, unsigned int n) {
+                     const unsigned int* lengths, unsigned int n, bool texts_last) {
   PiElem* e = m_current;
   if (n == 0 || e == nullptr || !m_pending.empty() || !WrittenOnce() || e->m_extra != nullptr || e->m_slot_count != 0 || e->m_text != nullptr || e->GetFirstChildElement() != nullptr ||
       !PiLeafListWritable(e->m_id, id, empty_id))
     return AddLeafElements(id, attr, empty_id, texts, lengths, n);
+  // A lasting text that ends at its length is the C text a copy would be.
+  auto kept = [&](unsigned int i) { return texts_last && texts[i][lengths[i]] == '\0'; };
   unsigned long text_bytes = 0;
   for (unsigned int i = 0; i < n; ++i)
-    if (lengths[i] != 0) text_bytes += lengths[i] + 1;
+    if (lengths[i] != 0 && !kept(i)) text_bytes += lengths[i] + 1;
   const unsigned long head = (offsetof(PiLeafList, texts) + n * sizeof(const char*) + 7) & ~7ul;
   char* room = static_cast<char*>(new_object_storage(head + text_bytes));
   if (room == nullptr) return 0;
@@ -1398,6 +1400,10 @@ int Pit::AddLeafList(unsigned int id, unsigned int attr, unsigned int empty_id, 
     const unsigned long length = lengths[i];
     if (length == 0) {
       list->texts[i] = nullptr;
+      continue;
+    }
+    if (kept(i)) {
+      list->texts[i] = texts[i];
       continue;
     }
     copy_text_to(text, texts[i], length);

@@ -653,9 +653,11 @@ class Pit final {
   // none yet. In a tree made to be written once whose elements nothing
   // outside it holds (the tree is emptied once written, so that no reader
   // ever meets it), they are kept as one list in the element and written
-  // from it; anywhere else they are AddLeafElements' elements.
+  // from it; anywhere else they are AddLeafElements' elements. texts_last:
+  // the texts live as long as the process, so that the list keeps a text
+  // that ends where its length does instead of a copy.
   int AddLeafList(unsigned int id, unsigned int attr, unsigned int empty_id, const char* const* texts,
-                  const unsigned int* lengths, unsigned int n);
+                  const unsigned int* lengths, unsigned int n, bool texts_last = false);
   void SetDbgPrefix(const String& prefix);
   const String& GetDbgPrefix() const;
   void AddDebugHistory(String* entry);

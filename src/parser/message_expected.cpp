@@ -159,12 +159,17 @@ const char* group_name(const char* const* texts, const unsigned long* lengths, c
 
 ExpectedTokenOrder::ExpectedTokenOrder(const GLRExpectedTokenList* list)
     : m_has_list(list != nullptr),
+      m_texts_last(false),
       m_count(0),
       m_entries(m_inline_entries),
       m_lengths(m_inline_lengths),
       m_heap(nullptr) {
   if (list == nullptr) return;
-  if (!order_places(list) && !order_short(list)) order_keys(list);
+  if (order_places(list)) {
+    m_texts_last = true;
+    return;
+  }
+  if (!order_short(list)) order_keys(list);
 }
 
 // Each shown token's key is one number: its rank, its name's place in the

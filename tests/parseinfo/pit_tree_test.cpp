@@ -548,7 +548,9 @@ TEST(PitTree, LeafElementsAtOnceAreThoseMadeOneByOne) {
 // the leaf elements of an ordinary tree: texts with entities, one cut by a
 // NUL byte, empty entries, a run past a storage block, the element first and
 // not first among its siblings and deeper in the tree, with and without
-// indentation. In an ordinary tree the leaves are elements.
+// indentation; texts said to last kept where they end at their length and
+// copied where they go on past it (views into one text). In an ordinary
+// tree the leaves are elements.
 TEST(PitTree, LeafListOfATreeWrittenOnceIsWrittenAsItsElements) {
   const std::string text = std::string("ab<c&d\"e'f>ghijklmnopqrstuvwxyz0123456789") + '\0' + "tail";
   const std::vector<std::vector<std::pair<unsigned long, unsigned int>>> runs = {
@@ -568,7 +570,8 @@ TEST(PitTree, LeafListOfATreeWrittenOnceIsWrittenAsItsElements) {
         texts.push_back(e.second == 0 ? "" : text.data() + e.first);
         lengths.push_back(e.second);
       }
-      for (bool first : {true, false}) {
+      for (int way = 0; way < 4; ++way) {
+        const bool first = way < 2, last = (way & 1) != 0;
         TreeFixture plain;
         Chunk chunk(nullptr, 8192);
         Pit* once = Pit::MakeForXml(&chunk, 32, 0);
@@ -587,7 +590,7 @@ TEST(PitTree, LeafListOfATreeWrittenOnceIsWrittenAsItsElements) {
         plain.pit.AddLeafElements(PIE_EXPECTED_TOKEN, PIA_value, PIE_SEPARATOR, texts.data(), lengths.data(),
                                   static_cast<unsigned int>(texts.size()));
         once->AddLeafList(PIE_EXPECTED_TOKEN, PIA_value, PIE_SEPARATOR, texts.data(), lengths.data(),
-                          static_cast<unsigned int>(texts.size()));
+                          static_cast<unsigned int>(texts.size()), last);
         // Kept as a list: the element has no child elements.
         EXPECT_EQ(once->GetCurrent()->GetChildElementCount(), 0u) << "run " << r;
         for (Pit* pit : {&plain.pit, once}) {
@@ -600,7 +603,7 @@ TEST(PitTree, LeafListOfATreeWrittenOnceIsWrittenAsItsElements) {
         ZK7NSRK::CXmlDoc doc;
         once->GenerateXML(doc);
         EXPECT_EQ(std::string(static_cast<const char*>(doc)), plain.xml())
-            << "run " << r << " indent " << indent << " first " << first;
+            << "run " << r << " indent " << indent << " first " << first << " last " << last;
         EXPECT_TRUE(once->Hollow());
         Pit::Release(once);
       }
