@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstddef>
 #include <cstring>
+#include <string_view>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -1999,11 +2000,8 @@ struct LowercaseLanguageNames {
 constexpr LowercaseLanguageNames kLowercaseLanguageNames;
 
 constexpr bool language_names_fit() {
-  for (const LanguageEntry& entry : g_languages) {
-    size_t n = 0;
-    while (entry.name[n] != '\0') ++n;
-    if (n >= sizeof kLowercaseLanguageNames.text[0]) return false;
-  }
+  for (const LanguageEntry& entry : g_languages)
+    if (std::char_traits<char>::length(entry.name) >= sizeof kLowercaseLanguageNames.text[0]) return false;
   return true;
 }
 static_assert(language_names_fit(), "a language name fits its block");

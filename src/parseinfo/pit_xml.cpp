@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <string_view>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -34,13 +35,6 @@ constexpr unsigned int kAttributeIds = PIA_LAST - PIA_BASE + 1;
 // `</NAME>` and line end, in blocks of kTag bytes (length 0: not kept).
 constexpr size_t kTag = 32;
 constexpr unsigned int kElementIds = PIE_LAST - PIE_BASE + 1;
-
-// The length of a name, counted at compile time.
-constexpr size_t name_length(const char* name) {
-  size_t n = 0;
-  while (name[n] != '\0') ++n;
-  return n;
-}
 
 // Made at compile time from the name tables (what PieXmlName and
 // PiaXmlName give; "ID" for the first slot of each, which names no id), so
@@ -88,7 +82,7 @@ struct NameTable {
   // Names are far shorter than 255 bytes; a longer one is counted on each
   // use.
   constexpr size_t set(unsigned int n, const char* name) {
-    const size_t length = name_length(name);
+    const size_t length = std::char_traits<char>::length(name);
     names[n] = name;
     lengths[n] = length < 255 ? static_cast<unsigned char>(length) : 255;
     return length;
@@ -1083,11 +1077,7 @@ constexpr size_t kTokenStartLength = 14, kTokenLineLength = 8, kTokenColLength =
                  kTokenOffsetLength = 10, kTokenCatLength = 7, kTokenEndLength = 5;
 
 // Two names the same, compared at compile time.
-constexpr bool same_name(const char* a, const char* b) {
-  size_t i = 0;
-  while (a[i] != '\0' && a[i] == b[i]) ++i;
-  return a[i] == b[i];
-}
+constexpr bool same_name(const char* a, const char* b) { return std::string_view(a) == std::string_view(b); }
 
 // Whether the element and attribute names are the ones in the fixed texts
 // (known at compile time).
