@@ -569,7 +569,9 @@ unsigned long RkHeap::Total() const {
     unsigned long word;
     memcpy(&word, chunk + sizeof(char*), sizeof(word));
     total += size_word_bytes(word);
-    memcpy(&chunk, chunk, sizeof(chunk));
+    char* next;
+    memcpy(&next, chunk, sizeof(next));
+    chunk = next;
   }
   return total;
 }

@@ -240,12 +240,12 @@ constexpr StartClasses MakeStartClasses() {
     const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
     if (letter || c >= 0x80 || c == '@' || c == '_' || c == '#') t.of[c] = kWordStart;
   }
-  t.of['N'] = t.of['n'] = kNational;  // a word, or the prefix of a string
+  t.of[static_cast<unsigned char>('N')] = t.of[static_cast<unsigned char>('n')] = kNational;  // a word, or a string's prefix
   for (int c = '0'; c <= '9'; ++c) t.of[c] = kDigit;
-  t.of['\''] = kApostrophe;
-  t.of['"'] = kDoubleQuote;
-  t.of['$'] = kDollar;
-  t.of['['] = kBracket;
+  t.of[static_cast<unsigned char>('\'')] = kApostrophe;
+  t.of[static_cast<unsigned char>('"')] = kDoubleQuote;
+  t.of[static_cast<unsigned char>('$')] = kDollar;
+  t.of[static_cast<unsigned char>('[')] = kBracket;
   return t;
 }
 inline constexpr StartClasses kStartClasses = MakeStartClasses();
