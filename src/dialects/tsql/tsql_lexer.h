@@ -240,12 +240,15 @@ constexpr StartClasses MakeStartClasses() {
     const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
     if (letter || c >= 0x80 || c == '@' || c == '_' || c == '#') t.of[c] = kWordStart;
   }
-  t.of[static_cast<unsigned char>('N')] = t.of[static_cast<unsigned char>('n')] = kNational;  // a word, or a string's prefix
   for (int c = '0'; c <= '9'; ++c) t.of[c] = kDigit;
-  t.of[static_cast<unsigned char>('\'')] = kApostrophe;
-  t.of[static_cast<unsigned char>('"')] = kDoubleQuote;
-  t.of[static_cast<unsigned char>('$')] = kDollar;
-  t.of[static_cast<unsigned char>('[')] = kBracket;
+  // Single bytes, subscripted as unsigned so that no char index is signed.
+  auto set = [&t](char c, StartClass k) { t.of[static_cast<unsigned char>(c)] = k; };
+  set('N', kNational);  // a word, or a string's prefix
+  set('n', kNational);
+  set('\'', kApostrophe);
+  set('"', kDoubleQuote);
+  set('$', kDollar);
+  set('[', kBracket);
   return t;
 }
 inline constexpr StartClasses kStartClasses = MakeStartClasses();
