@@ -125,14 +125,49 @@ TEST_F(ZosFixture, AlterTable) {
           {"ALTER TABLE t ADD CLONE s.tc DROP CLONE RENAME COLUMN a TO b",
            "AlterTable(ALTER TABLE QName(t) ADD CLONE QName(s . tc) DROP CLONE RENAME COLUMN a TO b)",
            "/9.1.0//ADD CLONE|/9.1.0//DROP CLONE|/9.1.0//RENAME COLUMN", ""},
-          {"ALTER TABLE t ADD VERSIONING USE FOR HISTORY TABLE h ACTIVATE ROW ACCESS CONTROL",
-           "AlterTable(ALTER TABLE QName(t) ADD VERSIONING USE FOR HISTORY TABLE QName(h) ACTIVATE ROW ACCESS CONTROL)",
+          {"ALTER TABLE t ADD VERSIONING USE HISTORY TABLE h ACTIVATE ROW ACCESS CONTROL",
+           "AlterTable(ALTER TABLE QName(t) ADD VERSIONING USE HISTORY TABLE QName(h) ACTIVATE ROW ACCESS CONTROL)",
            "/10.0.0//ADD VERSIONING|/10.0.0//{ACTIVATE|DEACTIVATE} {ROW|COLUMN} ACCESS CONTROL", ""},
           {"ALTER TABLE t AUDIT CHANGES DATA CAPTURE NONE NOT VOLATILE CARDINALITY APPEND YES VALIDPROC NULL",
            "AlterTable(ALTER TABLE QName(t) AUDIT CHANGES DATA CAPTURE NONE NOT VOLATILE CARDINALITY APPEND YES "
            "VALIDPROC NULL)",
            "", ""},
       });
+}
+
+// ADD VERSIONING names the history table after USE HISTORY TABLE and DROP
+// VERSIONING stands alone; each carries its note, also among other
+// alterations. A FOR after USE, a missing or misplaced table name is a
+// syntax error at the word that does not fit.
+TEST_F(ZosFixture, AlterTableVersioning) {
+  RunCases(*this, {
+                      {"ALTER TABLE EMP ADD VERSIONING USE HISTORY TABLE HIST",
+                       "AlterTable(ALTER TABLE QName(EMP) ADD VERSIONING USE HISTORY TABLE QName(HIST))",
+                       "/10.0.0//ADD VERSIONING", ""},
+                      {"ALTER TABLE EMP DROP VERSIONING", "AlterTable(ALTER TABLE QName(EMP) DROP VERSIONING)",
+                       "/10.0.0//DROP VERSIONING", ""},
+                      {"ALTER TABLE EMP DROP VERSIONING ADD VERSIONING USE HISTORY TABLE S.HIST",
+                       "AlterTable(ALTER TABLE QName(EMP) DROP VERSIONING ADD VERSIONING USE HISTORY TABLE "
+                       "QName(S . HIST))",
+                       "/10.0.0//DROP VERSIONING|/10.0.0//ADD VERSIONING", ""},
+                  });
+  struct Row {
+    const char* sql;
+    const char* found;  // the word the syntax error points at
+  };
+  const Row refused[] = {
+      {"ALTER TABLE EMP ADD VERSIONING USE FOR HISTORY TABLE HIST", "FOR"},
+      {"ALTER TABLE EMP ADD VERSIONING HISTORY TABLE HIST", "HISTORY"},
+      {"ALTER TABLE EMP ADD VERSIONING USE HISTORY HIST", "HIST"},
+      {"ALTER TABLE EMP DROP VERSIONING HIST", "HIST"},
+  };
+  for (const Row& r : refused) {
+    EXPECT_FALSE(Parse(r.sql)) << r.sql;
+    ASSERT_EQ(ap_chunk_MessageCount(chunk), 1u) << r.sql;
+    const Message* m = ap_chunk_MessageAt(chunk, 0);
+    EXPECT_EQ(m->m_severity, 1) << r.sql;
+    EXPECT_STREQ(m->m_errortoken.data(), r.found) << r.sql;
+  }
 }
 
 TEST_F(ZosFixture, AlterTablePartitions) {

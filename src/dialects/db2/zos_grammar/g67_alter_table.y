@@ -26,8 +26,8 @@ table_alteration
     | DROP CLONE { YYGUARD; BUILD($$, TMP_LIST, $1, $2); SUPPORTED($$, "9.1.0", "DROP CLONE"); }
     | RENAME COLUMN identifier TO identifier
       { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4, $5); SUPPORTED($$, "9.1.0", "RENAME COLUMN"); }
-    | ADD VERSIONING USE FOR HISTORY TABLE qualified_name
-      { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4, $5, $6, $7); SUPPORTED($$, "10.0.0", "ADD VERSIONING"); }
+    | ADD VERSIONING USE HISTORY TABLE qualified_name
+      { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4, $5, $6); SUPPORTED($$, "10.0.0", "ADD VERSIONING"); }
     | DROP VERSIONING { YYGUARD; BUILD($$, TMP_LIST, $1, $2); SUPPORTED($$, "10.0.0", "DROP VERSIONING"); }
     | activate_word row_column_word ACCESS CONTROL
       { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4);
