@@ -398,6 +398,7 @@ create_head
   : c_simple name_then_word sql_body
   | c_controlfile opt_reuse_set c_cf_database name_then_word sql_body
   | c_controlfile opt_reuse_set catch_all_token sql_body
+  | c_parameter_file catch_all_token sql_body
   | c_database catch_all_token sql_body
   | c_database c_link name_then_word sql_body
   | c_public c_pub_database c_link name_then_word sql_body
@@ -467,17 +468,16 @@ c_simple
   | INDEXTYPE { SetType(52); }
   | OPERATOR { SetType(54); }
   | OUTLINE { SetType(55); }
-  | PFILE { SetType(56); }
   | PROFILE { SetType(58); }
   | ROLE { SetType(59); }
   | SEQUENCE { SetType(63); }
-  | SPFILE { SetType(66); }
   | SYNONYM { SetType(68); }
   | USER { SetType(72); }
   ;
 c_controlfile : CONTROLFILE { SetType(43); } ;
 opt_reuse_set : | REUSE | SET | REUSE SET ;
 c_cf_database : DATABASE ;
+c_parameter_file : PFILE { SetType(56); } | SPFILE { SetType(66); } ;
 c_database : DATABASE { SetType(44); } ;
 c_link : LINK { SetType(45); } ;
 c_public : PUBLIC { SetType(1); } ;
@@ -520,7 +520,7 @@ c_java : JAVA { SetType(53); } | AND { SetType(53); } ;
 alter_head
   : a_simple name_then_word
   | a_database catch_all_token
-  | a_database LINK name_then_word
+  | a_database a_link name_then_word
   | a_public DATABASE LINK name_then_word
   | a_public DATABASE catch_all_token
   | a_public DATABASE
@@ -567,6 +567,7 @@ a_simple
   | VIEW { SetType(27); }
   ;
 a_database : DATABASE { SetType(6); } ;
+a_link : LINK { SetType(1119); } ;
 a_public : PUBLIC { SetType(1119); } ;
 a_shared : SHARED { SetType(1119); } ;
 a_diskgroup : DISKGROUP { SetType(7); } ;
@@ -586,8 +587,8 @@ drop_head
   : d_simple name_then_word
   | d_database catch_all_token
   | d_database d_link name_then_word
-  | d_public d_database d_link name_then_word
-  | d_public d_database catch_all_token
+  | d_public d_pub_database d_link name_then_word
+  | d_public d_pub_database catch_all_token
   | d_public d_synonym name_then_word
   | d_public catch_all_token { SetType(1); }
   | d_java CLASS name_then_word
@@ -640,6 +641,7 @@ d_simple
 d_database : DATABASE { SetType(82); } ;
 d_link : LINK { SetType(283); } ;
 d_public : PUBLIC { SetType(1); } ;
+d_pub_database : DATABASE { SetType(283); } ;
 d_synonym : SYNONYM { SetType(106); } ;
 d_java : JAVA { SetType(91); } ;
 d_materialized : MATERIALIZED { SetType(284); } ;

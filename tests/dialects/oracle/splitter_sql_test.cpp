@@ -52,6 +52,43 @@ TEST(SplitterSql, StatementHeadsGiveTypesAndNames) {
   });
 }
 
+// DATABASE LINK, PUBLIC DATABASE and SHARED forms take the link's type as
+// soon as a word makes the statement one on a link; PFILE and SPFILE take
+// one word and name nothing.
+TEST(SplitterSql, DatabaseLinkAndParameterFileHeads) {
+  Check({
+      {"alter database link l6 connect to u;", {{1119, "l6", "alter database link l6 connect to u", ";"}}},
+      {"alter database open;", {{6, "", "alter database open", ";"}}},
+      {"alter public database link pl connect to u;",
+       {{1119, "pl", "alter public database link pl connect to u", ";"}}},
+      {"alter public database x;", {{1119, "", "alter public database x", ";"}}},
+      {"alter shared database link sl connect to u;",
+       {{1119, "sl", "alter shared database link sl connect to u", ";"}}},
+      {"alter shared public database link spl connect to u;",
+       {{1119, "spl", "alter shared public database link spl connect to u", ";"}}},
+      {"alter shared public x;", {{1119, "", "alter shared public x", ";"}}},
+      {"alter shared database x;", {{1119, "", "alter shared database x", ";"}}},
+      {"drop public database x;", {{283, "", "drop public database x", ";"}}},
+      {"drop public database;", {{283, "", "drop public database", ";"}}},
+      {"drop public database link pdl;", {{283, "pdl", "drop public database link pdl", ";"}}},
+      {"drop database link sys.dl;", {{283, "sys.dl", "drop database link sys.dl", ";"}}},
+      {"drop database x;", {{82, "", "drop database x", ";"}}},
+      {"drop public synonym ps;", {{106, "ps", "drop public synonym ps", ";"}}},
+      {"drop public x;", {{1, "", "drop public x", ";"}}},
+      {"create database link cl connect to u;", {{45, "cl", "create database link cl connect to u", ";"}}},
+      {"create database db1;", {{44, "", "create database db1", ";"}}},
+      {"create public database x;", {{45, "", "create public database x", ";"}}},
+      {"create shared public database link cspl using 'x';",
+       {{45, "cspl", "create shared public database link cspl using 'x'", ";"}}},
+      {"create shared database x;", {{45, "", "create shared database x", ";"}}},
+      {"create pfile from spfile;", {{56, "", "create pfile from spfile", ";"}}},
+      {"create spfile from pfile;", {{66, "", "create spfile from pfile", ";"}}},
+      {"create pfile = 'p.ora' from spfile = 's.ora';",
+       {{56, "", "create pfile = 'p.ora' from spfile = 's.ora'", ";"}}},
+      {"create spfile;", {{66, "", "create spfile", ";"}}},
+  });
+}
+
 TEST(SplitterSql, TerminatorsSlashesAndComments) {
   Check({
       {"select 1 from dual; select 2 from dual;",
