@@ -67,6 +67,7 @@ const char* const kQueries[] = {
     "select * from t where a = any (select b from u) and c <> some (1, 2)",
     "select * from t where (a, b) in ((1, 2), (3, 4))",
     "select * from t where (a, b) = (select c, d from u)",
+    "select * from t where (a, b) overlaps (c, d) and (a, (select max(x) from u)) in ((1, 2))",
     "select * from t where regexp_like(name, '^A')",
     "select * from t where name like 'a\\_%' escape '\\'",
     "select * from t where x not between 1 and 2",

@@ -310,4 +310,54 @@ TEST_F(OraExpr, FunctionFormsCheckTheirNames) {
   EXPECT_EQ(Messages(), "");
 }
 
+// OVERLAPS takes two parenthesised pairs of values and no left operand: one
+// node of seven children whose second and sixth are the pairs (list nodes),
+// with the undocumented 9.0.1 note on the whole predicate.
+TEST_F(OraExpr, OverlapsComparesTwoPairsOfValues) {
+  const Case shapes[] = {
+      {"(a, b) overlaps (c, d)",
+       "Expr[20000ff](( Expr[e1](Expr[cc](QName(a)) , Expr[cc](QName(b))) ) overlaps "
+       "( Expr[e1](Expr[cc](QName(c)) , Expr[cc](QName(d))) ))"},
+      {"(t.s, t.s + 1) OVERLAPS (:f, date '2001-01-01')",
+       "Expr[20000ff](( Expr[e1](Expr[cc](QName(t . s)) , Expr[a4](Expr[cc](QName(t . s)) + Expr[d4](1))) ) OVERLAPS "
+       "( Expr[e1](Expr[de](QName(HostVariable(: f))) , Expr[ee](DateLiteral(date '2001-01-01'))) ))"},
+      // A predicate among the logical levels: NOT and AND build their own nodes.
+      {"not (a, b) overlaps (c, d) and x = 1",
+       "Expr[2000099](Expr[9a](not Expr[ff](( Expr[e1](Expr[cc](QName(a)) , Expr[cc](QName(b))) ) overlaps "
+       "( Expr[e1](Expr[cc](QName(c)) , Expr[cc](QName(d))) ))) and Expr[4000028](Expr[cc](QName(x)) = Expr[d4](1)))"},
+      // Without OVERLAPS a parenthesised pair stays one primary.
+      {"(a, b) in ((1, 2))",
+       "Expr[2000066](Expr[23](( Expr[e1](Expr[cc](QName(a)) , Expr[cc](QName(b))) )) in "
+       "Expr[23](( Expr[23](( Expr[e1](Expr[d4](1) , Expr[d4](2)) )) )))"},
+  };
+  for (const Case& c : shapes) {
+    EXPECT_EQ(Cond(c.input, true), c.expected) << c.input;
+    EXPECT_EQ(Messages(), "") << c.input;
+  }
+  ASSERT_TRUE(Parse("select a from t where (a, b) overlaps (c, d)"));
+  EXPECT_EQ(OraGrammarFixture::Notes(), "9.0.1////OVERLAPS clause@(a, b) overlaps (c, d)");
+  EXPECT_EQ(NoteHolder("OVERLAPS clause"), RPN_Expr);
+  // The same predicate in a PL/SQL condition.
+  ASSERT_TRUE(Parse("begin if (a, b) overlaps (c, d) then null; end if; end;")) << Messages();
+  EXPECT_EQ(OraGrammarFixture::Notes(), "9.0.1////OVERLAPS clause@(a, b) overlaps (c, d)");
+}
+
+TEST_F(OraExpr, OverlapsTakesOnlyPairsOfValues) {
+  for (const char* c : {"a overlaps b", "(a) overlaps (b)", "(a, b, c) overlaps (d, e, f)", "(a, b) overlaps c",
+                        "(a, b) overlaps (c, d, e)", "(a = 1, b) overlaps (c, d)", "x = (a, b) overlaps (c, d)",
+                        "(a, b) overlaps (c, d) overlaps (e, f)"}) {
+    EXPECT_NE(Cond(c).find("PARSE FAILED"), std::string::npos) << c;
+  }
+}
+
+// OVERLAPS is no reserved word of SQL: it still names columns and aliases.
+TEST_F(OraExpr, OverlapsStaysAName) {
+  EXPECT_EQ(Sel("overlaps"), "Expr(QName(overlaps))");
+  EXPECT_EQ(KindOf("overlaps"), RPT_Identifier_);
+  EXPECT_EQ(Cond("overlaps = 1"), "Expr(Expr(QName(overlaps)) = Expr(1))");
+  ASSERT_TRUE(Parse("select a overlaps from t"));
+  EXPECT_EQ(Contains("SelectItem(Expr(QName(a)) Alias(QName(overlaps)))"), "");
+  EXPECT_EQ(Messages(), "");
+}
+
 }  // namespace

@@ -156,6 +156,19 @@ TEST_F(OraXmlArgs, AWrongWordIsReportedOnceByTheFunctionsOwnReading) {
   }
 }
 
+// In XMLELEMENT's aliased list only a later argument may drop AS before its
+// alias; a bare alias on the first one is a syntax error at the alias.
+TEST_F(OraXmlArgs, AliasedListTakesABareAliasOnlyAfterItsFirstArgument) {
+  ASSERT_TRUE(Parse("select xmlelement(name e, a as x, b c, d) from dual")) << Messages();
+  EXPECT_EQ(Contains("Param(Expr(QName(b)) Alias(QName(c))) , Param(Expr(QName(d)))"), "");
+  EXPECT_EQ(Notes(), "////Alias without a preceding AS@c");
+  for (const char* input : {"select xmlelement(name e, a x, b c) from dual", "select xmlelement(name e, a x) from dual"}) {
+    EXPECT_FALSE(Parse(input)) << input;
+    EXPECT_EQ(At(), "x") << input;
+    EXPECT_EQ(Messages(), "1:Expecting: {etl}") << input;
+  }
+}
+
 TEST_F(OraXmlArgs, WordsTakeTheirKeywordKindsOrStayUnconverted) {
   const struct {
     const char* input;

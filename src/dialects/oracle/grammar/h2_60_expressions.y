@@ -201,7 +201,8 @@ opt_multiset_quantifier
     ;
 
 /* Predicates. The left operand is a value; the right operands are values
-   too, so predicates do not chain. */
+   too, so predicates do not chain. OVERLAPS compares two parenthesised
+   pairs of values (each pair a list node) and has no left operand. */
 predicate
     : value_level
     | value_level comparison_operator value_expr { YYGUARD; BUILD($$, RPN_Expr, $1, $2, $3); }
@@ -279,6 +280,9 @@ predicate
       { YYGUARD; BUILD($$, RPN_Expr, $1, $2, $3, $4, $5); EXPR_CAT($$, 118);
         SUPPORTED_RANGE($$, "10.1.0", $2, $5, "[NOT] SUBMULTISET [OF] expression"); }
     | EXISTS '(' subquery ')' { YYGUARD; BUILD($$, RPN_Expr, $1, $2, $3, $4); EXPR_CAT($$, 101); }
+    | '(' value_expr ',' value_expr ')' OVERLAPS '(' value_expr ',' value_expr ')'
+      { YYGUARD; BUILD($2, RPN_Expr, $2, $3, $4); EXPR_CAT($2, 225); BUILD($8, RPN_Expr, $8, $9, $10); EXPR_CAT($8, 225);
+        BUILD($$, RPN_Expr, $1, $2, $5, $6, $7, $8, $11); EXPR_CAT($$, 255); UNDOCUMENTED($$, "9.0.1", "OVERLAPS clause"); }
     ;
 
 predicate_not
