@@ -695,13 +695,17 @@ __attribute__((noinline)) bool PgSqlParser::step_over_lines(std::uint64_t end) {
   return true;
 }
 
-// x'...' and b'...': the current character is the x or b.
+// x'...' and b'...': the current character is the x or b. A text the input
+// ends in keeps its token and is reported.
 __attribute__((noinline)) int PgSqlParser::lex_bit_string() {
   int c = CurrentChar();
   bool hexa = c == 'x' || c == 'X';
   Getc();
-  deep_lex::SkipToQuote(*this, '\'');  // unclosed at the end without a message
+  const bool closed = deep_lex::SkipToQuote(*this, '\'');
   SetToken(hexa ? RPT_HexLiteral : RPT_BitFieldLiteral);
+  if (!closed)
+    LexerError(GLRString(hexa ? "Unbalanced hex literal near end of chunk"
+                              : "Unbalanced bit literal near end of chunk"));
   return hexa ? HexLiteral : BitFieldLiteral;
 }
 

@@ -1,6 +1,7 @@
 // The PostgreSQL lexer: routine bodies read as code between PlBeginLabel and
-// PlEndLabel, dollar quoting, strings and continuations, numbers, words and
-// labels, typed-literal type keywords, operators and comments.
+// PlEndLabel, dollar quoting, strings and continuations, hex and bit texts,
+// numbers, words and labels, typed-literal type keywords, operators and
+// comments.
 #include "pg_fixture.h"
 
 namespace {
@@ -173,6 +174,51 @@ TEST_F(PgFixture, LongWordsAndUnclosedTextsReport) {
   // A format directive in the text stays text.
   EXPECT_EQ(Lex("'%s%n"), "StringLiteral['%s%n]");
   EXPECT_EQ(Messages(), "1:Unbalanced literal near end of chunk");
+}
+
+// x'...' and b'...', in either case: one the input ends in stays its literal
+// token up to the end and is reported as an error of the lexer at its x or
+// b, the text from there quoted; a closed one is clean.
+TEST_F(PgFixture, UnclosedHexAndBitTextsReport) {
+  struct Row {
+    const char* input;
+    const char* tokens;
+    const char* messages;  // severity:text
+    unsigned int line;     // where the report starts (with column and offset)
+    unsigned long column;
+    unsigned long offset;
+    const char* error_token;
+  };
+  const char* hex = "1:Unbalanced hex literal near end of chunk";
+  const char* bit = "1:Unbalanced bit literal near end of chunk";
+  const Row rows[] = {
+      {"select x'0f", "SELECT[select] HexLiteral[x'0f]", hex, 1, 8, 7, "x'0f"},
+      {"select X'0F", "SELECT[select] HexLiteral[X'0F]", hex, 1, 8, 7, "X'0F"},
+      {"select b'01", "SELECT[select] BitFieldLiteral[b'01]", bit, 1, 8, 7, "b'01"},
+      {"select B'01", "SELECT[select] BitFieldLiteral[B'01]", bit, 1, 8, 7, "B'01"},
+      // The apostrophe alone, and a text that runs over what follows it.
+      {"select x'", "SELECT[select] HexLiteral[x']", hex, 1, 8, 7, "x'"},
+      {"select 1,\n  b'01 ,x", "SELECT[select] IntegerLiteral[1] ','[,] BitFieldLiteral[b'01 ,x]", bit, 2, 3, 12,
+       "b'01 ,x"},
+      {"select x'0f', b'01', X'AB', B'10', x'', b''",
+       "SELECT[select] HexLiteral[x'0f'] ','[,] BitFieldLiteral[b'01'] ','[,] HexLiteral[X'AB'] ','[,] "
+       "BitFieldLiteral[B'10'] ','[,] HexLiteral[x''] ','[,] BitFieldLiteral[b'']",
+       "", 0, 0, 0, ""},
+  };
+  for (const Row& r : rows) {
+    EXPECT_EQ(Lex(r.input), r.tokens) << r.input;
+    EXPECT_EQ(Messages(), r.messages) << r.input;
+    Parse(r.input);
+    EXPECT_EQ(Messages(), r.messages) << r.input;
+    if (ap_chunk_MessageCount(chunk) != 1) continue;
+    const ZK7NS::Message* m = ap_chunk_MessageAt(chunk, 0);
+    EXPECT_EQ(m->m_type, ZK7NS::Message::TYPE_SYNTAX) << r.input;
+    EXPECT_EQ(m->m_source.data(), std::string("lexer PGSQL")) << r.input;
+    EXPECT_EQ(m->m_start.line, r.line) << r.input;
+    EXPECT_EQ(m->m_start.column, r.column) << r.input;
+    EXPECT_EQ(m->m_start.offset, r.offset) << r.input;
+    EXPECT_EQ(m->m_errortoken.data(), std::string(r.error_token)) << r.input;
+  }
 }
 
 // Line and byte column of the byte at offset: what a token starting there
