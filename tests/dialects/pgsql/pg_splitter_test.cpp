@@ -179,6 +179,11 @@ TEST(PgSplitter, QuotedTextsBodiesAndCommentsHideTerminators) {
       {"SELECT 'a;''b', \"c;\"\"d\", `e;``f`, 'g\\';h', \"i\\\";j\"; SELECT 2;",
        {{140, "", "SELECT 'a;''b', \"c;\"\"d\", `e;``f`, 'g\\';h', \"i\\\";j\"", ";"}, {140, "", "SELECT 2", ";"}}},
       {"SELECT x'0A;", {{140, "", "SELECT x'0A;", ""}}},
+      // Hex and bit texts of either case: a closed one hides its terminator,
+      // an unclosed one runs to the end.
+      {"SELECT X'0;1', b'1;0', B';'; SELECT 2;",
+       {{140, "", "SELECT X'0;1', b'1;0', B';'", ";"}, {140, "", "SELECT 2", ";"}}},
+      {"SELECT B'01; SELECT 2;", {{140, "", "SELECT B'01; SELECT 2;", ""}}},
   });
 }
 
