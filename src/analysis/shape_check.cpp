@@ -69,7 +69,9 @@ unsigned int language_code(const Node* n) {
 ZK7NSRK::RkCriticalSection g_lock("zk7sanitycheck");
 std::atomic<RPN_SanityCheck*> g_instance{nullptr};
 
-// The hand-kept rules, in the table's format (each ended by 0).
+// The hand-kept rules, in the table's format (each ended by 0). Where they
+// speak for a kind in a language they describe every form the grammars build
+// there, and take the place of the rule derived from the grammars.
 const int kOverlay[] = {
     // Oracle: XMLQUERY text.
     RPN_Xquery, 18, 110, 4, RPT_StringLiteral, 10, RPT_StringLiteral, 0,
@@ -78,6 +80,9 @@ const int kOverlay[] = {
     // Transact-SQL: a multiple assignment under an UPDATE.
     RPN_Assign, 18, 120, 10, RPN_Lhs, RPT_Equal, RPN_Rhs, 21, RPN_Lhs, 200, 1002, 21, RPT_Equal, 200, 1002, 21,
     RPN_Rhs, 200, 1001, 19, RPN_Update, 0,
+    // Transact-SQL: a single assignment, the left side, its operator (= or
+    // one of the compound ones) and the right side.
+    RPN_Assign, 18, 120, 21, 32, 200, 1003, 21, RPN_Lhs, 200, 1001, 21, RPN_Rhs, 200, 1001, 0,
 };
 
 }  // namespace
@@ -167,25 +172,60 @@ std::vector<int> BuiltinShapeTable() {
   return t;
 }
 
+namespace {
+
+// A fault of the table, reported once while it loads.
+void report_table_fault(const char* text) {
+  if (AppServices* app = AppServices::Current()) app->SystemMessage(text, "rpconstants", 48);
+}
+
+// The values of a rule cut short, as the load report lists them.
+String cut_rule_text(const std::vector<int>& table, size_t from, size_t to) {
+  String values;
+  for (size_t k = from; k < to; ++k) {
+    int v = table[k];
+    if (is_operator(v))
+      values += "operator";
+    else if (v < 10001)
+      values += "cat";
+    else
+      values += kind_name(static_cast<unsigned int>(v));
+    values += ", ";
+  }
+  return values;
+}
+
+}  // namespace
+
 RPN_SanityCheck::RPN_SanityCheck(const std::vector<int>& table) : m_table(table) {
   bool past_end = false;
   size_t i = 0, n = m_table.size();
+  size_t last_record = n;  // start of the record before the current one
   while (i < n && m_table[i] != 0) {
     if (m_table[i] == kEndOfRules) {
       past_end = true;
       ++i;
       continue;
     }
+    size_t start = i;
     if (m_table[i] == 2) {
       for (; i < n && m_table[i] != 0; ++i)
         if (m_ignored.size() < kMaxIgnored) m_ignored.push_back(static_cast<unsigned int>(m_table[i]));
-    } else if (!is_operator(m_table[i]) && !past_end) {
+    } else if (is_operator(m_table[i])) {
+      // A stray 0 cut the record before this one short.
+      String text("RULE ERROR: A rule is prematurely terminated by a 0:\n\n");
+      if (last_record < start) text += cut_rule_text(m_table, last_record, start - 1);
+      report_table_fault(text);
+    } else {
+      if (past_end) report_table_fault("Have rules after LAST_AST_RULE");
       for (size_t k = i; k < n && m_table[k] != 0 && !is_operator(m_table[k]); ++k)
         m_rules.push_back(Rule{static_cast<unsigned int>(m_table[k]), static_cast<unsigned int>(k)});
     }
     while (i < n && m_table[i] != 0) ++i;
     ++i;  // the record's 0
+    last_record = start;
   }
+  if (!past_end) report_table_fault("AST rules prematurely terminated by a 0, 0");
   std::stable_sort(m_rules.begin(), m_rules.end(), [](const Rule& a, const Rule& b) { return a.kind < b.kind; });
 }
 

@@ -44,8 +44,9 @@ class RPN_SanityCheck {
   std::vector<unsigned int> m_ignored;
 };
 
-// The built-in table: the hand-kept rules, then one language rule for every
-// other node kind the dialect grammars build.
+// The built-in table: the hand-kept rules, then, for every other node kind
+// each language's grammars build, its language and, where the grammars fully
+// determine them, the child node kinds it can receive.
 std::vector<int> BuiltinShapeTable();
 
 }  // namespace ZK7NS

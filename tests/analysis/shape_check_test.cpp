@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analysis/shape_check.h"
+#include "base/app_services.h"
 #include "model/categories.h"
 #include "model/doc_fixture.h"
 
@@ -77,6 +78,55 @@ TEST_F(ShapeCheck, AlternativesReportEveryFailureWithItsViolationCount) {
   EXPECT_EQ(T(checker, Inner(RPN_Todo, {})), "");
   EXPECT_EQ(T(checker, Inner(RPN_Where, {})), "") << "a kind without rules";
   EXPECT_EQ(T(checker, nullptr), "");
+}
+
+// The application object of the load tests: keeps the system messages.
+struct RecordingApp : AppServices {
+  std::vector<std::string> messages;
+  unsigned int SystemMessage(const char* text, const char* caption, unsigned int) override {
+    messages.push_back(std::string(caption) + ": " + text);
+    return 1;
+  }
+};
+
+// Faults of a table are reported once while it loads, and loading goes on.
+TEST_F(ShapeCheck, LoadingReportsTheFaultsOfATable) {
+  Script("where x");
+  Node* where = Inner(RPN_Where, {Leaf(RPT_WHERE, "where"), Inner(RPN_Expr, {Leaf(RPT_Identifier_, "x")})});
+  struct Case {
+    const char* name;
+    std::vector<int> table;
+    std::vector<std::string> messages;
+    const char* report;  // the test of the WHERE node
+  };
+  const Case cases[] = {
+      {"a sound table", {2, RPN_Todo, 0, RPN_Where, 4, RPT_WHERE, 10, RPN_Expr, 0, 47825103, 0, 0}, {}, ""},
+      {"a stray 0 inside a rule",
+       {2, RPN_Todo, 0, RPN_Where, 4, RPT_WHERE, 10, RPN_Expr, 0, 6, RPT_WHERE, 0, 47825103, 0, 0},
+       {"rpconstants: RULE ERROR: A rule is prematurely terminated by a 0:\n\nWhere, operator, WHERE, operator, Expr, "},
+       ""},
+      {"a rule after the end of the rules",
+       {2, RPN_Todo, 0, 47825103, RPN_Where, 10, RPN_Select, 0, 0},
+       {"rpconstants: Have rules after LAST_AST_RULE"},
+       "\n==> Where: child Select missing\n==> Where: invalid child WHERE\n==> Where: invalid child Expr"},
+      {"no end marker",
+       {2, RPN_Todo, 0, RPN_Where, 4, RPT_WHERE, 10, RPN_Expr, 0, 0, 0},
+       {"rpconstants: AST rules prematurely terminated by a 0, 0"},
+       ""},
+      {"cut by 0, 0 before the end marker",
+       {2, RPN_Todo, 0, RPN_Where, 10, RPN_Select, 0, 0, RPN_Where, 10, RPN_Expr, 0, 47825103, 0, 0},
+       {"rpconstants: AST rules prematurely terminated by a 0, 0"},
+       "\n==> Where: child Select missing\n==> Where: invalid child WHERE\n==> Where: invalid child Expr"},
+  };
+  AppServices* before = AppServices::Current();
+  for (const Case& c : cases) {
+    RecordingApp app;
+    AppServices::SetCurrent(&app);
+    RPN_SanityCheck checker(c.table);
+    AppServices::SetCurrent(before);
+    EXPECT_EQ(app.messages, c.messages) << c.name;
+    EXPECT_EQ(T(checker, where), c.report) << c.name;
+  }
 }
 
 TEST_F(ShapeCheck, ExpressionsReportTheirFirstFailingAlternativeOnly) {
@@ -151,8 +201,20 @@ TEST_F(ShapeCheck, BuiltinTableReportsAChildTheGrammarsNeverPutThere) {
       {"PostgreSQL condition", 60, RPN_Where, RPN_Expr, ""},
       {"PostgreSQL WHERE over a chunk", 60, RPN_Where, RPN_Chunk, "Where: invalid child node Chunk"},
       {"PostgreSQL query", 60, RPN_Select, RPN_Expr, ""},
-      {"PostgreSQL query over a WHERE", 60, RPN_Select, RPN_Where, "Select: invalid child node Where"},
+      {"PostgreSQL query over a chunk", 60, RPN_Select, RPN_Chunk, "Select: invalid child node Chunk"},
       {"PostgreSQL WHERE over a statement list", 60, RPN_Where, RPN_StmtList, "Where: invalid child node StmtList"},
+      // A value wrapped and then copied (`WRAP($1, K); $$ = $1;`) reaches
+      // its parent as the wrapped node.
+      {"PostgreSQL FROM list", 60, RPN_From, RPN_TableRefList, ""},
+      {"Netezza FROM list", 70, RPN_From, RPN_TableRefList, ""},
+      {"Oracle cursor FOR loop index", 10, RPN_CursorForStmt, RPN_LoopIndexDecl, ""},
+      {"Oracle sequence ORDER", 10, RPN_Sequence, RPN_Order, ""},
+      {"Oracle database link password", 10, RPN_DblinkConnection, RPN_DBLinkPassword, ""},
+      {"Oracle user authentication", 10, RPN_CreateUser, RPN_UserAuthentication, ""},
+      {"PostgreSQL column type", 60, RPN_ColumnSpec, RPN_DataType, ""},
+      // RMAN's grammar builds trees of its own language.
+      {"RMAN statement", 11, RPN_Stmt, RPN_BackupDatabase, ""},
+      {"RMAN statement over a WHERE", 11, RPN_Stmt, RPN_Where, "Stmt: invalid child node Where"},
   };
   for (const Case& c : cases) {
     Use(c.language, 0, true);
@@ -163,6 +225,32 @@ TEST_F(ShapeCheck, BuiltinTableReportsAChildTheGrammarsNeverPutThere) {
       EXPECT_EQ(r, "") << c.name;
     else
       EXPECT_NE(r.find(std::string("\n==> ") + c.expected + "\n"), std::string::npos) << c.name << ": " << r;
+  }
+}
+
+// Transact-SQL builds an assignment as the left side, its operator and the
+// right side, or as the double assignment of an UPDATE; other shapes report
+// every alternative, the later ones behind their violation counts.
+TEST_F(ShapeCheck, TransactSqlAssignmentsHaveTheirOwnRules) {
+  Script("set a = 1 += 1 = 1 1");
+  auto assign = [&](std::vector<Node*> children) {
+    Node* a = Inner(RPN_Assign, children);
+    Inner(RPN_AssignStmt, {Leaf(RPT_SET, "set"), a});
+    return a;
+  };
+  auto lhs = [&]() { return Inner(RPN_Lhs, {Inner(RPN_QName, {Leaf(RPT_Identifier_, "a")})}); };
+  auto rhs = [&]() { return Inner(RPN_Rhs, {Inner(RPN_Expr, {Leaf(RPT_IntegerLiteral, "1")})}); };
+  Node* single = assign({lhs(), Leaf(RPT_Equal, "="), rhs()});
+  Node* compound = assign({lhs(), Leaf(RPT_PlusAndAssign, "+="), rhs()});
+  Node* two_right = assign({lhs(), Leaf(RPT_Equal, "="), rhs(), rhs()});
+  RPN_SanityCheck* checker = RPN_SanityCheck::Instance();
+  for (unsigned int language : {20u, 21u}) {
+    Use(language, 0, true);
+    EXPECT_EQ(T(*checker, single), "") << language;
+    EXPECT_EQ(T(*checker, compound), "") << language;
+    std::string r = T(*checker, two_right);
+    EXPECT_NE(r.find("\n==> expecting count of child Rhs == 1"), std::string::npos) << r;
+    EXPECT_NE(r.find("\n==> (1) OR:\n==> this rule not for TSQL but only for Oracle\n"), std::string::npos) << r;
   }
 }
 

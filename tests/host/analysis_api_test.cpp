@@ -253,64 +253,65 @@ INSTANTIATE_TEST_SUITE_P(Scripts, ChunkEqualsItsOwnText,
                          });
 
 // The shape checker accepts every tree the grammars build: no dump of a
-// chunk of a test or bench script, in any language, holds a shape report.
-class DumpOfEveryChunk : public ::testing::TestWithParam<std::string> {};
+// chunk that parses with no message, of any test or bench script (accepted
+// and refused ones alike), in any language, holds a shape report.
+struct ScriptLanguage {
+  const char* folder;  // below tests/scripts and bench/scripts
+  long language;
+};
+const ScriptLanguage kScriptLanguages[] = {
+    {"oracle", 10}, {"rman", 11},    {"tnsnames", 12}, {"tsql", 20},   {"azure", 21},   {"mysql", 30},
+    {"udb_luw", 40}, {"udb_zos", 41}, {"sybase", 50},  {"pgsql", 60},  {"netezza", 70},
+};
 
-TEST_P(DumpOfEveryChunk, HoldsNoShapeReport) {
-  std::string script = zk7host::file_text(GetParam());
-  ASSERT_FALSE(script.empty()) << GetParam();
-  const std::string& path = GetParam();
-  long language = path.find("/mysql/") != std::string::npos      ? 30
-                  : path.find("/pgsql/") != std::string::npos    ? 60
-                  : path.find("/rman/") != std::string::npos     ? 11
-                  : path.find("/tnsnames/") != std::string::npos ? 12
-                  : path.find("/netezza/") != std::string::npos  ? 70
-                  : path.find("/udb_luw/") != std::string::npos  ? 40
-                  : path.find("/udb_zos/") != std::string::npos  ? 41
-                  : path.find("/tsql/") != std::string::npos     ? 20
-                  : path.find("/azure/") != std::string::npos    ? 21
-                  : path.find("/sybase/") != std::string::npos   ? 50
-                                                                 : 10;
+struct LanguageScript {
+  std::string path;
+  long language;
+  std::string name;  // the test's name
+};
+
+std::vector<LanguageScript> every_script() {
+  std::vector<LanguageScript> out;
+  for (const ScriptLanguage& l : kScriptLanguages) {
+    const std::string f = l.folder;
+    const std::string dirs[] = {"tests/scripts/" + f + "/valid", "tests/scripts/" + f + "/refused", "bench/scripts/" + f,
+                                "bench/scripts/" + f + "/refused"};
+    for (const std::string& dir : dirs)
+      for (const std::string& path : zk7host::sql_files({dir.c_str()}))
+        out.push_back({path, l.language,
+                       f + "_" + (dir.find("/refused") != std::string::npos ? "refused_" : "") +
+                           zk7host::script_test_name(path)});
+  }
+  return out;
+}
+
+class DumpOfEveryCleanChunk : public ::testing::TestWithParam<LanguageScript> {};
+
+TEST_P(DumpOfEveryCleanChunk, HoldsNoShapeReport) {
+  const LanguageScript& s = GetParam();
+  std::string script = zk7host::file_text(s.path);
+  ASSERT_FALSE(script.empty()) << s.path;
   in_child([&](const zk7host::EntryPoints& e) {
-    void* shell = handle(e.p8(5005, nullptr, language, 0));
+    void* shell = handle(e.p8(5005, nullptr, s.language, 0));
     void* list = handle(e.p8(5117, shell, arg(script.c_str()), 0));
+    int clean = 0;
     for (void* c = list != nullptr ? handle(e.p8(5201, list, 0, 0)) : nullptr; c != nullptr;
          c = handle(e.p8(5301, c, 0, 0))) {
+      e.p8(5336, c, 0, 0);
+      if (handle(e.p8(5308, c, 0, 0)) != nullptr) continue;  // the chunk has messages
+      ++clean;
       std::string dump = text_of(e.p8, 5311, c);
       size_t at = dump.find("==>");
       CHILD_EQ(at == std::string::npos ? std::string() : dump.substr(at > 300 ? at - 300 : 0, 600), std::string(),
-               "shape report in " + text_of(e.p8, 5321, c).substr(0, 60));
+               s.path + ": shape report in " + text_of(e.p8, 5321, c).substr(0, 60));
     }
+    CHILD_EQ(clean > 0 || s.path.find("/refused/") != std::string::npos, true, s.path + ": no chunk parses clean");
     if (list != nullptr) e.p8(5202, list, 0, 0);
     e.p8(5101, shell, 0, 0);
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, DumpOfEveryChunk,
-                         ::testing::ValuesIn(zk7host::sql_files({"tests/scripts/oracle/valid", "bench/scripts/oracle",
-                                                                 "tests/scripts/mysql/valid", "bench/scripts/mysql",
-                                                                 "tests/scripts/pgsql/valid", "bench/scripts/pgsql",
-                                                                 "tests/scripts/rman/valid", "bench/scripts/rman",
-                                                                 "tests/scripts/tnsnames/valid", "bench/scripts/tnsnames",
-                                                                 "tests/scripts/netezza/valid", "bench/scripts/netezza",
-                                                                 "tests/scripts/udb_luw/valid", "bench/scripts/udb_luw",
-                                                                 "tests/scripts/udb_zos/valid", "bench/scripts/udb_zos",
-                                                                 "tests/scripts/tsql/valid", "bench/scripts/tsql",
-                                                                 "tests/scripts/azure/valid", "bench/scripts/azure",
-                                                                 "tests/scripts/sybase/valid", "bench/scripts/sybase"})),
-                         [](const ::testing::TestParamInfo<std::string>& info) {
-                           std::string lang = info.param.find("/mysql/") != std::string::npos   ? "mysql_"
-                                              : info.param.find("/pgsql/") != std::string::npos ? "pgsql_"
-                                              : info.param.find("/rman/") != std::string::npos  ? "rman_"
-                                              : info.param.find("/tnsnames/") != std::string::npos ? "tnsnames_"
-                                              : info.param.find("/netezza/") != std::string::npos ? "netezza_"
-                                              : info.param.find("/udb_luw/") != std::string::npos ? "luw_"
-                                              : info.param.find("/udb_zos/") != std::string::npos ? "zos_"
-                                              : info.param.find("/tsql/") != std::string::npos    ? "tsql_"
-                                              : info.param.find("/azure/") != std::string::npos   ? "azure_"
-                                              : info.param.find("/sybase/") != std::string::npos  ? "sybase_"
-                                                                                                : "oracle_";
-                           return lang + zk7host::script_test_name(info.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(Scripts, DumpOfEveryCleanChunk, ::testing::ValuesIn(every_script()),
+                         [](const ::testing::TestParamInfo<LanguageScript>& info) { return info.param.name; });
 
 }  // namespace

@@ -12,13 +12,13 @@ A kind with ZK7_SHAPE_KIND but no ZK7_SHAPE_CHILD line for a language stays
 open (no child constraint). Language codes are the language id plus 100.
 
 The analysis over-approximates: every grammar of a family (the files of one
-folder, or a separator grammar; a sub-folder listed in SUBFAMILIES is a
-family of its own, and a grammar folder named in GRAMMAR_FOLDER_LANGUAGES,
-such as RMAN's inside the Oracle family, counts for its own language) is read
-rule by rule; the actions are
-interpreted abstractly with the tree-building macros (BUILD, WRAP, APPEND,
-ADD_BEFORE, RENAME, SET_ROOT and the macros of the dialects' *_actions.h,
-expanded from their definitions). Every value is a set of node kinds,
+folder, or a separator grammar; a sub-folder listed in SUBFAMILIES, such as
+RMAN's inside the Oracle family, is a family of its own with its own
+language) is read rule by rule; the actions are interpreted abstractly
+with the tree-building macros (BUILD, WRAP, APPEND, ADD_BEFORE, RENAME,
+SET_ROOT and the macros of the dialects' *_actions.h, expanded from their
+definitions); the steps of one action are applied in any order until its
+values stop growing. Every value is a set of node kinds,
 temporary lists (one per building site, spliced into their parent) and
 tokens; updates only add, and the whole family is iterated to a fixed point.
 An action that handles nodes directly is followed when all it does is walk
@@ -58,6 +58,7 @@ FAMILY_LANGUAGES = {
 # family folder's C++ sources that belong to it (the family leaves both out).
 SUBFAMILIES = {
     os.path.join("oracle", "oranames_grammar"): ([112], "oranames_"),
+    os.path.join("oracle", "rman_grammar"): ([111], "ora_rman_"),
     os.path.join("tsql", "sybase_grammar"): ([150], "sybase_"),
 }
 
@@ -354,18 +355,24 @@ class Family:
         entry = {v: set(a) for v, a in state.items()} if moves else None
         if raw and moves is None:
             self.unknown(state, list(state), body)
-        # Values changed by assignment.
-        for target, how, rhs in assigns:
-            src = self.var(rhs)
-            if how == "=" and src is not None:
-                state.setdefault(target, set()).update(state.get(src, set()))
-            else:
-                self.unknown(state, [target] + re.findall(r"\$(?:\$|\d+)", rhs), rhs)
-        for pass_ in range(2):
+        # The action's steps are read in no particular order: assignments
+        # and calls are applied again until no value grows, so a value
+        # copied after it was built (`WRAP($1, K); $$ = $1;`) gets what the
+        # building gave it, whatever the order.
+        while True:
+            before = {v: len(a) for v, a in state.items()}
+            for target, how, rhs in assigns:
+                src = self.var(rhs)
+                if how == "=" and src is not None:
+                    state.setdefault(target, set()).update(state.get(src, set()))
+                else:
+                    self.unknown(state, [target] + re.findall(r"\$(?:\$|\d+)", rhs), rhs)
             for n, (name, args, inner) in enumerate(calls):
                 self.call(name, args, state, site + (n,), inner)
             if moves:
                 self.move(moves, state, entry)
+            if {v: len(a) for v, a in state.items()} == before:
+                break
 
     def move(self, moves, state, entry):
         """Applies the understood node moves of an action: a node's children
