@@ -2889,7 +2889,10 @@ void Engine::print(std::string* out) {
 
 int Engine::Run(std::string* body) {
   if (!m_chunk->CanBeParsed()) return 300;
-  if (!m_chunk->ParseChunk(false)) return 300;
+  // Parsed as a host parses a chunk (autocompletion on), so that a chunk
+  // formatted without a parse of its own keeps the tokens and messages of
+  // one, and its tokens compare with those of its output.
+  if (!m_chunk->ParseChunk(true)) return 300;
   if (m_chunk->m_root == nullptr) return 301;
   if (m_formatter->m_templates.empty()) return 353;
   // One walk over the tokens: what the layout reads of each again and

@@ -184,8 +184,9 @@ bool Chunk::changed_by_wrapping() {
   long W = margin != 0 ? 2 * margin : 156;
   long I = indent != 0 ? indent : 3;
   const char* nl = newline_of(this);
-  // The tokens are the wrapper's only input.
-  if (m_tokens.IsEmpty() && m_text.length != 0 && m_state.m_state == 0) ParseChunk(false);
+  // The tokens are the wrapper's only input; they come from the parse a
+  // host makes (autocompletion on), as the engine's do.
+  if (m_tokens.IsEmpty() && m_text.length != 0 && m_state.m_state == 0) ParseChunk(true);
 
   // The carried line ends only: a later chunk gets at least one from the
   // carry record, and a line end more would add a blank line each time the
