@@ -158,6 +158,42 @@ TEST(Verification, ChangedSqlIsReportedAndUndone) {
   }
 }
 
+// A chunk that does not parse and was never parsed before: the format step
+// parses it itself, and the verification then accepts its unchanged text
+// and still reports a real change against the chunk's own tokens.
+TEST(Verification, AfterTheFormatStepsOwnParseOnlyARealChangeIsReported) {
+  Formatter f;
+  const struct {
+    unsigned int language;
+    const char* script;
+    const char* changed;
+    const char* report;  // part of the difference's text
+  } cases[] = {
+      {30, "select a from", "select b from", "value 'b'"},
+      {60, "select a from t where a = 1 and", "select a from t where a = 2 and", "value '2'"},
+      {10, "select a from", "select a from dual", "value 'dual'"},
+      {20, "select a from t where", "select a from u where", "value 'u'"},
+      {30, "select a from t where;", "select a from t2 where;", "value 't2'"},
+  };
+  for (const auto& c : cases) {
+    Script script(c.script, c.language);
+    Chunk* chunk = script.chunks().at(0);
+    chunk->Format(&f);
+    const std::string out = s(chunk->Texts().m_formatted_text);
+    EXPECT_EQ(out, std::string(c.script) + "\n");
+    EXPECT_TRUE(chunk->VerifyFormattedTextAndUndoWhenBad()) << c.script;
+    EXPECT_EQ(chunk->Side().m_formatting_messages.GetCount(), 1u) << c.script;  // "Text not formatted"
+
+    chunk->Texts().m_formatted_text = c.changed;
+    EXPECT_FALSE(chunk->VerifyFormattedTextAndUndoWhenBad()) << c.changed;
+    EXPECT_EQ(s(chunk->Texts().m_formatted_text).rfind(c.script, 0), 0u);  // the unformatted text again
+    ASSERT_EQ(chunk->Side().m_formatting_messages.GetCount(), 2u) << c.changed;
+    const ZK7NS::Message* m = chunk->Side().m_formatting_messages.GetLast();
+    EXPECT_EQ(s(m->m_onelinetext), "DIFFERENCES found between output and input");
+    EXPECT_NE(s(m->m_text).find(c.report), std::string::npos) << s(m->m_text);
+  }
+}
+
 TEST(OptionLoading, SeveralThreadsLoadAndDeriveAtOnce) {
   std::vector<std::thread> threads;
   std::vector<int> margins(4, 0);

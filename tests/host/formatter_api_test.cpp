@@ -193,6 +193,97 @@ TEST(FormatterApi, ATerminatorIsNeverSwallowedByATrailingComment) {
   });
 }
 
+// What a format or wrap call leaves of a chunk: its output and its messages
+// as "type severity one-line text".
+struct Outcome {
+  std::string out;
+  std::vector<std::string> messages;
+  bool operator==(const Outcome& o) const { return out == o.out && messages == o.messages; }
+};
+
+Outcome outcome_of(ProcFn p, void* chunk, int function) {
+  Outcome r;
+  r.out = str(p(function, chunk, 0, 0));
+  for (long m = p(5308, chunk, 0, 0); m != 0; m = p(5401, reinterpret_cast<void*>(m), 0, 0)) {
+    void* message = reinterpret_cast<void*>(m);
+    r.messages.push_back(std::to_string(p(5421, message, 0, 0)) + " " + std::to_string(p(5415, message, 0, 0)) + " " +
+                         str(p(5412, message, 0, 0)));
+  }
+  return r;
+}
+
+// Formats or wraps the first chunk of a script twice (the second run parses
+// the chunk afresh), after a host's parse or without one.
+std::vector<Outcome> run_twice(ProcFn p, long language, const char* script, int function, bool parse_first) {
+  std::vector<Outcome> runs;
+  void* shell = reinterpret_cast<void*>(p(5005, nullptr, language, 0));
+  void* list = reinterpret_cast<void*>(p(5117, shell, text(script), 0));
+  void* chunk = reinterpret_cast<void*>(p(5201, list, 0, 0));
+  CHILD_CHECK(chunk != nullptr);
+  if (chunk != nullptr) {
+    if (parse_first) p(5335, chunk, 0, 0);
+    runs.push_back(outcome_of(p, chunk, function));
+    runs.push_back(outcome_of(p, chunk, function));
+  }
+  p(5202, list, 0, 0);
+  p(5101, shell, 0, 0);
+  return runs;
+}
+
+bool starts_with(const std::string& s, const std::string& prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
+
+// A chunk is formatted or wrapped alike whether the host parsed it first or
+// the format step parses it itself: the same output and messages, the same
+// again when it is formatted a second time. One that does not parse comes
+// back unchanged with its syntax error (and, formatted, "Text not
+// formatted"), never with a difference between output and input.
+TEST(FormatterApi, AChunkFormatsAlikeWithOrWithoutAParseFirst) {
+  const struct {
+    long language;
+    const char* script;
+    const char* unchanged;  // null: the chunk parses and is formatted
+  } cases[] = {
+      {30, "select a from", "select a from\n"},
+      {60, "select a from t where a = 1 and", "select a from t where a = 1 and\n"},
+      {10, "select a from", "select a from\n"},
+      {20, "select a from t where", "select a from t where\n"},
+      {30, "select a from t where;", "select a from t where;\n"},
+      {30, "select a from t where a = 1;", nullptr},
+      {60, "select a from t where a = 1 and b = 2;", nullptr},
+      {10, "select a from dual", nullptr},
+  };
+  in_child([&](ProcFn p) {
+    for (const auto& c : cases) {
+      for (int function : {5314, 5316}) {
+        std::vector<Outcome> parsed = run_twice(p, c.language, c.script, function, true);
+        std::vector<Outcome> unparsed = run_twice(p, c.language, c.script, function, false);
+        CHILD_CHECK(parsed.size() == 2 && unparsed.size() == 2);
+        if (parsed.size() != 2 || unparsed.size() != 2) continue;
+        CHILD_CHECK(unparsed[0] == parsed[0]);
+        // A second output of the chunk is spaced from the first by the
+        // blank lines carried between outputs.
+        for (Outcome run : {parsed[1], unparsed[1]}) {
+          run.out.erase(0, run.out.find_first_not_of('\n'));
+          CHILD_CHECK(run == parsed[0]);
+        }
+        const Outcome& o = unparsed[0];
+        if (c.unchanged == nullptr) {
+          CHILD_CHECK(o.messages.empty());
+          if (function == 5314) CHILD_CHECK(starts_with(o.out, "SELECT a"));
+          continue;
+        }
+        CHILD_CHECK(o.out == c.unchanged);
+        // The syntax error, then (formatted only) the formatter's note.
+        const size_t expected = function == 5314 ? 2 : 1;
+        CHILD_CHECK(o.messages.size() == expected);
+        if (o.messages.size() != expected) continue;
+        CHILD_CHECK(starts_with(o.messages[0], "1 1 "));
+        if (expected == 2) CHILD_CHECK(o.messages[1] == "3 3 Text not formatted");
+      }
+    }
+  });
+}
+
 TEST(FormatterApi, FormattersTheHostCreatesAndTheirMessages) {
   in_child([](ProcFn p) {
     // Formatters made by the host live until the clean-up, which frees them
