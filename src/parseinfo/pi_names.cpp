@@ -34,14 +34,14 @@ const char* PiaNameOfId(unsigned int id) { return IsPiaId(id) ? pia_name[id - PI
 
 unsigned int PieIdOfName(const char* name) {
   if (name == nullptr) return static_cast<unsigned int>(-1);
-  static const NameIndex index(pie_name, 1, PIE_LAST - PIE_BASE);
+  static const NameIndex index(pie_name, 0, PIE_LAST - PIE_BASE);
   int slot = index.find(pie_name, name);
   return slot < 0 ? static_cast<unsigned int>(-1) : PIE_BASE + static_cast<unsigned int>(slot);
 }
 
 unsigned int PiaIdOfName(const char* name) {
   if (name == nullptr) return static_cast<unsigned int>(-1);
-  static const NameIndex index(pia_name, 1, PIA_LAST - PIA_BASE);
+  static const NameIndex index(pia_name, 0, PIA_LAST - PIA_BASE);
   int slot = index.find(pia_name, name);
   return slot < 0 ? static_cast<unsigned int>(-1) : PIA_BASE + static_cast<unsigned int>(slot);
 }

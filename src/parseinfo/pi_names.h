@@ -28,8 +28,9 @@ const char* PiaNameOfId(unsigned int id);
 // prefix ("ID" for an id without a name).
 inline const char* PieXmlName(unsigned int id) { return PieNameOfId(id) + 4; }
 inline const char* PiaXmlName(unsigned int id) { return PiaNameOfId(id) + 4; }
-// Id of a full name; -1 (as unsigned) for "bad_ID", a null pointer and any
-// name not in the table.
+// Id of a full name, the sentinels at the start of the ranges included
+// (PIE_START_VALUE is 400000, PIA_START_VALUE 500000); -1 (as unsigned) for
+// "bad_ID", a null pointer and any name not in the table.
 unsigned int PieIdOfName(const char* name);
 unsigned int PiaIdOfName(const char* name);
 

@@ -601,6 +601,35 @@ TEST(EntryPoints, ParseInfoNamesAnswerTheNeutralResultInEveryWidth) {
   });
 }
 
+// The parse-info name lookups know the sentinels that open the element and
+// attribute ranges, while the id lookups still name no id there.
+TEST(EntryPoints, ParseInfoNameLookupsKnowTheSentinelNames) {
+  in_fresh_library([](const Lib& lib) {
+    struct Case {
+      int function;
+      const char* name;
+      long id;
+    };
+    const Case cases[] = {
+      {5827, "PIE_START_VALUE", 400000}, {5827, "PIE_SELECT", 400219}, {5827, "PIE_USAGE_QUEUE", 400992},
+      {5827, "PIE_start_value", -1},     {5827, "START_VALUE", -1},     {5827, "bad_ID", -1},
+      {5837, "PIA_START_VALUE", 500000}, {5837, "PIA_acquire_locks", 500001},
+      {5837, "PIA_delimited_value", 500175}, {5837, "PIE_START_VALUE", -1}, {5837, "bad_ID", -1},
+    };
+    for (int w : kWidths) {
+      for (const Case& c : cases) {
+        long id = lib.call(w, c.function, nullptr, Arg(c.name, w).ptr());
+        if (id != c.id) {
+          fprintf(stderr, "width %d function %d '%s': %ld, expected %ld\n", w, c.function, c.name, id, c.id);
+          ++g_failures;
+        }
+      }
+      CHILD_EQ(text_of(lib.call(w, 5828, nullptr, 400000), w), std::string("bad_ID"));
+      CHILD_EQ(text_of(lib.call(w, 5838, nullptr, 500000), w), std::string("bad_ID"));
+    }
+  });
+}
+
 // The combined self test: every group runs in its order and passes, so the
 // run answers PASSED. The report is 8-bit in every width.
 TEST(EntryPoints, InternalSelfTestRunsEveryGroup) {

@@ -47,6 +47,9 @@ TEST(PitNames, IdsAndNamesAsListed) {
   EXPECT_EQ(PieIdOfName("bad_ID"), static_cast<unsigned int>(-1));
   EXPECT_EQ(PiaIdOfName("value"), static_cast<unsigned int>(-1));
   EXPECT_STREQ(PieXmlName(400000), "ID");
+  // The sentinels that open the ranges have their ids by name only.
+  EXPECT_EQ(PieIdOfName("PIE_START_VALUE"), 400000u);
+  EXPECT_EQ(PiaIdOfName("PIA_START_VALUE"), 500000u);
 }
 
 TEST(PitTree, AttributeOperations) {
