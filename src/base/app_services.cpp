@@ -8,6 +8,7 @@
 
 #include "base/language_names.h"
 #include "base/text_width.h"
+#include "rusk/rk_string.h"
 
 namespace ZK7NS {
 
@@ -56,8 +57,9 @@ const char* AppServices::ConvertToUTF8(const void* text, bool& owned, int width)
 }
 
 // ---------------------------------------------------------------------------
-// Names in the caller's width. Converted texts are made once per id and
-// width and kept for the life of the process, so returned pointers stay valid.
+// Names in the caller's width. Converted texts are made once per id, width
+// and setting of the byte-order mark and kept for the life of the process, so
+// returned pointers stay valid.
 
 namespace {
 
@@ -78,16 +80,16 @@ const char* cached_wide(const char*& slot, const char* text, int width) {
   return copy;
 }
 
-const char* g_lang16[100];
-const char* g_lang32[100];
+KeptWide g_lang[100];
 
 }  // namespace
 
-const char* KeptInWidth(const char* text, int width, const char** slots16, const char** slots32,
-                        unsigned int index) {
-  if (width == 16) return cached_wide(slots16[index], text, 16);
-  if (width == 32) return cached_wide(slots32[index], text, 32);
-  return text;
+const char* KeptInWidth(const char* text, int width, KeptWide& kept) {
+  if (width != 16 && width != 32) return text;
+  // The conversion writes the mark as the setting stands, so each setting
+  // keeps a copy of its own.
+  int mark = ZK7NSRK::String::m_include_BOM ? 1 : 0;
+  return cached_wide(kept.copy[width == 16 ? 0 : 1][mark], text, width);
 }
 
 unsigned int AppServices::GetLanguageProperties(unsigned int language) { return LanguageProperties(language); }
@@ -95,7 +97,7 @@ unsigned int AppServices::GetLanguageProperties(unsigned int language) { return 
 const char* AppServices::LanguageID2String(unsigned int id, int width) {
   const char* name = LanguageName(id);
   unsigned int slot = std::strcmp(name, "bad_ID") == 0 || id >= 100 ? 0 : id;
-  return KeptInWidth(name, width, g_lang16, g_lang32, slot);
+  return KeptInWidth(name, width, g_lang[slot]);
 }
 
 unsigned int AppServices::LanguageString2ID(const std::string& name) { return LanguageIdByName(name.c_str()); }

@@ -72,11 +72,17 @@ class AppServices {
 // The library's file version text, "5.182.11220.31941".
 const char* get_file_version();
 
-// `text` in the width asked for: width 16 and 32 give a converted copy kept
-// in slots16/slots32[index] for the life of the process (made once, safe
-// from any thread); any other width gives `text` itself.
-const char* KeptInWidth(const char* text, int width, const char** slots16, const char** slots32,
-                        unsigned int index);
+// The kept 16- and 32-bit copies of one text, one for each setting of the
+// byte-order mark: [width 16, 32][mark off, on].
+struct KeptWide {
+  const char* copy[2][2];
+};
+
+// `text` in the width asked for: width 16 and 32 give the copy kept in `kept`
+// for the byte-order mark's current setting, converted on first use and kept
+// for the life of the process (safe from any thread); any other width gives
+// `text` itself.
+const char* KeptInWidth(const char* text, int width, KeptWide& kept);
 
 }  // namespace ZK7NS
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "rusk/rk_string.h"
+
 namespace ZK7NS {
 
 alignas(8) const char empty_string[8] = {0, 0, 0, 0, 0, 0, 0, 0};
@@ -26,33 +28,6 @@ void put_utf8(std::string& out, uint32_t c) {
     out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (c & 0x3F));
   }
-}
-
-// Next code point of UTF-8 text at s (s < end); advances s.
-uint32_t next_utf8(const unsigned char*& s, const unsigned char* end, bool& bad) {
-  unsigned char b = *s++;
-  if (b < 0x80) return b;
-  int more;
-  uint32_t c;
-  if ((b & 0xE0) == 0xC0) { more = 1; c = b & 0x1F; }
-  else if ((b & 0xF0) == 0xE0) { more = 2; c = b & 0x0F; }
-  else if ((b & 0xF8) == 0xF0) { more = 3; c = b & 0x07; }
-  else { bad = true; return 0xFFFD; }
-  const unsigned char* start = s;
-  for (int i = 0; i < more; ++i) {
-    if (s >= end || (*s & 0xC0) != 0x80) {
-      bad = true;
-      s = start;
-      return 0xFFFD;
-    }
-    c = (c << 6) | (*s++ & 0x3F);
-  }
-  static const uint32_t least[] = {0, 0x80, 0x800, 0x10000};
-  if (c < least[more] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-    bad = true;
-    return 0xFFFD;
-  }
-  return c;
 }
 
 }  // namespace
@@ -121,25 +96,15 @@ const char* UTF8ToWidth(const std::string& utf8, int width, std::string& out, bo
     out.append(4, '\0');
     return out.data();
   }
+  // The string library's conversion, which every wide result goes through:
+  // it starts the text with U+FEFF while the byte-order mark is switched on.
   bool bad = false;
-  const unsigned char* s = reinterpret_cast<const unsigned char*>(utf8.data());
-  const unsigned char* end = s + utf8.size();
-  while (s < end) {
-    uint32_t c = next_utf8(s, end, bad);
-    if (width == 16) {
-      if (c >= 0x10000) {
-        uint16_t hi = static_cast<uint16_t>(0xD800 + ((c - 0x10000) >> 10));
-        uint16_t lo = static_cast<uint16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
-        out.append(reinterpret_cast<const char*>(&hi), 2);
-        out.append(reinterpret_cast<const char*>(&lo), 2);
-      } else {
-        uint16_t u = static_cast<uint16_t>(c);
-        out.append(reinterpret_cast<const char*>(&u), 2);
-      }
-    } else {
-      out.append(reinterpret_cast<const char*>(&c), 4);
-    }
-  }
+  ZK7NSRK::String wide = ZK7NSRK::String(utf8.data(), utf8.size()).UTF8AsUTF(width, &bad);
+  unsigned long unit = static_cast<unsigned long>(width / 8);
+  unsigned long bytes = wide.length();
+  // Its closing zero unit gives way to four zero bytes.
+  if (bytes >= unit && std::memcmp(wide.data() + bytes - unit, empty_string, unit) == 0) bytes -= unit;
+  out.assign(wide.data(), bytes);
   out.append(4, '\0');
   if (error != nullptr && bad) *error = true;
   return out.data();

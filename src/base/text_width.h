@@ -24,7 +24,9 @@ inline const char* PastUTF8Mark(const char* text) {
 
 // Converts UTF-8 text into `out` as width 16 or 32 units followed by a
 // zero unit (four zero bytes, so the buffer reads empty in every width);
-// returns out's data. Width 0 stores the bytes unchanged.
+// returns out's data. Width 0 stores the bytes unchanged. The conversion is
+// the string library's (String::UTF8AsUTF): with the byte-order mark
+// switched on (String::m_include_BOM) a non-empty text starts with U+FEFF.
 const char* UTF8ToWidth(const std::string& utf8, int width, std::string& out,
                         bool* error = nullptr);
 

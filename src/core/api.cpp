@@ -38,16 +38,16 @@ long in_width(const std::string& text8, std::string& wide, int width) {
   return ptr(text8.c_str());
 }
 
-// Version texts live in static buffers, one per width, made once (the
-// texts never change, so concurrent callers share them safely).
+// Version texts live in static buffers, one per width and setting of the
+// byte-order mark, each made once (the texts never change, so concurrent
+// callers share them safely).
 struct VersionTexts {
-  std::string text8, text16, text32;
-  explicit VersionTexts(const std::string& version) : text8(version.substr(0, 19)) {
-    UTF8ToWidth(version.substr(0, 39), 16, text16);
-    UTF8ToWidth(version.substr(0, 39), 32, text32);
-  }
-  long in(int width) const {
-    return ptr(width == 16 ? text16.data() : width == 32 ? text32.data() : text8.c_str());
+  std::string text8, wide_source;
+  KeptWide wide = {};
+  explicit VersionTexts(const std::string& version)
+      : text8(version.substr(0, 19)), wide_source(version.substr(0, 39)) {}
+  long in(int width) {
+    return ptr(width == 16 || width == 32 ? KeptInWidth(wide_source.c_str(), width, wide) : text8.c_str());
   }
 };
 
@@ -99,11 +99,11 @@ __attribute__((noinline)) long other_functions(long func, void* handle, long lon
     case 5002:
       return static_cast<long>(time(nullptr));
     case 5003: {
-      static const VersionTexts version(CApp::GetVersion());
+      static VersionTexts version(CApp::GetVersion());
       return version.in(width);
     }
     case 5004: {
-      static const VersionTexts full_version(CApp::GetFullVersion());
+      static VersionTexts full_version(CApp::GetFullVersion());
       return full_version.in(width);
     }
     case 5006: {

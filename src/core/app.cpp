@@ -245,15 +245,14 @@ bool CApp::ExistsLabel(const char* text) {
 }
 
 // ---------------------------------------------------------------------------
-// Name and id lookups. Converted texts are made once per id and width and
-// kept for the life of the process, so returned pointers stay valid.
+// Name and id lookups. Converted texts are made once per id, width and
+// setting of the byte-order mark and kept for the life of the process, so
+// returned pointers stay valid.
 
 namespace {
 
-const char* g_ct16[CHUNKTYPE_SLOTS];
-const char* g_ct32[CHUNKTYPE_SLOTS];
-const char* g_fct16[CHUNKTYPE_SLOTS];
-const char* g_fct32[CHUNKTYPE_SLOTS];
+KeptWide g_ct[CHUNKTYPE_SLOTS];
+KeptWide g_fct[CHUNKTYPE_SLOTS];
 
 bool ci_equal(const std::string& a, const char* b) {
   return strcasecmp(a.c_str(), b) == 0 && a.size() == std::strlen(b);
@@ -263,12 +262,12 @@ bool ci_equal(const std::string& a, const char* b) {
 
 const char* CApp::LookupChunktypeByID(unsigned int id, int width) {
   unsigned int index = (id >= 1 && id <= CHUNKTYPE_LAST) ? id : 0;
-  return KeptInWidth(ChunktypeName(index), width, g_ct16, g_ct32, index);
+  return KeptInWidth(ChunktypeName(index), width, g_ct[index]);
 }
 
 const char* CApp::LookupFriendlyChunktypeByID(unsigned int id, int width) {
   unsigned int index = (id >= 1 && id <= CHUNKTYPE_LAST) ? id : 0;
-  return KeptInWidth(FriendlyChunktypeName(index), width, g_fct16, g_fct32, index);
+  return KeptInWidth(FriendlyChunktypeName(index), width, g_fct[index]);
 }
 
 namespace {
@@ -299,36 +298,33 @@ const unsigned int* chunktype_id_list(unsigned int language) {
 }
 
 // Joined name lists, built once per language and kind under the lookup
-// lock and kept for the life of the process: [display][width 0, 16, 32].
-const char* g_name_lists[2][3][100];
+// lock and kept for the life of the process: [display] the 8-bit text and
+// its kept wide copies.
+const char* g_name_lists[2][100];
+KeptWide g_name_lists_wide[2][100];
 
 const char* name_list(unsigned int language, int width, bool friendly) {
   const unsigned int* ids = chunktype_id_list(language);
   if (ids == nullptr || language >= 100) return width == 16 || width == 32 ? empty_string : "";
-  const char** slots = g_name_lists[friendly ? 1 : 0][width == 16 ? 1 : width == 32 ? 2 : 0];
-  const char* kept = __atomic_load_n(&slots[language], __ATOMIC_ACQUIRE);
+  const char** slot = &g_name_lists[friendly ? 1 : 0][language];
+  const char* kept = __atomic_load_n(slot, __ATOMIC_ACQUIRE);
   if (kept == nullptr) {
     ZK7NSRK::app_lookup_lock.lock();
-    if (slots[language] == nullptr) {
+    if (*slot == nullptr) {
       std::string joined;
       for (const unsigned int* id = ids; *id != 0; ++id) {
         if (id != ids) joined += '\n';
         const char* name = friendly ? FriendlyChunktypeName(*id) : ChunktypeName(*id);
         if (std::strcmp(name, "bad_ID") != 0) joined += name;
       }
-      std::string text;
-      if (width == 16 || width == 32)
-        UTF8ToWidth(joined, width, text);
-      else
-        text = joined + '\0';
-      char* copy = new char[text.size() + 4]();
-      std::memcpy(copy, text.data(), text.size());
-      __atomic_store_n(&slots[language], static_cast<const char*>(copy), __ATOMIC_RELEASE);
+      char* copy = new char[joined.size() + 4]();
+      std::memcpy(copy, joined.data(), joined.size());
+      __atomic_store_n(slot, static_cast<const char*>(copy), __ATOMIC_RELEASE);
     }
     ZK7NSRK::app_lookup_lock.unlock();
-    kept = slots[language];
+    kept = *slot;
   }
-  return kept;
+  return KeptInWidth(kept, width, g_name_lists_wide[friendly ? 1 : 0][language]);
 }
 
 }  // namespace
@@ -372,20 +368,18 @@ const char* CApp::LookupByID(unsigned int id, int width) {
 
 namespace {
 // Converted element and attribute names, slot 0 for every id without a name.
-const char* g_pie16[PIE_NAME_SLOTS];
-const char* g_pie32[PIE_NAME_SLOTS];
-const char* g_pia16[PIA_NAME_SLOTS];
-const char* g_pia32[PIA_NAME_SLOTS];
+KeptWide g_pie[PIE_NAME_SLOTS];
+KeptWide g_pia[PIA_NAME_SLOTS];
 }  // namespace
 
 const char* CApp::LookupPieByID(unsigned int id, int width) {
   unsigned int slot = IsPieId(id) ? id - PIE_BASE : 0;
-  return KeptInWidth(PieNameOfId(id), width, g_pie16, g_pie32, slot);
+  return KeptInWidth(PieNameOfId(id), width, g_pie[slot]);
 }
 
 const char* CApp::LookupPiaByID(unsigned int id, int width) {
   unsigned int slot = IsPiaId(id) ? id - PIA_BASE : 0;
-  return KeptInWidth(PiaNameOfId(id), width, g_pia16, g_pia32, slot);
+  return KeptInWidth(PiaNameOfId(id), width, g_pia[slot]);
 }
 
 unsigned int CApp::LookupPieByName(const std::string& name) { return PieIdOfName(name.c_str()); }

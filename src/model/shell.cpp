@@ -3,15 +3,13 @@
 
 #include <new>
 
+#include "base/app_services.h"
 #include "model/chunk.h"
 #include "model/chunklist.h"
 #include "model/kind_names.h"
 #include "model/tokenizer.h"
 
 namespace ZK7NS {
-
-String Shell::m_lang_strings_unicode16;
-String Shell::m_lang_strings_unicode32;
 
 namespace {
 
@@ -168,17 +166,9 @@ const char* Shell::GetChunktypeFriendlyNameList(int width) {
 
 const char* Shell::GetLanguageStrings(int width) {
   static const char kText[] = "Oracle,TSQL,MySQL,UDB_LUW,UDB_zOS,Netezza";
-  bool error = false;
-  // The text is fixed: each buffer is filled once and then handed out again.
-  if (width == 16) {
-    if (m_lang_strings_unicode16.IsEmpty()) m_lang_strings_unicode16 = String(kText).UTF8AsUTF(16, &error);
-    return m_lang_strings_unicode16;
-  }
-  if (width == 32) {
-    if (m_lang_strings_unicode32.IsEmpty()) m_lang_strings_unicode32 = String(kText).UTF8AsUTF(32, &error);
-    return m_lang_strings_unicode32;
-  }
-  return kText;
+  // The text is fixed: each wide copy is made once and then handed out again.
+  static KeptWide wide;
+  return KeptInWidth(kText, width, wide);
 }
 
 unsigned int Shell::Get_RPN_count() { return RP_NODE_SLOTS; }

@@ -102,8 +102,6 @@ class Shell : public CGuard<ZK7NSRK::CRoot> {
   unsigned int m_out_col;
   XPathObjectManager* m_xpath_objects;
 
-  static String m_lang_strings_unicode16;
-  static String m_lang_strings_unicode32;
 
  private:
   void init_common();

@@ -1,9 +1,9 @@
 // The library through its three entry points only: versions, refused
 // function numbers and handles with their reports, name lookups in every
 // width, system messages, the trace files, the XML command protocol's error
-// answers, concurrent first calls and texts that start with a byte-order
-// mark. Each test loads the library in a child process of its own, so that
-// every test starts from a fresh library.
+// answers, concurrent first calls, texts that start with a byte-order mark
+// and the mark on wide results. Each test loads the library in a child
+// process of its own, so that every test starts from a fresh library.
 #include <gtest/gtest.h>
 
 #include <ftw.h>
@@ -626,6 +626,124 @@ TEST(EntryPoints, ParseInfoNameLookupsKnowTheSentinelNames) {
       }
       CHILD_EQ(text_of(lib.call(w, 5828, nullptr, 400000), w), std::string("bad_ID"));
       CHILD_EQ(text_of(lib.call(w, 5838, nullptr, 500000), w), std::string("bad_ID"));
+    }
+  });
+}
+
+// The code units of a 16- or 32-bit text result up to its zero unit.
+std::u32string units_of(long r, int width) {
+  std::u32string out;
+  if (r == 0 || r == -1) return out;
+  if (width == 16) {
+    for (const uint16_t* q = reinterpret_cast<const uint16_t*>(r); *q; ++q) out += static_cast<char32_t>(*q);
+  } else {
+    for (const uint32_t* q = reinterpret_cast<const uint32_t*>(r); *q; ++q) out += static_cast<char32_t>(*q);
+  }
+  return out;
+}
+
+// The units as text for a report: ASCII as it is, any other unit as <hex>.
+std::string shown_units(const std::u32string& u) {
+  std::string out;
+  for (char32_t c : u) {
+    if (c >= 0x20 && c < 0x7F) {
+      out += static_cast<char>(c);
+    } else {
+      char hex[16];
+      snprintf(hex, sizeof hex, "<%X>", static_cast<unsigned int>(c));
+      out += hex;
+    }
+  }
+  return out;
+}
+
+// With the byte-order mark switched on (5010 with 1) every 16- and 32-bit
+// text result of the functions without a handle, and of the shell's name
+// lists, starts with one U+FEFF followed by the text it has with the mark
+// off; switched off again, none has it. 8-bit results, results that are 8-bit
+// in every width and results that are no texts do not change.
+TEST(EntryPoints, WideTextResultsStartWithTheByteOrderMarkWhileItIsOn) {
+  in_fresh_library([](const Lib& lib) {
+    void* shell = reinterpret_cast<void*>(lib.call(0, 5005, nullptr, 10));
+    struct Case {
+      int function;
+      bool on_shell;
+      long a;
+      const char* text;  // a text argument instead of a, or null
+    };
+    const Case cases[] = {
+      {5003, false, 0, nullptr},       {5004, false, 0, nullptr},      {5007, false, 40001, nullptr},
+      {5007, false, 295, nullptr},     {5024, false, 21, nullptr},     {5024, false, 99, nullptr},
+      {5025, false, 0, nullptr},       {5058, false, 0, nullptr},      {5059, false, 0, nullptr},
+      {5063, false, 3, nullptr},       {5064, false, 3, nullptr},      {5068, false, 1204, nullptr},
+      {5069, false, 1, nullptr},       {5828, false, 400001, nullptr}, {5828, false, 400000, nullptr},
+      {5838, false, 500001, nullptr},  {5838, false, 500176, nullptr},
+      {5034, false, 0, "select 1 from dual; -- @zk7 tag\n"},
+      {5095, false, 0, "<X><COMMAND>quit</COMMAND><ID>7</ID></X>"},
+      {5095, false, 0, "<X/>"},
+      {5053, false, 0, nullptr},       {5094, false, 0, nullptr},
+      {5153, true, 0, nullptr},        {5155, true, 0, nullptr},
+    };
+    auto call = [&](int w, const Case& c) {
+      Arg text(c.text != nullptr ? c.text : "", w);
+      return lib.call(w, c.function, c.on_shell ? shell : nullptr, c.text != nullptr ? text.ptr() : c.a);
+    };
+    for (int w : {16, 32}) {
+      for (const Case& c : cases) {
+        std::u32string off = units_of(call(w, c), w);
+        lib.call(0, 5010, nullptr, 1);
+        std::u32string on = units_of(call(w, c), w);
+        std::u32string again = units_of(call(w, c), w);
+        lib.call(0, 5010, nullptr, 0);
+        std::u32string off_again = units_of(call(w, c), w);
+        bool good = !off.empty() && off[0] != 0xFEFF && on == U"\uFEFF" + off && again == on && off_again == off;
+        if (!good) {
+          fprintf(stderr, "width %d function %d %ld: off '%s', on '%s', on again '%s', off again '%s'\n", w,
+                  c.function, c.a, shown_units(off).c_str(), shown_units(on).c_str(), shown_units(again).c_str(),
+                  shown_units(off_again).c_str());
+          ++g_failures;
+        }
+      }
+    }
+    // A kept name is the same text in each setting, one copy per setting.
+    long plain = lib.call(16, 5024, nullptr, 10);
+    lib.call(0, 5010, nullptr, 1);
+    long with_mark = lib.call(16, 5024, nullptr, 10);
+    CHILD_EQ(lib.call(16, 5024, nullptr, 10), with_mark);
+    // 8-bit results, results 8-bit in every width and results that are no texts.
+    CHILD_EQ(text_of(lib.call(0, 5024, nullptr, 10), 0), std::string("Oracle"));
+    CHILD_EQ(text_of(lib.call(0, 5064, nullptr, 3), 0), std::string("BlockComment"));
+    CHILD_EQ(text_of(lib.call(0, 5003), 0), std::string("5.182"));
+    CHILD_EQ(text_of(lib.call(0, 5095, nullptr, Arg("<X/>", 0).ptr()), 0).compare(0, 12, "<ZK7_OUTPUT>"), 0);
+    for (int w : kWidths) {
+      CHILD_EQ(text_of(lib.call(w, 5015, nullptr, 5005), 0), std::string("ZK7_CREATE_SHELL"));
+      CHILD_EQ(lib.call(w, 5023, nullptr, Arg("PostgreSQL", w).ptr()), 60L);
+      CHILD_EQ(lib.call(w, 5065, nullptr, Arg("blockcomment", w).ptr()), 3L);
+      CHILD_EQ(lib.call(w, 5827, nullptr, Arg("PIE_SELECT", w).ptr()), 400219L);
+      CHILD_EQ(lib.call(w, 5019, nullptr, 10), 0x4BL);
+    }
+    lib.call(0, 5010, nullptr, 0);
+    CHILD_EQ(lib.call(16, 5024, nullptr, 10), plain);
+    lib.call(0, 5101, shell);
+  });
+}
+
+// A 16- or 32-bit system-message callback gets its texts through the same
+// conversion: with the mark on they start with U+FEFF.
+TEST(EntryPoints, SystemMessagesInAWideWidthCarryTheByteOrderMarkWhileItIsOn) {
+  in_fresh_library([](const Lib& lib) {
+    for (int w : {16, 32}) {
+      install_callback(lib, w);
+      lib.call(0, 5010, nullptr, 1);
+      lib.call(0, 5045, nullptr, 0x30);
+      lib.call(0, 5010, nullptr, 0);
+      lib.call(0, 5045, nullptr, 0x30);
+      CHILD_EQ(g_shown.size(), 2u);
+      if (g_shown.size() == 2) {
+        CHILD_EQ(g_shown[0].text, std::string("\xFF") + "Test message");
+        CHILD_EQ(g_shown[0].caption, std::string("\xFF") + "Test header (ZK7 version 5.182.11220.31941)");
+        CHILD_EQ(g_shown[1].text, std::string("Test message"));
+      }
     }
   });
 }
