@@ -122,7 +122,6 @@ __attribute__((noinline)) long other_functions(long func, void* handle, long lon
       return 0;
     }
     case 5010:
-      app->m_include_bom = a != 0;
       ZK7NSRK::String::m_include_BOM = a != 0;
       return 0;
     case 5015: {

@@ -44,8 +44,7 @@ bool SetYYDebug(bool on) {
 // Construction
 
 CApp::CApp()
-    : m_include_bom(false),
-      m_optgui(nullptr),
+    : m_optgui(nullptr),
       m_callback(nullptr),
       m_callback_width(0),
       m_pi_generating(false),

@@ -101,9 +101,6 @@ class CApp : public AppServices {
   std::string ListUnimplementedParseInfoText() const;
   std::string ListUnimplementedParseInfoWiki() const;
 
-  // Byte-order-mark flag of produced UTF-16/32 text.
-  bool m_include_bom;
-
   // Result buffers of the dispatcher (8-bit and wide form each).
   std::string m_xml_answer;
   std::string m_xml_answer_wide;
