@@ -748,6 +748,18 @@ void AnyParser::LexerError(const GLRString& text) {
   GenerateMessage(text, 1, 1, GLRString("lexer"), m_value);
 }
 
+void AnyParser::LexerMessageAhead(const GLRString& text, int severity, std::uint64_t n) {
+  AnyParserValue at = m_value;
+  SetAtCurrent(at);
+  const ScanView v = View();
+  const std::uint64_t i = v.CurIndex();
+  const std::uint64_t left = m_input != nullptr && i < v.size ? v.size - i : 0;
+  at.len = static_cast<std::uint32_t>(n < left ? n : left);
+  at.node = nullptr;
+  at.token = nullptr;
+  GenerateMessage(text, 1, severity, GLRString("lexer"), at);
+}
+
 void AnyParser::SignalMessageBegin() {
   if (GetType() == 1) return;
   if (m_msg != nullptr) m_msg->Delete();
@@ -791,7 +803,18 @@ void AnyParser::SignalMessageTokenList(GLRExpectedTokenList* list) {
 
 void AnyParser::SignalMessageToken(const AnyParserValue& value) {
   if (GetType() == 1 || m_msg == nullptr) return;
-  m_msg->m_errortoken = QuotedText(value.text, value.len);
+  // A text inside the chunk's is quoted no further than the chunk's end,
+  // whatever length the value holds; a text elsewhere (a name the
+  // completion injects) keeps its own.
+  std::uint64_t len = value.len;
+  if (m_current_chunk != nullptr && value.text != nullptr) {
+    const char* begin = m_current_chunk->m_text.text;
+    const char* end = begin != nullptr ? begin + m_current_chunk->m_text.length : nullptr;
+    if (begin != nullptr && value.text >= begin && value.text <= end &&
+        len > static_cast<std::uint64_t>(end - value.text))
+      len = static_cast<std::uint64_t>(end - value.text);
+  }
+  m_msg->m_errortoken = QuotedText(value.text, static_cast<unsigned long>(len));
   if (value.node != nullptr) {
     Token* first = value.node->GetFirstToken();
     Token* last = value.node->GetLastToken();

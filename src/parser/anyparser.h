@@ -138,6 +138,11 @@ class AnyParser : public GLRParser<AnyParserValue> {
   int GetAutocompletionRetryCount() const { return m_ac_retries; }
 
   // Lexer services.
+  // A lexer message (source "lexer") of the given severity about the token
+  // being read at the current character, n bytes long (fewer where the input
+  // ends): its text and position are those of these bytes, never what the
+  // current value still holds of an earlier token (length, node).
+  void LexerMessageAhead(const GLRString& text, int severity, std::uint64_t n);
   Token* CreateToken(AnyParserValue& value, std::uint32_t kind);
   Token* CreateCommentToken(AnyParserValue& value, std::uint32_t kind);
   void AppendTokenToCurrentChunk(const AnyParserValue& value);

@@ -464,9 +464,12 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   }
 
   // Starts a token at the current character.
-  void BeginToken() {
+  void BeginToken() { SetAtCurrent(m_value); }
+  // The text and position of the current character set in v, as
+  // BeginToken sets them for a token that starts there.
+  void SetAtCurrent(T& v) const {
     std::uint64_t idx = current_index();
-    Traits::SetTextAndPosition(m_value, m_input != nullptr ? m_input + idx : nullptr, m_line, m_column,
+    Traits::SetTextAndPosition(v, m_input != nullptr ? m_input + idx : nullptr, m_line, m_column,
                                m_start_loc.offset + idx - m_start_pos);
   }
 

@@ -430,7 +430,7 @@ TEST(MySqlGrammar, ChecksAndTheLexerReportTheirMessages) {
       {"SELECT a FROM t WHERE b = foo 'x'", "ERROR line 1, col 27, ending_line 1, ending_col 29, Found 'foo', Expecting: DATE, TIME, TIMESTAMP"},
       {"SELECT t.*, a.b.c.d FROM t", "ERROR on line 1, col 13, offset 12: NORV ONLY extensions found, not supported unless appropriate language extension flag set"},
       {"SELECT a FROM t ORDER BY a UNION SELECT b FROM u", "ERROR line 1, col 28, ending_line 1, ending_col 32, Found 'UNION', Incorrect usage of UNION and ORDER BY"},
-      {"SELECT 1--1", "WARNING line 1, col 8, ending_line 1, ending_col 8, Found '-', '--' without a space is not a comment but an expression with value -(-(...))"},
+      {"SELECT 1--1", "WARNING line 1, col 9, ending_line 1, ending_col 9, Found '--', '--' without a space is not a comment but an expression with value -(-(...))"},
       {"SELECT 'abc", "ERROR line 1, col 8, ending_line 1, ending_col 8, Found ''abc', Unbalanced string literal near end of chunk"},
       {"/*!40101 SELECT 1", "ERROR line 1, col 10, ending_line 1, ending_col 17, Found 'SELECT', Unbalanced extension comments /*!...*/ in the statement."},
       {"zk7pragma parameter_marker_prefix '::'", "WARNING line 1, col 35, ending_line 1, ending_col 38, Found ''::'', Parameter marker prefix: only the first character is used"},

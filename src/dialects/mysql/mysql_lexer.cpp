@@ -137,9 +137,11 @@ int MySqlParser::yylex1() {
           if (r == 0) continue;
           return r < 0 ? 0 : r;
         }
+        // The warning quotes the "--" itself (the value still holds the
+        // previous token's length and node).
         if (next == '-' && (cur() == 0 || at(cur() - 1) != '-'))
-          GenerateMessage(GLRString("'--' without a space is not a comment but an expression with value -(-(...))"), 1,
-                          2, GLRString("lexer"), m_value);
+          LexerMessageAhead(GLRString("'--' without a space is not a comment but an expression with value -(-(...))"),
+                            2, 2);
         break;
       }
       case '.':
