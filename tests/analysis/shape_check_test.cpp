@@ -10,8 +10,12 @@
 
 #include "analysis/shape_check.h"
 #include "base/app_services.h"
+#include "dialects/clean_tree_shapes.h"
+#include "dialects/tsql/sybase_fixture.h"
+#include "dialects/tsql/tsql_fixture.h"
 #include "model/categories.h"
 #include "model/doc_fixture.h"
+#include "model/kind_names_enum.h"
 
 using namespace ZK7NS;
 
@@ -252,6 +256,55 @@ TEST_F(ShapeCheck, TransactSqlAssignmentsHaveTheirOwnRules) {
     EXPECT_NE(r.find("\n==> expecting count of child Rhs == 1"), std::string::npos) << r;
     EXPECT_NE(r.find("\n==> (1) OR:\n==> this rule not for TSQL but only for Oracle\n"), std::string::npos) << r;
   }
+}
+
+// A dialect fixture used as a parser inside another test.
+template <class F>
+struct Parsing : F {
+  void TestBody() override {}
+};
+
+// The first node of a kind in a chunk's tree, or null.
+Node* first_of(Chunk* chunk, unsigned int kind) {
+  Node* root = ap_chunk_Root(chunk);
+  for (Node* n = root; n != nullptr; n = root->NextInSubtree(n, true))
+    if (n->GetID() == kind) return n;
+  return nullptr;
+}
+
+// Type names of several words are one RPN_Identifier over their keywords
+// (the Transact-SQL family's joining macro, a variadic one): the table knows
+// the kind in T-SQL, Azure and Sybase, so their clean trees hold no report;
+// the same node given a kind these grammars never build still reports.
+template <class F>
+void ExpectMultiWordTypesPass(const char* language, const std::vector<const char*>& statements) {
+  Parsing<F> f;
+  for (const char* text : statements) {
+    ASSERT_TRUE(f.Parse(text)) << language << ": " << text << " " << f.Messages();
+    ASSERT_EQ(f.Messages(), "") << language << ": " << text;
+    Node* words = first_of(f.chunk, RPN_Identifier);
+    ASSERT_NE(words, nullptr) << language << ": " << text << " " << f.Tree();
+    EXPECT_EQ(zk7test::ShapeReports(f.chunk), "") << language << ": " << text;
+    words->SetID(RPN_DblinkConnection);
+    std::string r = zk7test::ShapeReports(f.chunk);
+    EXPECT_NE(r.find(std::string("==> this rule not for ") + language + " but only for Oracle\n"), std::string::npos)
+        << text << ": " << r;
+  }
+}
+
+TEST_F(ShapeCheck, MultiWordTypeNamesPassInTheTransactSqlFamily) {
+  const std::vector<const char*> statements = {
+      "create table t (a double precision, b char varying(10), c national character varying(20))",
+      "select convert(double precision, 1.5)",
+      "DECLARE @a national character varying(20), @b varbinary(max), @c sys.varchar(3)",
+  };
+  ExpectMultiWordTypesPass<zk7test::TSqlFixture>("TSQL", statements);
+  ExpectMultiWordTypesPass<zk7test::AzureFixture>("TSQL", statements);
+  // Sybase has neither the MAX length nor the sys qualifier of a type.
+  ExpectMultiWordTypesPass<zk7test::SybaseFixture>(
+      "Sybase", {statements[0], statements[1],
+                 "DECLARE @a national character varying(20), @b varbinary(30), @c varchar(3)",
+                 "declare @v unsigned smallint"});
 }
 
 // Threads that reach the checker first at the same time share one checker

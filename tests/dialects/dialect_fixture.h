@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "dialects/clean_tree_shapes.h"
 #include "model/categories.h"
 #include "model/chunk.h"
 #include "model/kind_names.h"
@@ -112,9 +113,12 @@ struct DialectFixture : ::testing::Test {
     return "";
   }
 
+  // A clean parse must also hold no shape report (clean_tree_shapes.h).
   bool Parse(const std::string& t, unsigned int chunk_type = 1) {
     Reset(t, chunk_type);
-    return p.DeepParse(completing, chunk, 0);
+    bool ok = p.DeepParse(completing, chunk, 0);
+    zk7test::ExpectCleanTreeShapes(chunk, ok, t);
+    return ok;
   }
   std::string Shape(const Node* n) const {
     if (n == nullptr) return "-";

@@ -31,6 +31,15 @@ other means) opens every kind the values involved can reach, and every kind a
 family's C++ sources name (lexers and helpers build nodes of their own) is
 open too. Only kinds whose children are fully known get a constraint. Token
 children are left alone: the lexers decide token kinds at run time.
+The macros come from the family's action headers, its grammar heads and
+every header of the source tree these include; variadic macros are expanded
+with their __VA_ARGS__. A function the actions call that is defined outside
+the family's sources and builds nodes has the kinds its code names opened.
+A building step whose node kinds cannot be determined stops the generator
+with a message naming its grammar and rule: a macro call that cannot be
+expanded, a call written as a macro that no header read defines, a BUILD,
+WRAP or RENAME whose kind is no kind name, a modelled helper given other
+than plain rule values.
 The grammar sources are read through tools/grammar/grammar_reader.py.
 """
 import argparse
@@ -96,9 +105,14 @@ def blank_strings(text):
 PRIMITIVES = {"BUILD", "WRAP", "APPEND", "ADD_BEFORE", "RENAME", "SET_ROOT", "KEYWORD_NAME_AS", "MAKE_GROUP"}
 
 
-def expand(text, macros):
-    """Replaces calls of the dialects' building macros by their bodies."""
-    return expand_macros(text, macros, PRIMITIVES | HARMLESS)
+# A name written as a macro (upper case with an underscore).
+MACRO_NAME = re.compile(r"[A-Z][A-Z0-9]*_[A-Z0-9_]*")
+
+
+def expand(text, macros, failed=None):
+    """Replaces calls of the dialects' building macros by their bodies; the
+    calls that cannot be expanded are noted in `failed`."""
+    return expand_macros(text, macros, PRIMITIVES | HARMLESS, variadic=True, failed=failed)
 
 
 @functools.lru_cache(maxsize=None)
@@ -157,8 +171,13 @@ def pure_helpers(cpp, modelled=()):
 class Family:
     """The abstract interpretation of one family's grammars."""
 
-    def __init__(self, grammars, macros, cpp_kinds, pure, helpers=()):
+    def __init__(self, grammars, macros, cpp_kinds, pure, helpers=(), own=(), outside=None, names=None):
         self.pure = pure              # helpers that change no node
+        self.own = set(own)           # functions the family's C++ defines
+        self.outside = outside or {}  # function -> kinds its building bodies elsewhere name
+        self.names = names or []      # a name per grammar, for the messages
+        self.errors = set()           # what the generator cannot account for
+        self.where = None             # (grammar, rule's left side) being read
         self.helpers = set(helpers)   # helpers whose effect is modelled
         self.grammars = grammars      # [[(lhs, items)]], one list per grammar
         self.macros = macros
@@ -174,6 +193,12 @@ class Family:
         self.grown = set()            # (grammar, symbol) values grown since asked
         self.children_grew = False    # some kind's children grew since asked
         self.reached = {}             # atoms -> closure, while the children stay
+
+    def fail(self, what):
+        """Notes a building step whose kinds cannot be accounted for."""
+        g, lhs = self.where if self.where else (None, "?")
+        grammar = self.names[g] if g is not None and g < len(self.names) else "?"
+        self.errors.add("%s, rule %s: %s" % (grammar, lhs, what))
 
     def add(self, table, key, atoms):
         s = table.setdefault(key, set())
@@ -260,6 +285,7 @@ class Family:
         return set(self.values.get((g, sym), set()))
 
     def rule(self, g, r, lhs, items, lhs_set):
+        self.where = (g, lhs)
         vals = []  # values of the rule's symbols so far ($1 ...)
         result = None
         symbols = [it for it in items]
@@ -336,7 +362,10 @@ class Family:
         """The action's assignments and calls, read once."""
         got = self.compiled.get(text)
         if got is None:
-            body = expand(blank_strings(strip_comments(text)), self.macros)
+            failed = []
+            body = expand(blank_strings(strip_comments(text)), self.macros, failed)
+            for name, why in failed:
+                self.fail("macro %s cannot be expanded (%s)" % (name, why))
             self.named |= {k for k in KIND.findall(body) if k not in SKIP}
             # Values copied into locals, raw engine values or nodes handled
             # directly: nothing of the action is followed.
@@ -421,6 +450,8 @@ class Family:
                 return self.unknown(state, vars_, inner)
             target, kinds = self.var(args[0]), self.resolve(args[1], site)
             parts = [self.var(a) for a in args[2:]]
+            if kinds is None:
+                self.fail("%s(%s): the kind built is not known" % (name, inner.strip()))
             if target is None or kinds is None or None in parts:
                 return self.unknown(state, list(state), inner)
             members = set()
@@ -444,6 +475,8 @@ class Family:
         elif name in ("RENAME", "KEYWORD_NAME_AS"):
             target = self.var(args[0]) if len(args) == 2 else None
             kinds = self.resolve(args[1], site) if len(args) == 2 else None
+            if kinds is None:
+                self.fail("%s(%s): the kind it renames to is not known" % (name, inner.strip()))
             if target is None or kinds is None:
                 return self.unknown(state, list(state), inner)
             old = state.setdefault(target, set())
@@ -465,9 +498,31 @@ class Family:
                     self.add(self.children, a, {"RPN_DanglingTokens"})
         elif name in self.helpers:
             if not self.helper(name, args, state, site):
+                self.fail("helper %s(%s): its arguments are not the rule values its model reads"
+                          % (name, inner.strip()))
                 self.unknown(state, vars_, name + "(" + inner)
         else:
+            self.account(name, inner)
             self.unknown(state, vars_, name + "(" + inner)
+
+    def account(self, name, inner):
+        """A call the actions make that is no building step the generator
+        follows: what it may build must be known. A function of the family's
+        C++ builds kinds its code names (opened already); one defined
+        elsewhere that builds has the kinds its code names opened here; a
+        macro not expanded, or named like one but defined in no header the
+        generator reads, cannot be read."""
+        if name in self.macros:
+            return  # noted where its expansion failed
+        if name in self.own:
+            return
+        kinds = self.outside.get(name)
+        if kinds:
+            self.built |= kinds
+            self.open(kinds)
+            return
+        if MACRO_NAME.fullmatch(name):
+            self.fail("%s(%s) is a macro defined in no header the generator reads" % (name, inner.strip()))
 
     def helper(self, name, args, state, site):
         """Applies the model of a dialect helper (see HELPER_MODELS); False
@@ -676,6 +731,42 @@ def node_moves(body):
     return {"locals": out, "moved": moved, "built": built}
 
 
+INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]+"((?:dialects|parser)/[^"]+\.h)"', re.M)
+DEFINITION = re.compile(r"\b([A-Za-z_]\w*)\s*\([^;{}()]*(?:\([^()]*\)[^;{}()]*)*\)\s*(?:const\s*)?\{")
+
+
+def with_includes(paths, src_root):
+    """The headers and grammar heads, with the headers of the source tree
+    they include, followed to the end: macros come from all of them."""
+    seen, todo = set(), list(paths)
+    while todo:
+        path = os.path.normpath(todo.pop())
+        if path in seen or not os.path.isfile(path):
+            continue
+        seen.add(path)
+        with open(path, encoding="utf-8", errors="replace") as f:
+            text = f.read()
+        todo += [os.path.join(src_root, inc) for inc in INCLUDE.findall(text)]
+    return sorted(seen)
+
+
+def defined_functions(text):
+    """name -> the grammar kinds the bodies of its building definitions in
+    the text name (an empty set for a function that names or builds none)."""
+    out = {}
+    for m in DEFINITION.finditer(text):
+        start, depth, i = m.end(), 1, m.end()
+        while i < len(text) and depth > 0:
+            depth += {"{": 1, "}": -1}.get(text[i], 0)
+            i += 1
+        if m.group(1) in ("if", "for", "while", "switch", "return", "catch"):
+            continue
+        body = text[start:i - 1]
+        kinds = {k for k in KIND.findall(body) if k not in SKIP} if MUTATION.search(body) else set()
+        out.setdefault(m.group(1), set()).update(kinds)
+    return out
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--out", required=True)
@@ -689,6 +780,17 @@ def main():
     value = {m.group(1): int(m.group(2)) for m in re.finditer(r"\b(RPN_\w+)\s*=\s*(\d+)", enum)}
     value["0"] = 0
     shared_cpp = os.path.join(args.dialects, os.pardir, "parser", "grammar_actions.cpp")
+    src_root = os.path.normpath(os.path.join(args.dialects, os.pardir))
+    # The functions of every C++ source, for the calls a family's actions
+    # make to code outside its own sources.
+    functions = {}
+    for dirpath, _, files in os.walk(src_root):
+        for name in sorted(files):
+            if name.endswith((".cpp", ".h")):
+                path = os.path.normpath(os.path.join(dirpath, name))
+                with open(path, encoding="utf-8", errors="replace") as f:
+                    functions[path] = defined_functions(strip_comments(f.read()))
+    errors = []
     lines = ["// Generated by tools/analysis/shape_kinds.py from the dialect grammars; do not edit."]
     kinds, children = set(), set()
     units = [(family, FAMILY_LANGUAGES.get(family)) for family in sorted(os.listdir(args.dialects))]
@@ -700,7 +802,7 @@ def main():
         subs = {os.path.join(args.dialects, sub): prefix for sub, (_, prefix) in SUBFAMILIES.items()
                 if os.path.dirname(sub) == family}
         own_prefix = SUBFAMILIES[family][1] if family in SUBFAMILIES else None
-        grammar_files, headers, cpp_texts = {}, [], []
+        grammar_files, headers, cpp_texts, cpp_paths = {}, [], [], {os.path.normpath(shared_cpp)}
         walks = list(os.walk(root))
         if own_prefix is not None:
             parent = os.path.dirname(root)
@@ -720,6 +822,7 @@ def main():
                 elif name.endswith("_actions.h"):
                     headers.append(path)
                 elif name.endswith((".cpp", ".h")):
+                    cpp_paths.add(os.path.normpath(path))
                     with open(path, encoding="utf-8", errors="replace") as f:
                         cpp_texts.append(strip_comments(f.read()))
         headers.append(os.path.join(args.dialects, os.pardir, "parser", "grammar_actions.h"))
@@ -737,8 +840,22 @@ def main():
                 with open(path, encoding="utf-8", errors="replace") as f:
                     rules += source_rules(f.read(), rules[-1][0] if rules else None)
             grammars.append(rules)
-        fam = Family(grammars, read_macros(sorted(set(headers))), cpp_kinds, pure, helpers)
+        # String literals in macro bodies are blanked as in the actions, so
+        # a comma in a message text splits no argument list.
+        macros = {n: (params, blank_strings(body))
+                  for n, (params, body) in read_macros(with_includes(headers, src_root)).items()}
+        own, outside = set(), {}
+        for path, defs in functions.items():
+            if path in cpp_paths:
+                own |= set(defs)
+            else:
+                for n, ks in defs.items():
+                    if ks:
+                        outside.setdefault(n, set()).update(k for k in ks if k in known)
+        names = [os.path.relpath(d, args.dialects) for d in sorted(grammar_files)]
+        fam = Family(grammars, macros, cpp_kinds, pure, helpers, own, outside, names)
         fam.run()
+        errors += sorted(fam.errors)
         built = {k for k in fam.built | fam.named | cpp_kinds if k in known}
         for kind in built:
             members = fam.children.get(kind, set())
@@ -753,6 +870,13 @@ def main():
                     children.add((kind, lang, "0"))
                     for c in nodes:
                         children.add((kind, lang, c))
+    if errors:
+        for e in errors:
+            sys.stderr.write("shape_kinds.py: %s\n" % e)
+        sys.stderr.write("shape_kinds.py: %d building step(s) of the grammar actions whose node kinds cannot be "
+                         "determined; make them readable here (a macro of an action header, a building call with "
+                         "a kind named) or model them\n" % len(errors))
+        return 1
     # Sorted by kind value, then language (the checker merges both lists).
     lines += ["ZK7_SHAPE_KIND(%s, %d)" % p for p in sorted(kinds, key=lambda p: (value.get(p[0], 0), p[1], p[0]))]
     lines += ["ZK7_SHAPE_CHILD(%s, %d, %s)" % p

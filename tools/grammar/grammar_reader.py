@@ -90,10 +90,17 @@ def find_calls(text):
     return calls
 
 
-def expand_macros(text, macros, skip=frozenset(), depth=0):
+def expand_macros(text, macros, skip=frozenset(), depth=0, variadic=False, failed=None):
     """The text with the calls of the macros (name -> (params, body)), but
-    those named in skip, replaced by their bodies, nested up to 8 deep."""
+    those named in skip, replaced by their bodies, nested up to 8 deep.
+    With `variadic`, a last parameter `...` takes the remaining arguments
+    as __VA_ARGS__. A call left as it is (its arguments do not fit the
+    parameters, or it lies deeper than 8) is noted in the list `failed`, when
+    given, as (name, reason)."""
     if depth > 8:
+        if failed is not None:
+            failed.extend((name, "expanded more than 8 deep") for name, _, _, _ in find_calls(text)
+                          if name in macros and name not in skip)
         return text
     out, pos = [], 0
     for name, inner, start, end in find_calls(text):
@@ -101,12 +108,28 @@ def expand_macros(text, macros, skip=frozenset(), depth=0):
             continue
         params, body = macros[name]
         args = split_args(inner)
+        rest = None
+        if variadic and params and params[-1] == "...":
+            params = params[:-1]
+            if len(args) >= len(params):
+                args, rest = args[:len(params)], args[len(params):]
         if len(args) != len(params):
+            if failed is not None:
+                failed.append((name, "%d arguments for the parameters (%s)" % (len(args), ", ".join(macros[name][0]))))
             continue
         for p, a in zip(params, args):
             body = re.sub(r"\b%s\b" % re.escape(p), lambda _m, a=a: a, body)
+        if rest is not None:
+            if re.search(r"#\s*__VA_ARGS__|##", body):
+                if failed is not None:
+                    failed.append((name, "stringizes or pastes its arguments"))
+                continue
+            if not rest:
+                # No variable arguments: the comma before them goes too.
+                body = re.sub(r",\s*__VA_ARGS__\b", "", body)
+            body = re.sub(r"\b__VA_ARGS__\b", lambda _m: ", ".join(rest), body)
         out.append(text[pos:start])
-        out.append(" " + expand_macros(body, macros, skip, depth + 1) + " ")
+        out.append(" " + expand_macros(body, macros, skip, depth + 1, variadic, failed) + " ")
         pos = end
     out.append(text[pos:])
     return "".join(out)

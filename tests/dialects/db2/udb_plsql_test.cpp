@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "dialects/clean_tree_shapes.h"
 #include "udb_fixture.h"
 
 namespace {
@@ -460,7 +461,9 @@ TEST_F(UdbFixture, RealisticPlSqlScriptParsesSilently) {
     }
     Reset(text, 1);
     chunk->SetLanguageExtensions(extensions);
-    EXPECT_TRUE(p.DeepParse(false, chunk, 0)) << text;
+    bool ok = p.DeepParse(false, chunk, 0);
+    EXPECT_TRUE(ok) << text;
+    zk7test::ExpectCleanTreeShapes(chunk, ok, text);
     EXPECT_EQ(Messages(), "") << text;
     EXPECT_EQ(p.GetLangStackTop(), 0) << text;
     ++parsed;

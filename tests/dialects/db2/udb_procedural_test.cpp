@@ -25,7 +25,9 @@ struct UdbBodyFixture : UdbFixture {
   }
   bool Parse(const std::string& t, unsigned int chunk_type = 1) {
     Reset(t, chunk_type);
-    return p.DeepParse(completing, chunk, 0);
+    bool ok = p.DeepParse(completing, chunk, 0);
+    zk7test::ExpectCleanTreeShapes(chunk, ok, t);
+    return ok;
   }
   std::string Tree() {
     std::string tree = UdbFixture::Tree();

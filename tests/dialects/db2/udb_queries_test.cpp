@@ -5,6 +5,7 @@
 // notes, messages and list-count checks.
 #include <string>
 
+#include "dialects/clean_tree_shapes.h"
 #include "dialects/db2/udb_query_actions.h"
 #include "udb_fixture.h"
 
@@ -444,7 +445,9 @@ TEST_F(UdbFixture, PlSqlExtension) {
   for (const char* in : inputs) {
     Reset(in, 1);
     chunk->SetLanguageExtensions(chunk->GetLanguageExtensions() | 8);
-    EXPECT_TRUE(p.DeepParse(false, chunk, 0)) << in;
+    bool ok = p.DeepParse(false, chunk, 0);
+    EXPECT_TRUE(ok) << in;
+    zk7test::ExpectCleanTreeShapes(chunk, ok, in);
     EXPECT_EQ(Messages(), "") << in;
   }
 }

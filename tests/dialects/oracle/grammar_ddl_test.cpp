@@ -183,7 +183,9 @@ TEST(OraSqlPlusDdl, DefineValueMayBeAPath) {
     p.SetStartLineno(1);
     p.SetStartByteCol(1);
     p.SetUTF8(true);
-    EXPECT_TRUE(p.DeepParse(false, chunk, 0)) << input;
+    bool ok = p.DeepParse(false, chunk, 0);
+    EXPECT_TRUE(ok) << input;
+    zk7test::ExpectCleanTreeShapes(chunk, ok, input);
     EXPECT_EQ(ap_chunk_MessageCount(chunk), 0u) << input;
   }
 }

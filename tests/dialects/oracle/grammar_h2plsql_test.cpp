@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "dialects/clean_tree_shapes.h"
 #include "dialects/oracle/ora_parser.h"
 #include "model/doc_chunk_access.h"
 #include "model/kind_names.h"
@@ -36,7 +37,9 @@ struct OraPlsqlGrammar : ::testing::Test {
     p.SetStartLineno(1);
     p.SetStartByteCol(1);
     p.SetUTF8(true);
-    return p.DeepParse(false, chunk, 0);
+    bool ok = p.DeepParse(false, chunk, 0);
+    zk7test::ExpectCleanTreeShapes(chunk, ok, t);
+    return ok;
   }
   static std::string KindName(unsigned int k) {
     std::string s = RpNameOfKind(k);

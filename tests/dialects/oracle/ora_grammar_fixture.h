@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "dialects/clean_tree_shapes.h"
 #include "dialects/oracle/ora_parser.h"
 #include "model/categories.h"
 #include "model/doc_chunk_access.h"
@@ -42,6 +43,7 @@ struct OraGrammarFixture : ::testing::Test {
     p.SetStartByteCol(1);
     p.SetUTF8(true);
     bool ok = p.DeepParse(false, chunk, start_token);
+    zk7test::ExpectCleanTreeShapes(chunk, ok, t);
     events_registered += chunk->GetAstCheckEventCount();
     return ok;
   }

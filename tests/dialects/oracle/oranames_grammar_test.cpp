@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "dialects/clean_tree_shapes.h"
 #include "dialects/oracle/oranames_keywords.h"
 #include "dialects/oracle/oranames_parser.h"
 #include "dialects/oracle/oranames_tokens.h"
@@ -41,7 +42,9 @@ struct NamesFixture : ::testing::Test {
   }
   bool Parse(const std::string& t) {
     Reset(t);
-    return p.DeepParse(false, chunk, 0);
+    bool ok = p.DeepParse(false, chunk, 0);
+    zk7test::ExpectCleanTreeShapes(chunk, ok, t);
+    return ok;
   }
   // The chunk's tokens as text/KIND (without RPT_), blank-separated.
   std::string Tokens() {

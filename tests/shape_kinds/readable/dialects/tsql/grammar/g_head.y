@@ -1,0 +1,4 @@
+%{
+#include "dialects/common/join_words.h"
+%}
+%token WORD

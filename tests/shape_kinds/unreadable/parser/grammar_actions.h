@@ -1,0 +1,1 @@
+// The shared building macros are the generator's primitives.
