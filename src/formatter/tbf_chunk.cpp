@@ -74,6 +74,24 @@ bool is_continuation_keyword(const Token* t) {
   return false;
 }
 
+// The text the undo would put in place: the chunk's text and terminator
+// written unformatted from the carry record as it stood before the output
+// was made. The record is left as it is.
+String unformatted_from_saved_record(Chunk* chunk) {
+  String text(chunk->m_text.text, chunk->m_text.length);
+  ChunkList* list = chunk->m_chunklist;
+  if (list == nullptr) return chunk->Unformatted(text, chunk->m_terminator.Str());
+  bool flag = list->m_fmt_blank_flag;
+  unsigned int numbers[4];
+  memcpy(numbers, list->m_fmt_blank_numbers, sizeof numbers);
+  list->m_fmt_blank_flag = list->m_fmt_blank_saved_flag;
+  memcpy(list->m_fmt_blank_numbers, list->m_fmt_blank_saved, sizeof numbers);
+  String out = chunk->Unformatted(text, chunk->m_terminator.Str());
+  list->m_fmt_blank_flag = flag;
+  memcpy(list->m_fmt_blank_numbers, numbers, sizeof numbers);
+  return out;
+}
+
 }  // namespace
 
 String Formatter::WithLineEnds(const String& text) const {
@@ -251,6 +269,12 @@ bool Chunk::changed_by_wrapping() {
 
 bool Chunk::VerifyFormattedTextAndUndoWhenBad() {
   if (m_type == 291) return true;
+  // A statement that is not formattable is written by the unformatted
+  // writer alone, and it has no tokens to compare: a cut of its output
+  // need not even read as the same kind of statement (the splitter's state
+  // from the chunks before it, such as a command's recognition character,
+  // does not go with the text). Its own unformatted text is no difference.
+  if (!IsFormattableStatement() && Texts().m_formatted_text == unformatted_from_saved_record(this)) return true;
   long long start = StepClockNow();
   // Options 14: comments compare by content, "$" texts with white-space
   // runs as one (the comparison ignores the remaining bit).

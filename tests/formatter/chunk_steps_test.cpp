@@ -1,4 +1,4 @@
-// The chunk's formatter steps on real Oracle and MySQL chunks: unformatted output with
+// The chunk's formatter steps on real chunks: unformatted output with
 // the carried blank lines, the verification that undoes changed SQL, and
 // option loading from several threads.
 #include <gtest/gtest.h>
@@ -354,6 +354,122 @@ TEST(FallbackWrapper, LongLineWrapsOnceAndStays) {
     EXPECT_EQ(s(f.m_status), round == 0 ? "cannot_be_deep_parsed, wrapped" : "cannot_be_deep_parsed") << round;
     input = out;
   }
+}
+
+}  // namespace
+
+namespace {
+
+bool has_difference_message(Chunk* chunk) {
+  for (ZK7NS::Message* m = chunk->Side().m_formatting_messages.GetFirst(); m != nullptr; m = m->GetNext(0))
+    if (s(m->m_onelinetext) == "DIFFERENCES found between output and input") return true;
+  return false;
+}
+
+// Statements that cannot be formatted (utility statements and commands,
+// comment-only chunks before a batch terminator, RMAN commands) come back as
+// the unformatted writer writes them, terminator included, from the format
+// step and from the wrap, with or without a parse first; nothing differs,
+// so no difference is reported. A `#` command (recognition character set by
+// a directive) is written with its `;` on a line of its own.
+TEST(Verification, StatementsThatCannotBeFormattedAreNoDifference) {
+  const struct {
+    unsigned int language;
+    const char* script;
+    const char* wrapped;    // every chunk's wrap output, joined
+    const char* formatted;  // every chunk's format output, joined
+  } cases[] = {
+      {41, "RUNSTATS TABLESPACE DB1.TS1 TABLE(ALL) INDEX(ALL);\n-DISPLAY DATABASE(DB1);\n",
+       "RUNSTATS TABLESPACE DB1.TS1 TABLE(ALL) INDEX(ALL);\n-DISPLAY DATABASE(DB1);",
+       "RUNSTATS TABLESPACE DB1.TS1 TABLE(ALL) INDEX(ALL);\n-DISPLAY DATABASE(DB1);"},
+      {41, "zk7pragma set_recognition_character '#';\n#DISPLAY DATABASE(DBR00001);\n#STOP DB2 MODE(QUIESCE);\n",
+       "zk7pragma set_recognition_character '#';\n#DISPLAY DATABASE(DBR00001)\n;#STOP DB2 MODE(QUIESCE)\n;",
+       "ZK7PRAGMA SET_RECOGNITION_CHARACTER '#';\n#DISPLAY DATABASE(DBR00001)\n;#STOP DB2 MODE(QUIESCE)\n;"},
+      {40, "zk7pragma chunk_terminator '@';\nSET SQLCOMPAT PLSQL@\n",
+       "zk7pragma chunk_terminator '@';\nSET SQLCOMPAT PLSQL@", "ZK7PRAGMA CHUNK_TERMINATOR '@';\nSET SQLCOMPAT PLSQL@"},
+      {40, "RUNSTATS ON TABLE s.t WITH DISTRIBUTION;\nIMPORT FROM f.ixf OF IXF INSERT INTO s.t;\n",
+       "RUNSTATS ON TABLE s.t WITH DISTRIBUTION;\nIMPORT FROM f.ixf OF IXF INSERT INTO s.t;",
+       "RUNSTATS ON TABLE s.t WITH DISTRIBUTION;\nIMPORT FROM f.ixf OF IXF INSERT INTO s.t;"},
+      {30, "HELP 'contents';\n", "HELP 'contents';", "HELP 'contents';"},
+      {50, "-- just a comment\ngo\n", "-- just a comment\ngo\n", "-- just a comment\ngo\n"},
+      {20, "/* only */\nGO\n", "/* only */\nGO\n", "/* only */\nGO\n"},
+      {21, "/* only */\nGO\n", "/* only */\nGO\n", "/* only */\nGO\n"},
+      {11, "RMAN TARGET /;\n", "RMAN TARGET /;", "RMAN TARGET /;"},
+  };
+  for (const auto& c : cases) {
+    for (int mode = 0; mode < 4; ++mode) {
+      const bool wrap = (mode & 1) != 0, parse_first = (mode & 2) != 0;
+      Formatter f;
+      Script script(c.script, c.language);
+      std::string joined;
+      for (Chunk* chunk : script.chunks()) {
+        if (parse_first) chunk->ParseChunk(true);
+        joined += s(wrap ? chunk->ApiWrap(&f, 0) : chunk->ApiFormat(&f, 0));
+        EXPECT_FALSE(has_difference_message(chunk)) << mode << ": " << c.script;
+      }
+      EXPECT_EQ(joined, wrap ? c.wrapped : c.formatted) << mode << ": " << c.script;
+    }
+  }
+}
+
+// A statement that cannot be formatted whose output really differs from its
+// text (another name, a lost terminator) is still reported and undone.
+TEST(Verification, ChangedTextOfAStatementThatCannotBeFormattedIsReported) {
+  const struct {
+    unsigned int language;
+    const char* script;
+    unsigned int chunk;
+    const char* output;
+    const char* unformatted;
+  } cases[] = {
+      {41, "zk7pragma set_recognition_character '#';\n#DISPLAY DATABASE(DBR00001);\n", 1,
+       "#DISPLAY DATABASE(DBR00002)\n;", "#DISPLAY DATABASE(DBR00001)\n;"},
+      {41, "zk7pragma set_recognition_character '#';\n#DISPLAY DATABASE(DBR00001);\n", 1,
+       "#DISPLAY DATABASE(DBR00001)\n", "#DISPLAY DATABASE(DBR00001)\n;"},
+      {41, "RUNSTATS TABLESPACE DB1.TS1 TABLE(ALL);\n", 0, "RUNSTATS TABLESPACE DB1.TS1 TABLE(ALL)\n",
+       "RUNSTATS TABLESPACE DB1.TS1 TABLE(ALL);"},
+      {11, "RMAN TARGET /;\n", 0, "RMAN TARGET /\n", "RMAN TARGET /;"},
+      {50, "-- just a comment\ngo\n", 0, "-- just a comment\n", "-- just a comment\ngo\n"},
+  };
+  for (const auto& c : cases) {
+    Formatter f;
+    Script script(c.script, c.language);
+    std::vector<Chunk*> chunks = script.chunks();
+    ASSERT_GT(chunks.size(), c.chunk) << c.script;
+    for (unsigned int i = 0; i < c.chunk; ++i) chunks[i]->ApiWrap(&f, 0);
+    Chunk* chunk = chunks[c.chunk];
+    chunk->Wrap(&f);
+    chunk->Texts().m_formatted_text = c.output;
+    EXPECT_FALSE(chunk->VerifyFormattedTextAndUndoWhenBad()) << c.output;
+    EXPECT_TRUE(has_difference_message(chunk)) << c.output;
+    EXPECT_EQ(s(chunk->Texts().m_formatted_text), c.unformatted) << c.output;
+  }
+}
+
+// PostgreSQL: a tab after the operator `^@` reads as a blank does, so the
+// chunk formats (the layout writes a blank there) and the wrap of the tab is
+// no difference.
+TEST(Verification, ATabAfterAnOperatorFormatsAsABlankDoes) {
+  std::string formatted[2];
+  const char* scripts[2] = {"SELECT count(*) FROM r WHERE t ^@\t'Worth';", "SELECT count(*) FROM r WHERE t ^@ 'Worth';"};
+  for (int i = 0; i < 2; ++i) {
+    for (int wrap = 0; wrap < 2; ++wrap) {
+      Formatter f;
+      Script script(scripts[i], 60);
+      Chunk* chunk = script.chunks().at(0);
+      std::string out = s(wrap != 0 ? chunk->ApiWrap(&f, 0) : chunk->ApiFormat(&f, 0));
+      EXPECT_FALSE(has_difference_message(chunk)) << wrap << ": " << scripts[i];
+      if (wrap != 0) {
+        EXPECT_EQ(out, "SELECT count(*) FROM r WHERE t ^@ 'Worth';\n") << scripts[i];
+      } else {
+        EXPECT_EQ(s(f.m_status), "fully_formatted") << scripts[i];
+        EXPECT_EQ(chunk->Side().m_formatting_messages.GetCount(), 0u) << scripts[i];
+        formatted[i] = out;
+      }
+    }
+  }
+  EXPECT_EQ(formatted[0], "SELECT count(*)\n  FROM r\n WHERE t ^@ 'Worth';");
+  EXPECT_EQ(formatted[0], formatted[1]);
 }
 
 }  // namespace

@@ -265,9 +265,9 @@ int PgSqlParser::lex_marker() {
   return deep_lex::LexMarker(*this, kMarker);
 }
 
+// The warning quotes the "--" at the current character.
 void PgSqlParser::warn_dash_dash() {
-  GenerateMessage(GLRString("'--' without a space is not a comment but an expression with value -(-(...))"), 1, 2,
-                  GLRString("lexer"), m_value);
+  LexerMessageAhead(GLRString("'--' without a space is not a comment but an expression with value -(-(...))"), 2, 2);
 }
 
 // The common tokens (a word, a number, an operator with no blank before
@@ -974,7 +974,9 @@ int PgSqlParser::lex_at() {
   if (b == '>') {
     return CharToken(PgSqlComparisionOperator, RPT_PgSqlComparisionOperator);
   }
-  if (i + 1 < View().size && (IsLetter(b) || IsDigit(b) || b == ' ' || b == '(')) {
+  // Any white space after it reads as a blank does: a layout that turns a
+  // tab or a line end into blanks keeps the token's kind.
+  if (i + 1 < View().size && (IsLetter(b) || IsDigit(b) || IsSpace(b) || b == '(')) {
     SetToken(RPT_AtAbs);
     return AtAbs;
   }
@@ -982,12 +984,14 @@ int PgSqlParser::lex_at() {
   return PgSqlComparisionOperator;
 }
 
+// A name in double quotes (or backquotes): a backslash escapes, a doubled
+// quote stands for one. A name the input ends in keeps its token and is
+// reported.
 int PgSqlParser::lex_quoted_identifier() {
-  if (!pg_scan::SkipPlainQuoted(*this)) {
-    Reader r(*this);
-    pg_scan::SkipQuoted(r);
-  }
+  const bool closed =
+      pg_scan::SkipPlainQuoted(*this) || deep_lex::SkipQuotedBody(*this, CurrentChar(), nullptr, true);
   SetToken(RPT_Identifier_);
+  if (!closed) LexerError(GLRString("Unbalanced quoted identifier near end of chunk"));
   return Identifier;
 }
 

@@ -116,6 +116,10 @@ TEST_F(PgFixture, WordsLabelsTypesAndOperators) {
        "Identifier[a] ExclamationTilde[!~] StringLiteral['x'] Identifier[a] ExclamationTildeAsterisk[!~*] Identifier[b]"},
       {"@ 5 a @> b @-@", 1,
        "AtAbs[@] IntegerLiteral[5] Identifier[a] PgSqlComparisionOperator[@>] Identifier[b] PgSqlUnaryOperator[@-@]"},
+      // Any white space after a single '@' reads as a blank does.
+      {"@\t5 @\n5 @\r\n5 a @", 1,
+       "AtAbs[@] IntegerLiteral[5] AtAbs[@] IntegerLiteral[5] AtAbs[@] IntegerLiteral[5] Identifier[a] "
+       "PgSqlComparisionOperator[@]"},
       {"a <= b <> c || d ||/ e |/ f << g", 1,
        "Identifier[a] LessThanOrEqual[<=] Identifier[b] LessThanGreaterThan[<>] Identifier[c] Cat[||] Identifier[d] "
        "CubeRoot[||/] Identifier[e] SquareRoot[|/] F[f] LessThanLessThan[<<] Identifier[g]"},
@@ -218,6 +222,86 @@ TEST_F(PgFixture, UnclosedHexAndBitTextsReport) {
     EXPECT_EQ(m->m_start.column, r.column) << r.input;
     EXPECT_EQ(m->m_start.offset, r.offset) << r.input;
     EXPECT_EQ(m->m_errortoken.data(), std::string(r.error_token)) << r.input;
+  }
+}
+
+// An unclosed quoted name is reported from its quote to the end of the chunk,
+// as the other dialects report it; the parse fails.
+TEST_F(PgFixture, UnclosedQuotedIdentifiersReport) {
+  struct Row {
+    const char* input;
+    const char* tokens;
+    const char* messages;  // severity:text
+    unsigned int line;     // where the report starts (with column and offset)
+    unsigned long column;
+    unsigned long offset;
+    const char* error_token;
+  };
+  const char* open = "1:Unbalanced quoted identifier near end of chunk";
+  const Row rows[] = {
+      {"select \"abc", "SELECT[select] Identifier[\"abc]", open, 1, 8, 7, "\"abc"},
+      {"select U&\"abc", "SELECT[select] Identifier[U] '&'[&] Identifier[\"abc]", open, 1, 10, 9, "\"abc"},
+      {"select u&\"abc", "SELECT[select] Identifier[u] '&'[&] Identifier[\"abc]", open, 1, 10, 9, "\"abc"},
+      // A doubled quote stands for one: the name stays open, to the end.
+      {"select \"a\"\"b", "SELECT[select] Identifier[\"a\"\"b]", open, 1, 8, 7, "\"a\"\"b"},
+      {"select \"ab\"\"", "SELECT[select] Identifier[\"ab\"\"]", open, 1, 8, 7, "\"ab\"\""},
+      {"select U&\"d\"\"a", "SELECT[select] Identifier[U] '&'[&] Identifier[\"d\"\"a]", open, 1, 10, 9, "\"d\"\"a"},
+      // The quote alone, and a name that runs over what follows it.
+      {"select \"", "SELECT[select] Identifier[\"]", open, 1, 8, 7, "\""},
+      {"select 1,\n  \"ab ,x from t", "SELECT[select] IntegerLiteral[1] ','[,] Identifier[\"ab ,x from t]", open, 2, 3,
+       12, "\"ab ,x from t"},
+      {"select `abc", "SELECT[select] Identifier[`abc]", open, 1, 8, 7, "`abc"},
+      {"select \"abc\", U&\"d\\0061t\", \"a\"\"b\", u&\"x\" from \"t\"",
+       "SELECT[select] Identifier[\"abc\"] ','[,] Identifier[U] '&'[&] Identifier[\"d\\0061t\"] ','[,] "
+       "Identifier[\"a\"\"b\"] ','[,] Identifier[u] '&'[&] Identifier[\"x\"] FROM[from] Identifier[\"t\"]",
+       "", 0, 0, 0, ""},
+  };
+  for (const Row& r : rows) {
+    EXPECT_EQ(Lex(r.input), r.tokens) << r.input;
+    EXPECT_EQ(Messages(), r.messages) << r.input;
+    for (bool with_completion : {false, true}) {
+      completing = with_completion;
+      Parse(r.input);
+      EXPECT_EQ(Messages().find(r.messages), 0u) << r.input << " completion " << with_completion;
+      if (*r.messages == 0) {
+        EXPECT_EQ(Messages(), "") << r.input;
+        continue;
+      }
+      const ZK7NS::Message* m = ap_chunk_MessageAt(chunk, 0);
+      ASSERT_NE(m, nullptr) << r.input;
+      EXPECT_EQ(m->m_type, ZK7NS::Message::TYPE_SYNTAX) << r.input;
+      EXPECT_EQ(m->GetSeverity(), ZK7NS::Message::SEV_ERROR) << r.input;
+      EXPECT_EQ(m->m_source.data(), std::string("lexer PGSQL")) << r.input;
+      EXPECT_EQ(m->m_start.line, r.line) << r.input;
+      EXPECT_EQ(m->m_start.column, r.column) << r.input;
+      EXPECT_EQ(m->m_start.offset, r.offset) << r.input;
+      EXPECT_EQ(m->m_ending, m->m_start) << r.input;
+      EXPECT_EQ(m->m_errortoken.data(), std::string(r.error_token)) << r.input;
+    }
+  }
+  completing = false;
+}
+
+// The "--" warning at the start of a chunk quotes the two dashes there,
+// whatever the last token read before it left in the lexer's value.
+TEST_F(PgFixture, DashDashWarningQuotesTheDashes) {
+  const std::string name = "\"" + std::string(1100, 'n') + "\"";
+  for (const std::string& before : {std::string("select 1"), "select " + name, std::string("select 'abc")}) {
+    Parse(before);
+    Parse("--x", 140);
+    bool found = false;
+    for (unsigned int i = 0; i < ap_chunk_MessageCount(chunk); ++i) {
+      const ZK7NS::Message* m = ap_chunk_MessageAt(chunk, i);
+      if (std::string(m->m_text.data()).find("'--' without a space") == std::string::npos) continue;
+      EXPECT_FALSE(found) << "one warning only";
+      found = true;
+      EXPECT_EQ(m->GetSeverity(), ZK7NS::Message::SEV_WARNING);
+      EXPECT_EQ(m->m_source.data(), std::string("lexer PGSQL"));
+      EXPECT_EQ(m->m_start, ZK7NS::Location(1, 1, 0));
+      EXPECT_EQ(m->m_ending, m->m_start);
+      EXPECT_EQ(m->m_errortoken.data(), std::string("--")) << before.substr(0, 20);
+    }
+    EXPECT_TRUE(found) << before.substr(0, 20);
   }
 }
 

@@ -184,6 +184,10 @@ TEST(PgSplitter, QuotedTextsBodiesAndCommentsHideTerminators) {
       {"SELECT X'0;1', b'1;0', B';'; SELECT 2;",
        {{140, "", "SELECT X'0;1', b'1;0', B';'", ";"}, {140, "", "SELECT 2", ";"}}},
       {"SELECT B'01; SELECT 2;", {{140, "", "SELECT B'01; SELECT 2;", ""}}},
+      // So does an unclosed quoted name, a doubled quote inside it too.
+      {"SELECT \"ab; SELECT 2;", {{140, "", "SELECT \"ab; SELECT 2;", ""}}},
+      {"SELECT U&\"a\"\"b; SELECT 2;", {{140, "", "SELECT U&\"a\"\"b; SELECT 2;", ""}}},
+      {"SELECT U&\"a;b\"; SELECT 2;", {{140, "", "SELECT U&\"a;b\"", ";"}, {140, "", "SELECT 2", ";"}}},
   });
 }
 
