@@ -180,22 +180,55 @@ TEST_F(PgFixture, LongWordsAndUnclosedTextsReport) {
   EXPECT_EQ(Messages(), "1:Unbalanced literal near end of chunk");
 }
 
+// A text the input ends in: its token, and the lexer's report from where
+// the text opens to the end of the chunk.
+struct UnclosedRow {
+  const char* input;
+  const char* tokens;
+  const char* messages;  // severity:text; empty for a closed text
+  unsigned int line;     // where the report starts (with column and offset)
+  unsigned long column;
+  unsigned long offset;
+  const char* error_token;
+};
+
+// Each row lexed, then parsed with and without completion: the report is the
+// first message, an error of the lexer that starts and ends at the opening;
+// a closed text is clean.
+void CheckUnclosedReports(PgFixture& f, const std::vector<UnclosedRow>& rows) {
+  for (const UnclosedRow& r : rows) {
+    EXPECT_EQ(f.Lex(r.input), r.tokens) << r.input;
+    EXPECT_EQ(f.Messages(), r.messages) << r.input;
+    for (bool with_completion : {false, true}) {
+      f.completing = with_completion;
+      f.Parse(r.input);
+      EXPECT_EQ(f.Messages().find(r.messages), 0u) << r.input << " completion " << with_completion;
+      if (*r.messages == 0) {
+        EXPECT_EQ(f.Messages(), "") << r.input;
+        continue;
+      }
+      const ZK7NS::Message* m = ap_chunk_MessageAt(f.chunk, 0);
+      ASSERT_NE(m, nullptr) << r.input;
+      EXPECT_EQ(m->m_type, ZK7NS::Message::TYPE_SYNTAX) << r.input;
+      EXPECT_EQ(m->GetSeverity(), ZK7NS::Message::SEV_ERROR) << r.input;
+      EXPECT_EQ(m->m_source.data(), std::string("lexer PGSQL")) << r.input;
+      EXPECT_EQ(m->m_start.line, r.line) << r.input;
+      EXPECT_EQ(m->m_start.column, r.column) << r.input;
+      EXPECT_EQ(m->m_start.offset, r.offset) << r.input;
+      EXPECT_EQ(m->m_ending, m->m_start) << r.input;
+      EXPECT_EQ(m->m_errortoken.data(), std::string(r.error_token)) << r.input;
+    }
+  }
+  f.completing = false;
+}
+
 // x'...' and b'...', in either case: one the input ends in stays its literal
 // token up to the end and is reported as an error of the lexer at its x or
 // b, the text from there quoted; a closed one is clean.
 TEST_F(PgFixture, UnclosedHexAndBitTextsReport) {
-  struct Row {
-    const char* input;
-    const char* tokens;
-    const char* messages;  // severity:text
-    unsigned int line;     // where the report starts (with column and offset)
-    unsigned long column;
-    unsigned long offset;
-    const char* error_token;
-  };
   const char* hex = "1:Unbalanced hex literal near end of chunk";
   const char* bit = "1:Unbalanced bit literal near end of chunk";
-  const Row rows[] = {
+  const std::vector<UnclosedRow> rows = {
       {"select x'0f", "SELECT[select] HexLiteral[x'0f]", hex, 1, 8, 7, "x'0f"},
       {"select X'0F", "SELECT[select] HexLiteral[X'0F]", hex, 1, 8, 7, "X'0F"},
       {"select b'01", "SELECT[select] BitFieldLiteral[b'01]", bit, 1, 8, 7, "b'01"},
@@ -209,36 +242,14 @@ TEST_F(PgFixture, UnclosedHexAndBitTextsReport) {
        "BitFieldLiteral[B'10'] ','[,] HexLiteral[x''] ','[,] BitFieldLiteral[b'']",
        "", 0, 0, 0, ""},
   };
-  for (const Row& r : rows) {
-    EXPECT_EQ(Lex(r.input), r.tokens) << r.input;
-    EXPECT_EQ(Messages(), r.messages) << r.input;
-    Parse(r.input);
-    EXPECT_EQ(Messages(), r.messages) << r.input;
-    if (ap_chunk_MessageCount(chunk) != 1) continue;
-    const ZK7NS::Message* m = ap_chunk_MessageAt(chunk, 0);
-    EXPECT_EQ(m->m_type, ZK7NS::Message::TYPE_SYNTAX) << r.input;
-    EXPECT_EQ(m->m_source.data(), std::string("lexer PGSQL")) << r.input;
-    EXPECT_EQ(m->m_start.line, r.line) << r.input;
-    EXPECT_EQ(m->m_start.column, r.column) << r.input;
-    EXPECT_EQ(m->m_start.offset, r.offset) << r.input;
-    EXPECT_EQ(m->m_errortoken.data(), std::string(r.error_token)) << r.input;
-  }
+  CheckUnclosedReports(*this, rows);
 }
 
 // An unclosed quoted name is reported from its quote to the end of the chunk,
 // as the other dialects report it; the parse fails.
 TEST_F(PgFixture, UnclosedQuotedIdentifiersReport) {
-  struct Row {
-    const char* input;
-    const char* tokens;
-    const char* messages;  // severity:text
-    unsigned int line;     // where the report starts (with column and offset)
-    unsigned long column;
-    unsigned long offset;
-    const char* error_token;
-  };
   const char* open = "1:Unbalanced quoted identifier near end of chunk";
-  const Row rows[] = {
+  const std::vector<UnclosedRow> rows = {
       {"select \"abc", "SELECT[select] Identifier[\"abc]", open, 1, 8, 7, "\"abc"},
       {"select U&\"abc", "SELECT[select] Identifier[U] '&'[&] Identifier[\"abc]", open, 1, 10, 9, "\"abc"},
       {"select u&\"abc", "SELECT[select] Identifier[u] '&'[&] Identifier[\"abc]", open, 1, 10, 9, "\"abc"},
@@ -256,30 +267,7 @@ TEST_F(PgFixture, UnclosedQuotedIdentifiersReport) {
        "Identifier[\"a\"\"b\"] ','[,] Identifier[u] '&'[&] Identifier[\"x\"] FROM[from] Identifier[\"t\"]",
        "", 0, 0, 0, ""},
   };
-  for (const Row& r : rows) {
-    EXPECT_EQ(Lex(r.input), r.tokens) << r.input;
-    EXPECT_EQ(Messages(), r.messages) << r.input;
-    for (bool with_completion : {false, true}) {
-      completing = with_completion;
-      Parse(r.input);
-      EXPECT_EQ(Messages().find(r.messages), 0u) << r.input << " completion " << with_completion;
-      if (*r.messages == 0) {
-        EXPECT_EQ(Messages(), "") << r.input;
-        continue;
-      }
-      const ZK7NS::Message* m = ap_chunk_MessageAt(chunk, 0);
-      ASSERT_NE(m, nullptr) << r.input;
-      EXPECT_EQ(m->m_type, ZK7NS::Message::TYPE_SYNTAX) << r.input;
-      EXPECT_EQ(m->GetSeverity(), ZK7NS::Message::SEV_ERROR) << r.input;
-      EXPECT_EQ(m->m_source.data(), std::string("lexer PGSQL")) << r.input;
-      EXPECT_EQ(m->m_start.line, r.line) << r.input;
-      EXPECT_EQ(m->m_start.column, r.column) << r.input;
-      EXPECT_EQ(m->m_start.offset, r.offset) << r.input;
-      EXPECT_EQ(m->m_ending, m->m_start) << r.input;
-      EXPECT_EQ(m->m_errortoken.data(), std::string(r.error_token)) << r.input;
-    }
-  }
-  completing = false;
+  CheckUnclosedReports(*this, rows);
 }
 
 // The "--" warning at the start of a chunk quotes the two dashes there,
