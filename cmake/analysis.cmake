@@ -7,16 +7,18 @@
 function(zk7_shape_kinds target)
   file(GLOB_RECURSE grammars CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/dialects/*.y
        ${CMAKE_SOURCE_DIR}/src/dialects/*.cpp ${CMAKE_SOURCE_DIR}/src/dialects/*.h
-       ${CMAKE_SOURCE_DIR}/src/parser/grammar_actions.*)
+       ${CMAKE_SOURCE_DIR}/src/parser/grammar_actions.* ${CMAKE_SOURCE_DIR}/src/parser/*.h)
   set(out "${CMAKE_BINARY_DIR}/generated/shape_kinds.inc")
-  add_custom_command(
+  zk7_generate(
     OUTPUT "${out}"
     COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_BINARY_DIR}/generated"
     COMMAND ${Python3_EXECUTABLE} "${CMAKE_SOURCE_DIR}/tools/analysis/shape_kinds.py"
             --out "${out}" "${CMAKE_SOURCE_DIR}/src/dialects"
     DEPENDS ${grammars} "${CMAKE_SOURCE_DIR}/tools/analysis/shape_kinds.py"
             "${CMAKE_SOURCE_DIR}/tools/grammar/grammar_reader.py"
-    COMMENT "Deriving the node kinds and children of the dialect grammars"
-    VERBATIM)
+    # It follows the dialect sources' includes: its cached outputs are keyed
+    # by every source file.
+    READS "${CMAKE_SOURCE_DIR}/src"
+    COMMENT "Deriving the node kinds and children of the dialect grammars")
   target_sources(${target} PRIVATE "${out}")
 endfunction()

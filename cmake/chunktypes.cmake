@@ -8,14 +8,14 @@ function(zk7_chunktype_lists target)
   file(GLOB splitters CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/dialects/*/*separator*
        ${CMAKE_SOURCE_DIR}/src/dialects/tsql/tsql_batch_splitter.h)
   set(out "${CMAKE_BINARY_DIR}/generated/chunktype_lists.inc")
-  add_custom_command(
+  zk7_generate(
     OUTPUT "${out}"
     COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_BINARY_DIR}/generated"
     COMMAND ${Python3_EXECUTABLE} "${CMAKE_SOURCE_DIR}/tools/grammar/chunktype_lists.py"
             --out "${out}" "${CMAKE_SOURCE_DIR}/src/dialects"
     DEPENDS ${splitters} "${CMAKE_SOURCE_DIR}/tools/grammar/chunktype_lists.py"
             "${CMAKE_SOURCE_DIR}/tools/grammar/grammar_reader.py"
-    COMMENT "Deriving the chunk types of the statement splitters"
-    VERBATIM)
+    READS "${CMAKE_SOURCE_DIR}/src/dialects"
+    COMMENT "Deriving the chunk types of the statement splitters")
   target_sources(${target} PRIVATE "${out}")
 endfunction()

@@ -45,9 +45,108 @@ set(ZK7_ACTION_KIT_NODE_STEPS APPEND ADD_BEFORE RENAME RENAME_KEYWORDS USEQ USEQ
 find_program(ZK7_BYACC byacc)
 find_package(Python3 COMPONENTS Interpreter)
 
+# zk7_generate(OUTPUT <files>... [DEPENDS <files>...] [READS <folders>...]
+#              COMMENT <text> COMMAND <args>... [COMMAND <args>...]...)
+# adds the custom command of a build-time generator. With ZK7_GEN_CACHE set
+# (a folder shared by several builds of one tree: tools/test.sh sets
+# build-asan/gen-cache for its three builds) the commands run through
+# cmake/gen_cache.cmake, which copies the outputs a build already made from
+# the same inputs instead of running them again: its key covers the commands,
+# the content of the DEPENDS files, of every file under the READS folders, of
+# every script under tools/ and of the byacc and Python executables, and the
+# Python version; the folder keeps the latest outputs of each step.
+set(ZK7_GEN_CACHE "" CACHE PATH "Folder of generated files kept by their inputs' hash, shared by the builds of one tree (empty: none)")
+function(zk7_generate)
+  set(outputs "")
+  set(depends "")
+  set(reads "")
+  set(comment "")
+  set(commands "")
+  set(plain "")
+  set(mode "")
+  foreach(arg IN LISTS ARGN)
+    if(arg MATCHES "^(OUTPUT|DEPENDS|READS|COMMENT)$")
+      set(mode ${arg})
+    elseif(arg STREQUAL "COMMAND")
+      if(commands)
+        list(APPEND commands ZK7_GEN_NEXT)
+      endif()
+      list(APPEND plain COMMAND)
+      set(mode COMMAND)
+    elseif(mode STREQUAL "OUTPUT")
+      list(APPEND outputs "${arg}")
+    elseif(mode STREQUAL "DEPENDS")
+      list(APPEND depends "${arg}")
+    elseif(mode STREQUAL "READS")
+      list(APPEND reads "${arg}")
+    elseif(mode STREQUAL "COMMENT")
+      set(comment "${arg}")
+    elseif(mode STREQUAL "COMMAND")
+      list(APPEND commands "${arg}")
+      list(APPEND plain "${arg}")
+    else()
+      message(FATAL_ERROR "zk7_generate: unexpected argument '${arg}'")
+    endif()
+  endforeach()
+  if(NOT ZK7_GEN_CACHE)
+    add_custom_command(OUTPUT ${outputs} ${plain} DEPENDS ${depends} COMMENT "${comment}" VERBATIM)
+    return()
+  endif()
+  list(GET outputs 0 first)
+  file(RELATIVE_PATH keyname "${CMAKE_BINARY_DIR}" "${first}")
+  string(MAKE_C_IDENTIFIER "${keyname}" keyname)
+  set(keyfile "${CMAKE_BINARY_DIR}/gen_cache_keys/${keyname}.txt")
+  set(text "")
+  set(shown "")
+  foreach(arg IN LISTS commands)
+    string(REPLACE "${CMAKE_BINARY_DIR}" "@BUILD@" arg "${arg}")
+    if(arg STREQUAL "ZK7_GEN_NEXT")
+      string(APPEND text "command${shown}\n")
+      set(shown "")
+    else()
+      string(APPEND shown " ${arg}")
+    endif()
+  endforeach()
+  string(APPEND text "command${shown}\n")
+  string(APPEND text "python ${Python3_VERSION}\n")
+  foreach(f IN LISTS outputs)
+    string(REPLACE "${CMAKE_BINARY_DIR}" "@BUILD@" f "${f}")
+    string(APPEND text "out ${f}\n")
+  endforeach()
+  file(GLOB_RECURSE scripts ${CMAKE_SOURCE_DIR}/tools/*.py)
+  list(SORT scripts)
+  set(inputs ${depends} ${scripts} "${ZK7_BYACC}" "${Python3_EXECUTABLE}"
+      "${CMAKE_SOURCE_DIR}/cmake/gen_cache.cmake")
+  list(REMOVE_DUPLICATES inputs)
+  foreach(f IN LISTS inputs)
+    string(REPLACE "${CMAKE_BINARY_DIR}" "@BUILD@" f "${f}")
+    string(APPEND text "in ${f}\n")
+  endforeach()
+  foreach(d IN LISTS reads)
+    string(APPEND text "dir ${d}\n")
+  endforeach()
+  # Written only when it changes, so that a new configure run regenerates nothing.
+  file(GENERATE OUTPUT "${keyfile}" CONTENT "${text}")
+  add_custom_command(OUTPUT ${outputs}
+    COMMAND ${CMAKE_COMMAND} "-DCACHE=${ZK7_GEN_CACHE}" "-DKEY=${keyfile}" "-DBUILD=${CMAKE_BINARY_DIR}"
+            "-DNAME=${keyname}" -P "${CMAKE_SOURCE_DIR}/cmake/gen_cache.cmake" -- ${commands}
+    DEPENDS ${depends} "${keyfile}" "${CMAKE_SOURCE_DIR}/cmake/gen_cache.cmake"
+    COMMENT "${comment}"
+    VERBATIM)
+endfunction()
+
 function(zk7_generated_sources target)
   if(ZK7_GENERATED_SOURCES)
-    target_sources(${target} PRIVATE ${ZK7_GENERATED_SOURCES})
+    # The dialects' deep grammars (the largest compiles) before the splitters
+    # and the other generated sources.
+    set(deep ${ZK7_GENERATED_SOURCES})
+    list(FILTER deep INCLUDE REGEX "/generated/[a-z_]+_tables[.]cpp$")
+    list(FILTER deep EXCLUDE REGEX "_separator_tables[.]cpp$")
+    set(rest ${ZK7_GENERATED_SOURCES})
+    if(deep)
+      list(REMOVE_ITEM rest ${deep})
+    endif()
+    target_sources(${target} PRIVATE ${deep} ${rest})
   endif()
 endfunction()
 
@@ -112,8 +211,8 @@ function(zk7_add_grammar name yfile)
     string(REPLACE ";" " " names "${G_IN_PLACE_NODE_STEPS}")
     set(node_steps "--in-place-node-steps=${names}")
   endif()
-  add_custom_command(
-    OUTPUT "${cpp}" "${decl}"
+  zk7_generate(
+    OUTPUT "${cpp}" "${decl}" "${work}/${name}.tab.c" "${work}/byacc.log"
     COMMAND ${CMAKE_COMMAND} -E make_directory "${work}" "${outdir}"
     COMMAND ${CMAKE_COMMAND} -DBYACC=${ZK7_BYACC} "-DOUT=${work}/${name}.tab.c"
             "-DGRAMMAR=${yabs}" "-DLOG=${work}/byacc.log" -P "${CMAKE_SOURCE_DIR}/cmake/run_byacc.cmake"
@@ -124,8 +223,7 @@ function(zk7_add_grammar name yfile)
             --out-cpp "${cpp}" --out-decl "${decl}"
     DEPENDS "${yabs}" "${CMAKE_SOURCE_DIR}/tools/grammar/glrgen.py"
             "${CMAKE_SOURCE_DIR}/cmake/run_byacc.cmake"
-    COMMENT "Generating grammar ${name}"
-    VERBATIM)
+    COMMENT "Generating grammar ${name}")
   # The generated action routines are large switch statements: in the
   # sanitizer, thread-checker and fuzzing builds they compile at -O1 with
   # line tables only, which keeps the test build's CPU time in bounds.

@@ -14,6 +14,8 @@
 # The builds' output goes to build-i386/configure.log and build.log
 # (tools/logged.sh prints their warnings).
 #   JOBS=4 limits the build's parallel jobs (default: nproc).
+#   ZK7_GEN_CACHE=DIR takes the generated files of another build of this tree
+#   made from the same inputs (tools/test.sh: build-asan/gen-cache).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh test
@@ -23,7 +25,7 @@ sample="${1:-samples/oracle_sample.sql}"
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 bash tools/logged.sh build-i386/configure.log cmake -S . -B build-i386 -DCMAKE_BUILD_TYPE=Release -DZK7_I386=ON \
-  -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++  "${launcher[@]}"
+  "-DZK7_GEN_CACHE=${ZK7_GEN_CACHE:-}" -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++ "${launcher[@]}"
 TIMEFORMAT="i386 build: %R s wall, %U s user, %S s system"
 time bash tools/logged.sh build-i386/build.log cmake --build build-i386 -j"$jobs" --target ZK7 zk7cli
 lib=build-i386/libZK7.so

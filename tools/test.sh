@@ -22,10 +22,15 @@
 # end, and the exit code is 1 when any stage failed.
 #   JOBS=4 limits the parallel jobs (default: nproc).
 # ccache is used when present (CCACHE_DIR etc. as usual).
+# The three builds are check-only builds (ZK7_CHECK_BUILD: line tables as
+# debug information, test programs at -O0) and share one folder of generated
+# files (ZK7_GEN_CACHE, build-asan/gen-cache): a generator whose inputs are the
+# same as in an earlier build is not run again, its outputs are copied.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 jobs="${JOBS:-$(nproc)}"
 export JOBS="$jobs"
+export ZK7_GEN_CACHE="$PWD/build-asan/gen-cache"
 names=()
 times=()
 results=()
@@ -71,7 +76,7 @@ build_asan() {
   command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
   bash tools/logged.sh build-asan/configure.log cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-    -DZK7_SANITIZE=ON -DZK7_FUZZ=ON "${launcher[@]}" &&
+    -DZK7_SANITIZE=ON -DZK7_FUZZ=ON -DZK7_CHECK_BUILD=ON "-DZK7_GEN_CACHE=$ZK7_GEN_CACHE" "${launcher[@]}" &&
     bash tools/logged.sh build-asan/build.log cmake --build build-asan -j"$jobs"
 }
 
