@@ -74,6 +74,13 @@ bool is_continuation_keyword(const Token* t) {
   return false;
 }
 
+// Puts the blank-line carry record back as it stood before the chunk's
+// output was made.
+void restore_carry_record(ChunkList* list) {
+  list->m_fmt_blank_flag = list->m_fmt_blank_saved_flag;
+  memcpy(list->m_fmt_blank_numbers, list->m_fmt_blank_saved, sizeof list->m_fmt_blank_saved);
+}
+
 // The text the undo would put in place: the chunk's text and terminator
 // written unformatted from the carry record as it stood before the output
 // was made. The record is left as it is.
@@ -81,11 +88,10 @@ String unformatted_from_saved_record(Chunk* chunk) {
   String text(chunk->m_text.text, chunk->m_text.length);
   ChunkList* list = chunk->m_chunklist;
   if (list == nullptr) return chunk->Unformatted(text, chunk->m_terminator.Str());
-  bool flag = list->m_fmt_blank_flag;
+  const bool flag = list->m_fmt_blank_flag;
   unsigned int numbers[4];
   memcpy(numbers, list->m_fmt_blank_numbers, sizeof numbers);
-  list->m_fmt_blank_flag = list->m_fmt_blank_saved_flag;
-  memcpy(list->m_fmt_blank_numbers, list->m_fmt_blank_saved, sizeof numbers);
+  restore_carry_record(list);
   String out = chunk->Unformatted(text, chunk->m_terminator.Str());
   list->m_fmt_blank_flag = flag;
   memcpy(list->m_fmt_blank_numbers, numbers, sizeof numbers);
@@ -314,10 +320,7 @@ bool Chunk::VerifyFormattedTextAndUndoWhenBad() {
   Side().m_formatting_messages.AddTail(message);
   CTimings::FindInstance()->AddStep(CTimings::FORMATTER_DIFF, StepClockNow() - start,
                                     static_cast<long long>(m_text.length));
-  if (m_chunklist != nullptr) {
-    m_chunklist->m_fmt_blank_flag = m_chunklist->m_fmt_blank_saved_flag;
-    memcpy(m_chunklist->m_fmt_blank_numbers, m_chunklist->m_fmt_blank_saved, sizeof m_chunklist->m_fmt_blank_saved);
-  }
+  if (m_chunklist != nullptr) restore_carry_record(m_chunklist);
   Texts().m_formatted_text = Unformatted(String(m_text.text, m_text.length), m_terminator.Str());
   return false;
 }
