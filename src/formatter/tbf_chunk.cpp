@@ -275,12 +275,6 @@ bool Chunk::changed_by_wrapping() {
 
 bool Chunk::VerifyFormattedTextAndUndoWhenBad() {
   if (m_type == 291) return true;
-  // A statement that is not formattable is written by the unformatted
-  // writer alone, and it has no tokens to compare: a cut of its output
-  // need not even read as the same kind of statement (the splitter's state
-  // from the chunks before it, such as a command's recognition character,
-  // does not go with the text). Its own unformatted text is no difference.
-  if (!IsFormattableStatement() && Texts().m_formatted_text == unformatted_from_saved_record(this)) return true;
   long long start = StepClockNow();
   // Options 14: comments compare by content, "$" texts with white-space
   // runs as one (the comparison ignores the remaining bit).
@@ -288,8 +282,15 @@ bool Chunk::VerifyFormattedTextAndUndoWhenBad() {
   const Token* source = nullptr;
   const Token* formatted = nullptr;
   int source_kind = 0, formatted_kind = 0;
-  if (CompareWithSQLAndTerminator(Texts().m_formatted_text.data(), options, source, formatted, source_kind, formatted_kind))
+  if (!IsFormattableStatement() && !CanBeParsed()) {
+    // A statement that is never deep-parsed has no tokens, nor has a cut of
+    // its output: the comparison would find any two such texts equal. Its
+    // output is the unformatted writer's, exactly, or it differs.
+    if (Texts().m_formatted_text == unformatted_from_saved_record(this)) return true;
+  } else if (CompareWithSQLAndTerminator(Texts().m_formatted_text.data(), options, source, formatted, source_kind,
+                                         formatted_kind)) {
     return true;
+  }
   String full;
   if (source != nullptr || formatted != nullptr) {
     String source_text, formatted_text;

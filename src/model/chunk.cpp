@@ -38,6 +38,7 @@ Chunk::Chunk(ChunkList* list, unsigned long heap_block_size)
       m_terminator_byte_col(0),
       m_use_alternate_deep_parser(false),
       m_autocompleted_tree(false),
+      m_parse_autocompleted(false),
       m_double_quoted_identifier(false),
       m_decimal_point_is_comma(false),
       m_host_identifiers(false),
@@ -110,6 +111,8 @@ void Chunk::settings_from_list(const ChunkList* list) {
   m_settings->param_marker_suffix = list->m_param_marker_suffix;
   m_settings->param_marker_escape = list->m_param_marker_escape;
   m_settings->terminator_in_effect = list->m_terminator;
+  m_settings->command_recognition_set = list->m_command_recognition_set;
+  m_settings->command_recognition = list->m_command_recognition;
 }
 
 // A size hint (tests and tools give one; the lists' chunks none) is kept in
@@ -256,6 +259,8 @@ ChunkSettingTexts::ChunkSettingTexts(const ChunkSettingTexts& o)
       sqlplus_escape(o.sqlplus_escape),
       sqlplus_blockterminator(o.sqlplus_blockterminator),
       sqlplus_define(o.sqlplus_define),
+      command_recognition_set(o.command_recognition_set),
+      command_recognition(o.command_recognition),
       m_holders(1) {}
 
 ChunkSettingTexts* ChunkSettingTexts::Hold() {

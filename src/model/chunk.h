@@ -148,6 +148,11 @@ struct ChunkSettingTexts {
   char sqlplus_escape = 0;
   char sqlplus_blockterminator = 0;
   char sqlplus_define = 0;
+  // The DB2 command recognition prefix in force at the chunk, as the
+  // splitter that cut it held it (unset in the languages without one): a
+  // fresh cut of the chunk's text starts from it.
+  bool command_recognition_set = false;
+  String command_recognition;
 
   ChunkSettingTexts() : m_holders(1) {}
   ChunkSettingTexts(const ChunkSettingTexts& o);
@@ -624,6 +629,9 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   // field of its own).
   bool m_use_alternate_deep_parser : 1;
   bool m_autocompleted_tree : 1;
+  // The chunk's standing deep parse completed its tree by autocompletion
+  // (the parser's flag as that parse left it; cleared when a parse starts).
+  bool m_parse_autocompleted : 1;
   bool m_double_quoted_identifier : 1;
   bool m_decimal_point_is_comma : 1;
   bool m_host_identifiers : 1;

@@ -81,6 +81,7 @@ void ChunkList::init_empty() {
   m_first_handed_out = nullptr;
   m_language = 0;
   m_language_extensions = 0;
+  m_command_recognition_set = false;
   m_separator_parser = nullptr;
   m_standard_parser = nullptr;
   m_alternate_parser = nullptr;
@@ -198,6 +199,8 @@ void ChunkList::copy_shell_defaults(Shell* shell) {
   m_param_marker_suffix = shell->m_param_marker_suffix;
   m_param_marker_escape = shell->m_param_marker_escape;
   m_terminator = shell->m_terminator;
+  m_command_recognition_set = shell->m_command_recognition_set;
+  m_command_recognition = shell->m_command_recognition;
   m_keep_all_whitespace = shell->m_keep_all_whitespace;
   m_commented_terminator = shell->m_commented_terminator;
   m_batch_is_batch = shell->m_batch_is_batch;

@@ -122,6 +122,10 @@ class ChunkList : public CGuard<ZK7NSRK::CRoot> {
   bool m_validate_parseinfo;
   bool m_keep_all_whitespace;
   String m_terminator;
+  // The DB2 command recognition prefix the cut starts from, when the shell
+  // gave one (see Shell::m_command_recognition).
+  bool m_command_recognition_set;
+  String m_command_recognition;
   bool m_batch_is_batch;
   bool m_batch_is_top_item;
   bool m_commented_terminator;

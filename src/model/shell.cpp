@@ -39,6 +39,7 @@ void Shell::init_common() {
   m_batch_is_batch = false;
   m_batch_is_top_item = false;
   m_commented_terminator = false;
+  m_command_recognition_set = false;
   m_double_quoted_identifier = true;
   m_decimal_point_is_comma = false;
   m_sqlplus_cmdsep = 0;
@@ -97,6 +98,8 @@ Shell::Shell(Chunk* chunk) : CGuard<ZK7NSRK::CRoot>(HT_SHL) {
     m_validate_parseinfo = list->m_validate_parseinfo;
   }
   m_terminator = chunk->Settings().terminator_in_effect;
+  m_command_recognition_set = chunk->Settings().command_recognition_set;
+  m_command_recognition = chunk->Settings().command_recognition;
   m_double_quoted_identifier = chunk->m_double_quoted_identifier;
   m_decimal_point_is_comma = chunk->m_decimal_point_is_comma;
   m_string_delimiter = chunk->Settings().string_delimiter;

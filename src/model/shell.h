@@ -68,6 +68,10 @@ class Shell : public CGuard<ZK7NSRK::CRoot> {
   bool m_keep_all_whitespace;
   String m_terminator;
   String m_terminator_u;
+  // Set only for a shell made from a chunk: the DB2 command recognition
+  // prefix in force at that chunk, where a cut of its list starts.
+  bool m_command_recognition_set;
+  String m_command_recognition;
   bool m_batch_is_batch;
   bool m_batch_is_top_item;
   bool m_commented_terminator;

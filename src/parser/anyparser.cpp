@@ -215,6 +215,7 @@ AnyParser::AnyParser(const char** yystaterules, const int* yylhs, const int* yyl
       m_ac_explore(false),
       m_ac_in_progress(false),
       m_ac_autocompleted(false),
+      m_deep_parse_active(false),
       m_ac_history(nullptr) {
   std::memset(static_cast<void*>(&m_ac_saved_value), 0, sizeof m_ac_saved_value);
   std::memset(static_cast<void*>(&m_own_default_value), 0, sizeof m_own_default_value);
@@ -507,6 +508,8 @@ bool AnyParser::DeepParse(bool autocompletion, Chunk* chunk, int canned_token) {
   long long start_ticks = timing_Ticks();
   m_current_chunk = chunk;
   m_default_value->chunk = chunk;
+  const bool outer_active = m_deep_parse_active;
+  m_deep_parse_active = true;
   const char* input = m_input;
   std::uint64_t size = m_input_size;
   std::uint32_t line = GetStartLineno();
@@ -535,6 +538,7 @@ bool AnyParser::DeepParse(bool autocompletion, Chunk* chunk, int canned_token) {
   long long elapsed = timing_Ticks() - start_ticks;
   unsigned long bytes = chunk != nullptr ? chunk->m_text.length : 0;
   timing_Add(GetActionCodeSelection() == 2 ? TIMING_ALT_DEEP_PARSING : TIMING_DEEP_PARSING, elapsed, bytes);
+  m_deep_parse_active = outer_active;
   return ok;
 }
 

@@ -132,6 +132,10 @@ class AnyParser : public GLRParser<AnyParserValue> {
   Chunk* GetCurrentChunk() const { return m_current_chunk; }
   void SetCurrentChunk(Chunk* chunk) { m_current_chunk = chunk; }
   bool IsAutocompleted() const { return m_ac_autocompleted; }
+  // Whether a deep parse of this chunk is running now: the autocompletion
+  // flag speaks of that parse only (it is left from the parser's last parse
+  // otherwise, which may have been another chunk's).
+  bool IsDeepParsing(const Chunk* chunk) const { return m_deep_parse_active && m_current_chunk == chunk; }
   bool IsAutocompletionInProgress() const { return m_ac_in_progress; }
   bool IsAutocompletionEnabled() const { return m_ac_enabled; }
   void SetAutocompletionEnabled(bool on) { m_ac_enabled = on; }
@@ -493,6 +497,7 @@ class AnyParser : public GLRParser<AnyParserValue> {
   bool m_ac_explore;
   bool m_ac_in_progress;
   bool m_ac_autocompleted;
+  bool m_deep_parse_active;
   ZK7NSRK::SLList<AutoCompletionStep>* m_ac_history;
   TokenTypeRing m_token_types;
 

@@ -106,6 +106,7 @@ bool Chunk::ParseChunk(bool autocompletion) {
   bool from_list = MakeHeapFromList();
   m_parse_result = parser->DeepParse(autocompletion, this, canned);
   m_autocompleted_tree = m_root != nullptr && parser->IsAutocompleted();
+  m_parse_autocompleted = parser->IsAutocompleted();
   m_state.m_state = m_alternate_mode ? 2 : 1;
   SetupChunkerAndAstMessages();
   if (from_list) SealHeap();
@@ -122,6 +123,7 @@ String& Chunk::GetAltInfo() {
 
 void Chunk::CleanupAstAndTokenlistAndDependencies() {
   m_state.Invalidate();
+  m_parse_autocompleted = false;
   ReleaseCodeAnalysis(this);
   m_tokens.Reset();
   m_root = nullptr;
@@ -187,9 +189,14 @@ bool Chunk::HasOnlyCommentTokens() const {
 
 void Chunk::AddSyntaxMessage(Message* message) {
   if (message == nullptr) return;
+  // The parser is shared by the list's chunks: its flag counts while it
+  // parses this chunk; otherwise the chunk's own parse decides (a chunk
+  // that ran none, or whose parse did not autocomplete, keeps its messages
+  // whichever chunk the parser read last).
   AnyParser* parser = GetDeepParser();
-  if (parser != nullptr && parser->IsAutocompleted() && message->m_severity != Message::SEV_TEST &&
-      strncmp(message->m_source, "lexer", 5) != 0) {
+  const bool completed =
+      parser != nullptr && (parser->IsDeepParsing(this) ? parser->IsAutocompleted() : m_parse_autocompleted);
+  if (completed && message->m_severity != Message::SEV_TEST && strncmp(message->m_source, "lexer", 5) != 0) {
     message->Delete();
     return;
   }

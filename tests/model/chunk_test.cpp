@@ -531,6 +531,7 @@ TEST(ChunkMessages, AutocompletedParseDropsParserMessagesButKeepsLexerAndTest) {
   Fixture f(10);
   Chunk* c = f.chunk("select");
   FakeParsers::standard->SetAutocompleted(true);
+  c->ParseChunk(true);
   const struct {
     const char* source;
     int severity;
@@ -543,6 +544,32 @@ TEST(ChunkMessages, AutocompletedParseDropsParserMessagesButKeepsLexerAndTest) {
     c->AddSyntaxMessage(m);
   }
   EXPECT_EQ(c->SyntaxMessages().GetCount(), 3u);
+}
+
+// The list's deep parser is shared: its flag left from another chunk's
+// parse drops nothing of a chunk whose own parse did not autocomplete (or
+// that ran none), and a new parse of the chunk starts clear.
+TEST(ChunkMessages, AnotherChunksAutocompletedParseDropsNothing) {
+  Fixture f(10);
+  Chunk* completed = f.chunk("select");
+  Chunk* other = f.chunk("select 1 from dual");
+  FakeParsers::standard->SetAutocompleted(true);
+  completed->ParseChunk(true);
+  auto add_parser_message = [](Chunk* c) {
+    Message* m = new Message();
+    m->m_source = "yacc";
+    m->m_severity = Message::SEV_ERROR;
+    c->AddSyntaxMessage(m);
+  };
+  add_parser_message(other);
+  EXPECT_EQ(other->SyntaxMessages().GetCount(), 1u);
+  FakeParsers::standard->SetAutocompleted(false);
+  other->ParseChunk(true);
+  add_parser_message(other);
+  EXPECT_EQ(other->SyntaxMessages().GetCount(), 1u);
+  // The completed chunk's standing parse still drops, whatever ran since.
+  add_parser_message(completed);
+  EXPECT_EQ(completed->SyntaxMessages().GetCount(), 0u);
 }
 
 TEST(ChunkMessages, ChainHoldsChunkerThenSyntaxThenFormattingMessages) {

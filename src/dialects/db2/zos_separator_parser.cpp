@@ -8,6 +8,7 @@
 
 #include "dialects/db2/db2_block_end.h"
 #include "dialects/db2/zos_separator_keywords.h"
+#include "model/chunklist.h"
 #include "model/kind_names_enum.h"
 #include "parser/deep_lexer_steps.h"
 #include "parser/table_once.h"
@@ -66,6 +67,7 @@ zOSSeparatorParser::zOSSeparatorParser()
       m_block_context(0),
       m_compound(false),
       m_recognition_pending(true),
+      m_recognition_from_list(false),
       m_terminator_reached(false),
       m_terminator_recorded(false),
       m_no_term_input(nullptr),
@@ -91,6 +93,30 @@ void zOSSeparatorParser::Init() {
   m_containers.Clear();
   m_no_term_input = nullptr;
   m_label_scan_input = nullptr;
+  TakeAndRecordRecognition();
+}
+
+void zOSSeparatorParser::TakeAndRecordRecognition() {
+  Chunk* chunk = GetCurrentChunk();
+  if (chunk == nullptr) return;
+  if (!m_recognition_from_list) {
+    // A list cut to be compared with a chunk of another list starts with
+    // the prefix in force at that chunk.
+    m_recognition_from_list = true;
+    const ChunkList* list = chunk->m_chunklist;
+    if (list != nullptr && list->m_command_recognition_set) {
+      std::size_t n = list->m_command_recognition.length();
+      if (n > kMaxRecognition) n = kMaxRecognition;
+      std::memcpy(m_recognition, list->m_command_recognition.data(), n);
+      m_recognition[n] = 0;
+    }
+  }
+  const ChunkSettingTexts& settings = chunk->Settings();
+  if (!settings.command_recognition_set || settings.command_recognition != m_recognition) {
+    ChunkSettingTexts& own = chunk->EditSettings();
+    own.command_recognition_set = true;
+    own.command_recognition = m_recognition;
+  }
 }
 
 ZK7_HEAD_SPLITTER_YYLEX(zOSSeparatorParser)

@@ -81,6 +81,9 @@ class zOSSeparatorParser : public AnyzOSParser {
   // The directive's recognition character: blanks and quotes off, at most
   // eight characters, from the next chunk on.
   void SetRecognitionString(const AnyParserValue& value);
+  // At the start of a cut: the list's starting prefix (first cut only),
+  // and the prefix in force recorded in the chunk's settings.
+  void TakeAndRecordRecognition();
 
   // Lexer parts.
   int head_token();
@@ -104,6 +107,8 @@ class zOSSeparatorParser : public AnyzOSParser {
   ContainerStack m_containers;
   bool m_compound;
   bool m_recognition_pending;
+  // The list's own starting prefix is read at the first cut.
+  bool m_recognition_from_list;
   char m_recognition[9];
   bool m_terminator_reached;
   bool m_terminator_recorded;
