@@ -203,13 +203,12 @@ void Chunk::Wrap(Formatter* formatter) {
   if (IsFormattableStatement()) {
     Texts().m_formatted_text = String(m_text.text, m_text.length);
     if (changed_by_wrapping() && formatter != nullptr) formatter->m_status += ", wrapped";
-  } else if (!m_terminator.IsEmpty()) {
-    // With its terminator, which a cut of the output must find again: as
-    // the format step writes a statement it cannot format.
-    Texts().m_formatted_text = Unformatted(String(m_text.text, m_text.length), m_terminator.Str());
   } else {
-    Texts().m_formatted_text = String(m_text.text, m_text.length);
-    Texts().m_formatted_text.add_char('\n');
+    // As the format step writes a statement it cannot format: after the
+    // line ends carried from the chunk before, with its terminator (which a
+    // cut of the output must find again), and noted in the carry record for
+    // the chunk after.
+    Texts().m_formatted_text = Unformatted(String(m_text.text, m_text.length), m_terminator.Str());
   }
 }
 

@@ -168,10 +168,15 @@ String Chunk::Unformatted(String text, const String& terminator) {
   written = 0;
   if (!terminator.IsEmpty()) {
     String formatted = FormattedTerminator(terminator);
+    // A line end that keeps the terminator out of a line comment is not one
+    // written after the chunk: the next chunk still gets the line ends it is
+    // due after the terminator. Only where the source, too, has the
+    // terminator on a later line than the text does it stand for a line
+    // end of the source after the text.
     bool comment_at_end = dash_or_hash || ends_in_line_comment(text, GetLanguage() == 30);
     if (comment_at_end && formatted.FindOneOf("\r\n") < 0) {
       out += nl;
-      ++written;
+      if (GetTerminatorLine() > static_cast<unsigned int>(source_last_line)) ++written;
     }
     last_line = source_last_line;
     out += formatted;

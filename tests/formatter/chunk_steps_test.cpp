@@ -56,6 +56,12 @@ TEST(UnformattedOutput, BlankLinesCarriedBetweenChunks) {
       // Spacing counts from the line where the statement text ends, so a slash
       // on its own line is followed by one blank line.
       {nullptr, "select 1 from dual\n/\nselect 2 from dual\n/", "select 1 from dual\n/\n\nselect 2 from dual\n/\n"},
+      // A terminator kept out of a line comment: where the source has it on
+      // a line of its own, that line break is the one after the text; the
+      // next chunk follows on the next line all the same.
+      {nullptr, "select 1 from dual -- why\n;\nselect 2 from dual;", "select 1 from dual -- why\n;\nselect 2 from dual;"},
+      {nullptr, "select 1 from dual -- why\n;\n\nselect 2 from dual;",
+       "select 1 from dual -- why\n;\n\nselect 2 from dual;"},
   };
   for (const auto& c : cases) {
     Formatter f;
@@ -371,7 +377,9 @@ bool has_difference_message(Chunk* chunk) {
 // the unformatted writer writes them, terminator included, from the format
 // step and from the wrap, with or without a parse first; nothing differs,
 // so no difference is reported. A `#` command (recognition character set by
-// a directive) is written with its `;` on a line of its own.
+// a directive) is written with its `;` on a line of its own, and the chunk
+// after it starts on the next line. A comment between two such statements
+// keeps its line after the first one's `;`.
 TEST(Verification, StatementsThatCannotBeFormattedAreNoDifference) {
   const struct {
     unsigned int language;
@@ -383,8 +391,11 @@ TEST(Verification, StatementsThatCannotBeFormattedAreNoDifference) {
        "RUNSTATS TABLESPACE DB1.TS1 TABLE(ALL) INDEX(ALL);\n-DISPLAY DATABASE(DB1);",
        "RUNSTATS TABLESPACE DB1.TS1 TABLE(ALL) INDEX(ALL);\n-DISPLAY DATABASE(DB1);"},
       {41, "zk7pragma set_recognition_character '#';\n#DISPLAY DATABASE(DBR00001);\n#STOP DB2 MODE(QUIESCE);\n",
-       "zk7pragma set_recognition_character '#';\n#DISPLAY DATABASE(DBR00001)\n;#STOP DB2 MODE(QUIESCE)\n;",
-       "ZK7PRAGMA SET_RECOGNITION_CHARACTER '#';\n#DISPLAY DATABASE(DBR00001)\n;#STOP DB2 MODE(QUIESCE)\n;"},
+       "zk7pragma set_recognition_character '#';\n#DISPLAY DATABASE(DBR00001)\n;\n#STOP DB2 MODE(QUIESCE)\n;",
+       "ZK7PRAGMA SET_RECOGNITION_CHARACTER '#';\n#DISPLAY DATABASE(DBR00001)\n;\n#STOP DB2 MODE(QUIESCE)\n;"},
+      {40, "EXPORT TO f.del OF DEL SELECT * FROM t;\n-- the next load\nIMPORT FROM f.ixf OF IXF INSERT INTO s.t;\n",
+       "EXPORT TO f.del OF DEL SELECT * FROM t;\n-- the next load\nIMPORT FROM f.ixf OF IXF INSERT INTO s.t;",
+       "EXPORT TO f.del OF DEL SELECT * FROM t;\n-- the next load\nIMPORT FROM f.ixf OF IXF INSERT INTO s.t;"},
       {40, "zk7pragma chunk_terminator '@';\nSET SQLCOMPAT PLSQL@\n",
        "zk7pragma chunk_terminator '@';\nSET SQLCOMPAT PLSQL@", "ZK7PRAGMA CHUNK_TERMINATOR '@';\nSET SQLCOMPAT PLSQL@"},
       {40, "RUNSTATS ON TABLE s.t WITH DISTRIBUTION;\nIMPORT FROM f.ixf OF IXF INSERT INTO s.t;\n",
