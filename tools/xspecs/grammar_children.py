@@ -323,8 +323,27 @@ def analyse(path, per_site=(), src_root=SOURCE_ROOT):
     return kids, roots
 
 
+def main(argv):
+    """grammar_children.py [--src SOURCE_ROOT] GRAMMAR.tab.c: each kind with
+    the child kinds it can get, one line each; the macro calls that cannot
+    be read go to standard error, with exit status 1."""
+    src_root = SOURCE_ROOT
+    if len(argv) == 3 and argv[0] == "--src":
+        src_root, argv = argv[1], argv[2:]
+    if len(argv) != 1:
+        sys.stderr.write("usage: grammar_children.py [--src SOURCE_ROOT] GRAMMAR.tab.c\n")
+        return 2
+    try:
+        kids, roots = analyse(argv[0], src_root=src_root)
+    except GrammarError as e:
+        for m in e.messages:
+            sys.stderr.write("grammar_children.py: %s\n" % m)
+        return 1
+    for k in sorted(kids):
+        print(k + ":" + "".join(" " + c for c in sorted(kids[k])))
+    print("roots: %s" % " ".join(sorted(roots)))
+    return 0
+
+
 if __name__ == "__main__":
-    result = children(sys.argv[1])
-    print(len(result), sum(len(v) for v in result.values()))
-    for k in sorted(result)[:20]:
-        print(k, sorted(result[k])[:12])
+    sys.exit(main(sys.argv[1:]))
