@@ -34,6 +34,10 @@ set(ZK7_XSPECS_GRAMMARS ORA=${CMAKE_BINARY_DIR}/grammar_work/ora/ora.tab.c
     ZOS=${CMAKE_BINARY_DIR}/grammar_work/zos/zos.tab.c
     TSQL=${CMAKE_BINARY_DIR}/grammar_work/tsql/tsql.tab.c
     SYB=${CMAKE_BINARY_DIR}/grammar_work/sybase/sybase.tab.c)
+# The headers whose macros the grammar reader follows through the grammars'
+# includes.
+file(GLOB_RECURSE ZK7_XSPECS_GRAMMAR_HEADERS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/dialects/*.h
+     ${CMAKE_SOURCE_DIR}/src/parser/*.h)
 set(ZK7_XSPECS_GRAMMAR_TABLES ${CMAKE_BINARY_DIR}/generated/ora_tables.cpp
     ${CMAKE_BINARY_DIR}/generated/ora_sqlplus_tables.cpp ${CMAKE_BINARY_DIR}/generated/mysql_tables.cpp
     ${CMAKE_BINARY_DIR}/generated/pg_tables.cpp ${CMAKE_BINARY_DIR}/generated/ora_rman_tables.cpp
@@ -50,7 +54,7 @@ add_custom_command(
           ${ZK7_XSPECS_GENERATED} ${ZK7_XSPECS_DATA} ${ZK7_XSPECS_PI_DIR} ${ZK7_XSPECS_CHUNK_PI}
           ${ZK7_XSPECS_GRAMMARS} ${ZK7_XSPECS_SOURCES}
   DEPENDS ${ZK7_XSPECS_SOURCES} ${ZK7_XSPECS_DATA} ${ZK7_XSPECS_PI_SOURCES} ${ZK7_XSPECS_CHUNK_PI}
-          ${ZK7_XSPECS_GRAMMAR_TABLES} ${CMAKE_SOURCE_DIR}/tools/xspecs/gen_catalogue.py
+          ${ZK7_XSPECS_GRAMMAR_TABLES} ${ZK7_XSPECS_GRAMMAR_HEADERS} ${CMAKE_SOURCE_DIR}/tools/xspecs/gen_catalogue.py
           ${CMAKE_SOURCE_DIR}/tools/xspecs/grammar_children.py ${CMAKE_SOURCE_DIR}/tools/grammar/glrgen.py
           ${CMAKE_SOURCE_DIR}/tools/grammar/grammar_reader.py
           ${CMAKE_SOURCE_DIR}/tools/xspecs/catalogue_docs.py ${ZK7_XSPECS_SQLPLUS_SOURCES}

@@ -49,7 +49,8 @@ import re
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "grammar"))
-from grammar_reader import expand_macros, find_calls, read_macros, source_rules, split_args, strip_comments  # noqa: E402
+from grammar_reader import (MACRO_NAME, blank_strings, expand_strictly, find_calls, header_macros,  # noqa: E402
+                            source_rules, split_args, strip_comments)
 
 # Folder of a dialect family -> the language codes its grammars build trees for.
 FAMILY_LANGUAGES = {
@@ -96,23 +97,8 @@ PURE_MEMBER = re.compile(r"(tokennum|text|len|line|node\s*[!=]=|Find\w*\s*\(|Has
                          r"BeginsWithCI\s*\(|CountChildrenWithID\s*\(|CheckUSeq\w*\s*\()")
 
 
-def blank_strings(text):
-    """The text with the contents of string literals blanked out."""
-    return re.sub(r'"(?:[^"\\\n]|\\.)*"', lambda m: '"' + " " * (len(m.group(0)) - 2) + '"', text)
-
-
 # Builders and their argument roles, understood directly.
 PRIMITIVES = {"BUILD", "WRAP", "APPEND", "ADD_BEFORE", "RENAME", "SET_ROOT", "KEYWORD_NAME_AS", "MAKE_GROUP"}
-
-
-# A name written as a macro (upper case with an underscore).
-MACRO_NAME = re.compile(r"[A-Z][A-Z0-9]*_[A-Z0-9_]*")
-
-
-def expand(text, macros, failed=None):
-    """Replaces calls of the dialects' building macros by their bodies; the
-    calls that cannot be expanded are noted in `failed`."""
-    return expand_macros(text, macros, PRIMITIVES | HARMLESS, variadic=True, failed=failed)
 
 
 @functools.lru_cache(maxsize=None)
@@ -362,8 +348,8 @@ class Family:
         """The action's assignments and calls, read once."""
         got = self.compiled.get(text)
         if got is None:
-            failed = []
-            body = expand(blank_strings(strip_comments(text)), self.macros, failed)
+            # The dialects' building macros are replaced by their bodies.
+            body, failed = expand_strictly(blank_strings(strip_comments(text)), self.macros, PRIMITIVES | HARMLESS)
             for name, why in failed:
                 self.fail("macro %s cannot be expanded (%s)" % (name, why))
             self.named |= {k for k in KIND.findall(body) if k not in SKIP}
@@ -731,23 +717,7 @@ def node_moves(body):
     return {"locals": out, "moved": moved, "built": built}
 
 
-INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]+"((?:dialects|parser)/[^"]+\.h)"', re.M)
 DEFINITION = re.compile(r"\b([A-Za-z_]\w*)\s*\([^;{}()]*(?:\([^()]*\)[^;{}()]*)*\)\s*(?:const\s*)?\{")
-
-
-def with_includes(paths, src_root):
-    """The headers and grammar heads, with the headers of the source tree
-    they include, followed to the end: macros come from all of them."""
-    seen, todo = set(), list(paths)
-    while todo:
-        path = os.path.normpath(todo.pop())
-        if path in seen or not os.path.isfile(path):
-            continue
-        seen.add(path)
-        with open(path, encoding="utf-8", errors="replace") as f:
-            text = f.read()
-        todo += [os.path.join(src_root, inc) for inc in INCLUDE.findall(text)]
-    return sorted(seen)
 
 
 def defined_functions(text):
@@ -840,10 +810,9 @@ def main():
                 with open(path, encoding="utf-8", errors="replace") as f:
                     rules += source_rules(f.read(), rules[-1][0] if rules else None)
             grammars.append(rules)
-        # String literals in macro bodies are blanked as in the actions, so
-        # a comma in a message text splits no argument list.
-        macros = {n: (params, blank_strings(body))
-                  for n, (params, body) in read_macros(with_includes(headers, src_root)).items()}
+        # Macros come from the headers, the grammar heads and the headers of
+        # the source tree they include.
+        macros = header_macros(headers, src_root)
         own, outside = set(), {}
         for path, defs in functions.items():
             if path in cpp_paths:

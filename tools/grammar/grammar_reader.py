@@ -38,16 +38,76 @@ def strip_comments(text):
     return "".join(out)
 
 
+def text_macros(text):
+    """Function-like macros of a C text: name -> (params, body)."""
+    macros = {}
+    text = strip_comments(text.replace("\\\n", " "))
+    for m in re.finditer(r"^[ \t]*#define[ \t]+([A-Za-z_]\w*)\(([^)]*)\)(.*)$", text, re.M):
+        params = [p.strip() for p in m.group(2).split(",") if p.strip()]
+        macros[m.group(1)] = (params, m.group(3))
+    return macros
+
+
 def read_macros(paths):
     """Function-like macros of the action headers: name -> (params, body)."""
     macros = {}
     for path in paths:
         with open(path, encoding="utf-8", errors="replace") as f:
-            text = strip_comments(f.read().replace("\\\n", " "))
-        for m in re.finditer(r"^[ \t]*#define[ \t]+([A-Za-z_]\w*)\(([^)]*)\)(.*)$", text, re.M):
-            params = [p.strip() for p in m.group(2).split(",") if p.strip()]
-            macros[m.group(1)] = (params, m.group(3))
+            macros.update(text_macros(f.read()))
     return macros
+
+
+# The includes of the source tree that are followed for macros.
+INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]+"((?:dialects|parser)/[^"]+\.h)"', re.M)
+# A name written as a macro (upper case with an underscore).
+MACRO_NAME = re.compile(r"[A-Z][A-Z0-9]*_[A-Z0-9_]*")
+
+
+def with_includes(paths, src_root, texts=()):
+    """The headers and grammar heads, with the headers of the source tree
+    they (and the given texts) include, followed to the end."""
+    seen, todo = set(), list(paths)
+    for text in texts:
+        todo += [os.path.join(src_root, inc) for inc in INCLUDE.findall(text)]
+    while todo:
+        path = os.path.normpath(todo.pop())
+        if path in seen or not os.path.isfile(path):
+            continue
+        seen.add(path)
+        with open(path, encoding="utf-8", errors="replace") as f:
+            text = f.read()
+        todo += [os.path.join(src_root, inc) for inc in INCLUDE.findall(text)]
+    return sorted(seen)
+
+
+def blank_strings(text):
+    """The text with the contents of string literals blanked out."""
+    return re.sub(r'"(?:[^"\\\n]|\\.)*"', lambda m: '"' + " " * (len(m.group(0)) - 2) + '"', text)
+
+
+def header_macros(paths, src_root, texts=()):
+    """The function-like macros of the headers, of the given texts and of the
+    headers of the source tree all of them include, followed to the end. The
+    contents of string literals in the bodies are blanked, as they are in
+    the actions, so that a comma in a message text splits no argument list."""
+    macros = read_macros(with_includes(paths, src_root, texts))
+    for text in texts:
+        macros.update(text_macros(text))
+    return {n: (params, blank_strings(body)) for n, (params, body) in macros.items()}
+
+
+def expand_strictly(text, macros, skip=frozenset()):
+    """The text with the macros' calls expanded, __VA_ARGS__ included, and
+    the calls that could not be expanded: [(name, reason)]."""
+    failed = []
+    return expand_macros(text, macros, skip, variadic=True, failed=failed), failed
+
+
+def undefined_macro_calls(text, defined):
+    """The calls of the text named like a macro but not in `defined`:
+    [(name, argument text)]."""
+    return [(name, inner) for name, inner, _, _ in find_calls(text)
+            if name not in defined and MACRO_NAME.fullmatch(name)]
 
 
 def split_args(text):

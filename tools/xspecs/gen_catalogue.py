@@ -1133,4 +1133,15 @@ def definition(name, e, impl, examples, elements):
 
 
 if __name__ == "__main__":
-    main()
+    try:
+        main()
+    except grammar_children.GrammarError as e:
+        # No catalogue from grammars that were not read whole.
+        if os.path.exists(sys.argv[1]):
+            os.remove(sys.argv[1])
+        for m in e.messages:
+            sys.stderr.write("gen_catalogue.py: %s\n" % m)
+        sys.stderr.write("gen_catalogue.py: %d macro call(s) of the grammar actions cannot be read; define the "
+                         "macro in a header the grammar includes or make its call fit its parameters\n"
+                         % len(e.messages))
+        sys.exit(1)

@@ -4,9 +4,12 @@ Reads byacc's output of a dialect grammar (the rules as texts and the
 reduce actions) and follows the values of the grammar symbols through the
 tree-building macros (BUILD, WRAP, APPEND, ADD_BEFORE, RENAME, the temporary
 list kinds, which hand their members to the node they are added to, the
-composite macros named below and the macros of the dialect action headers
-the grammar includes, followed through their definitions) until nothing
-changes. The result errs on the
+composite macros named below and the macros of the grammar's prologue and
+of the dialect and parser headers it includes, followed through their
+definitions, variadic ones with their __VA_ARGS__) until nothing changes.
+A call of a macro that cannot be expanded, or a call named like a macro that
+no header read defines, stops the reading with GrammarError, whose messages
+name the grammar and the rule. The result errs on the
 side of more children: every branch of an action is taken, and an action
 with a condition keeps a value's earlier kinds next to the new ones.
 
@@ -19,11 +22,11 @@ import re
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "grammar"))
-from grammar_reader import balanced, byacc_rules, expand_macros, find_calls, read_macros, split_args  # noqa: E402
+from grammar_reader import (balanced, blank_strings, byacc_rules, expand_strictly, find_calls,  # noqa: E402
+                            header_macros, split_args, strip_comments, undefined_macro_calls)
 
 # The source tree's src/ folder, where a grammar's #include lines point.
 SOURCE_ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src")
-INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]+"(dialects/[^"]+_actions\.h)"', re.M)
 
 LIST_KINDS = {"TMP_LIST", "TMP_LIST2", "LIST_KIND", "LIST2_KIND"}
 TOKEN = "#token"
@@ -81,24 +84,32 @@ def kind_words(text):
     return names or [text.strip().strip("()").strip().split("::")[-1]]
 
 
-def dialect_macros(path):
-    """The function-like macros of the dialect action headers the grammar's
-    prologue includes (and those headers include in turn), without the
+class GrammarError(Exception):
+    """Actions whose macro calls cannot be read; `messages` name the grammar
+    and the rule of each."""
+
+    def __init__(self, messages):
+        super().__init__("\n".join(messages))
+        self.messages = messages
+
+
+def prologue(src):
+    """The part of byacc's output before its tables: the grammar's prologue
+    with its includes and macros."""
+    end = src.find("static const YYINT yylhs[]")
+    return src if end < 0 else src[:end]
+
+
+def dialect_macros(path, src_root=SOURCE_ROOT):
+    """The function-like macros of the grammar's prologue and of the headers
+    of the source tree it includes (and those include in turn), without the
     primitive and composite steps this analysis knows by name: the dialect
     wraps tree-building steps in macros of its own, which are followed
-    through their definitions."""
+    through their definitions. Also the names of all macros read."""
     with open(path, encoding="utf-8", errors="replace") as f:
-        text = f.read()
-    seen, todo = [], INCLUDE.findall(text)
-    while todo:
-        rel = todo.pop()
-        full = os.path.normpath(os.path.join(SOURCE_ROOT, rel))
-        if full in seen or not os.path.isfile(full):
-            continue
-        seen.append(full)
-        with open(full, encoding="utf-8", errors="replace") as f:
-            todo += INCLUDE.findall(f.read())
-    macros = {n: m for n, m in read_macros(sorted(seen)).items() if n not in PRIMITIVES and n not in COMPOSITES}
+        text = prologue(f.read())
+    read = header_macros([], src_root, [text])
+    macros = {n: m for n, m in read.items() if n not in PRIMITIVES and n not in COMPOSITES}
     # Only the macros that reach a tree-building step matter.
     building = {n for n, (_, body) in macros.items() if CALL.search(body)}
     grown = True
@@ -108,12 +119,19 @@ def dialect_macros(path):
             if n not in building and any(c[0] in building for c in find_calls(body)):
                 building.add(n)
                 grown = True
-    return {n: macros[n] for n in building}
+    return {n: macros[n] for n in building}, set(read)
 
 
-def expand(body, macros):
-    """The action with the calls of the macros replaced by their bodies."""
-    return expand_macros(body, macros)
+def expand(body, macros, defined):
+    """The action with the calls of the macros replaced by their bodies, and
+    what cannot be read of it: a call that cannot be expanded, a call named
+    like a macro that is not defined (`defined`: the macros read)."""
+    text, failed = expand_strictly(blank_strings(strip_comments(body)), macros)
+    problems = ["macro %s cannot be expanded (%s)" % f for f in failed]
+    known = defined | PRIMITIVES | set(COMPOSITES)
+    problems += ["%s(%s) is a macro defined in no header read" % (name, " ".join(inner.split()))
+                 for name, inner in undefined_macro_calls(text, known)]
+    return text, problems
 
 
 def operations(body):
@@ -163,16 +181,22 @@ def base_kind(atom):
     return atom.split("@", 1)[0]
 
 
-def analyse(path, per_site=()):
+def analyse(path, per_site=(), src_root=SOURCE_ROOT):
     """The analysis; the kinds of per_site are told apart by the action that
-    builds them ("KIND@rule.step"), so that each site keeps its own children."""
+    builds them ("KIND@rule.step"), so that each site keeps its own children.
+    Raises GrammarError when a macro call of the actions cannot be read."""
     shapes = []
     nonterminals = set()
-    macros = dialect_macros(path)
+    macros, defined = dialect_macros(path, src_root)
+    errors = []
     for lhs, rhs, action in byacc_rules(path):
         nonterminals.add(lhs)
-        ops, conditional = operations(expand(action, macros))
+        body, problems = expand(action, macros, defined)
+        errors += ["%s, rule %s: %s" % (os.path.basename(path), lhs, p) for p in problems]
+        ops, conditional = operations(body)
         shapes.append((lhs, rhs, ops, conditional))
+    if errors:
+        raise GrammarError(sorted(set(errors)))
     values = {n: set() for n in nonterminals}
     kids = {}
 
@@ -299,8 +323,27 @@ def analyse(path, per_site=()):
     return kids, roots
 
 
+def main(argv):
+    """grammar_children.py [--src SOURCE_ROOT] GRAMMAR.tab.c: each kind with
+    the child kinds it can get, one line each; the macro calls that cannot
+    be read go to standard error, with exit status 1."""
+    src_root = SOURCE_ROOT
+    if len(argv) == 3 and argv[0] == "--src":
+        src_root, argv = argv[1], argv[2:]
+    if len(argv) != 1:
+        sys.stderr.write("usage: grammar_children.py [--src SOURCE_ROOT] GRAMMAR.tab.c\n")
+        return 2
+    try:
+        kids, roots = analyse(argv[0], src_root=src_root)
+    except GrammarError as e:
+        for m in e.messages:
+            sys.stderr.write("grammar_children.py: %s\n" % m)
+        return 1
+    for k in sorted(kids):
+        print(k + ":" + "".join(" " + c for c in sorted(kids[k])))
+    print("roots: %s" % " ".join(sorted(roots)))
+    return 0
+
+
 if __name__ == "__main__":
-    result = children(sys.argv[1])
-    print(len(result), sum(len(v) for v in result.values()))
-    for k in sorted(result)[:20]:
-        print(k, sorted(result[k])[:12])
+    sys.exit(main(sys.argv[1:]))
