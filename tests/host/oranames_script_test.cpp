@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/script_checks.h"
+#include "host/wide_text.h"
 
 namespace {
 
@@ -154,6 +155,88 @@ TEST(OranamesScript, ParametersAreKeywordIdentifiersAndPortsIntegers) {
     p(5202, list, 0, 0);
     p(5101, shell, 0, 0);
   });
+}
+
+// A character that starts no token, read through each entry point: in
+// UTF-8 text (8-bit declared UTF-8, 16- and 32-bit) one token holding the
+// whole character, of one character's length, and the same tokens and
+// messages, texts and positions, in every width; in 8-bit text not declared
+// UTF-8 a byte is a character.
+TEST(OranamesScript, OtherCharactersReadTheSameInEveryWidth) {
+  // Each chunk's tokens as text/kind@line:column+length (in characters) and
+  // its messages as one-line text @line:column-line:column offset-offset.
+  auto read = [](const EntryPoints& e, int width, bool utf8, const std::string& script) {
+    ProcFn p = e.by_width(width);
+    std::string out;
+    void* shell = reinterpret_cast<void*>(p(5005, nullptr, kTnsNames, 0));
+    if (width == 0) e.p8(5140, shell, utf8 ? 1 : 0, 0);
+    Arg text(script, width);
+    void* list = reinterpret_cast<void*>(p(5117, shell, text.ptr(), 0));
+    for (long c = list != nullptr ? p(5201, list, 0, 0) : 0; c != 0 && c != -1;
+         c = p(5301, reinterpret_cast<void*>(c), 0, 0)) {
+      void* chunk = reinterpret_cast<void*>(c);
+      p(5336, chunk, 0, 0);
+      out += "chunk:";
+      for (long t = p(5309, chunk, 0, 0); t != 0 && t != -1; t = p(5501, reinterpret_cast<void*>(t), 0, 0)) {
+        void* h = reinterpret_cast<void*>(t);
+        // Tokens that autocompletion injects have no text; a character's
+        // token (kind 10083) is shown whatever its length.
+        if (p(5508, h, 0, 0) == 0 && p(5503, h, 0, 0) != 10083) continue;
+        out += " " + text_in_width(p(5504, h, 0, 0), width) + "/" + std::to_string(p(5503, h, 0, 0)) + "@" +
+               std::to_string(p(5505, h, 0, 0)) + ":" + std::to_string(p(5506, h, 0, 0)) + "+" +
+               std::to_string(p(5508, h, 0, 0));
+      }
+      for (long m = p(5308, chunk, 0, 0); m != 0 && m != -1; m = p(5401, reinterpret_cast<void*>(m), 0, 0)) {
+        void* h = reinterpret_cast<void*>(m);
+        out += "\n  " + text_in_width(p(5412, h, 0, 0), width) + " @" + std::to_string(p(5403, h, 0, 0)) + ":" +
+               std::to_string(p(5404, h, 0, 0)) + "-" + std::to_string(p(5422, h, 0, 0)) + ":" +
+               std::to_string(p(5423, h, 0, 0)) + " " + std::to_string(p(5405, h, 0, 0)) + "-" +
+               std::to_string(p(5424, h, 0, 0));
+      }
+      out += "\n";
+    }
+    if (list != nullptr) p(5202, list, 0, 0);
+    p(5101, shell, 0, 0);
+    return out;
+  };
+  const std::string dot = "\xe2\x97\x8f", e_acute = "\xc3\xa9", smiley = "\xf0\x9f\x98\x80";
+  const std::string expecting = "Expecting: ADDRESS  DESCRIPTION  DESCRIPTION_LIST";
+  const struct {
+    std::string script;
+    std::string utf8;  // what every width reads
+  } cases[] = {
+      {"a = (x " + dot + ")",
+       "chunk: a/10068@1:1+1 =/10098@1:3+1 (/10108@1:5+1 x/10068@1:6+1 " + dot + "/10083@1:8+1 )/10122@1:9+1\n"
+       "  ERROR line 1, col 6, ending_line 1, ending_col 6, Found 'x', " + expecting + " @1:6-1:6 5-5\n"},
+      {"a = (x " + e_acute + ")",
+       "chunk: a/10068@1:1+1 =/10098@1:3+1 (/10108@1:5+1 x/10068@1:6+1 " + e_acute + "/10083@1:8+1 )/10122@1:9+1\n"
+       "  ERROR line 1, col 6, ending_line 1, ending_col 6, Found 'x', " + expecting + " @1:6-1:6 5-5\n"},
+      {"a = (x " + smiley + ")",
+       "chunk: a/10068@1:1+1 =/10098@1:3+1 (/10108@1:5+1 x/10068@1:6+1 " + smiley + "/10083@1:8+1 )/10122@1:9+1\n"
+       "  ERROR line 1, col 6, ending_line 1, ending_col 6, Found 'x', " + expecting + " @1:6-1:6 5-5\n"},
+      // A listener file's banner, and the character where a name belongs.
+      {"# " + dot + dot + " LISTENER " + dot + dot + "\nL = (ADDRESS = (HOST = " + dot + ")(PORT = 1))",
+       "chunk: # " + dot + dot + " LISTENER " + dot + dot + "/10017@1:1+16\n"
+       "chunk: L/10068@2:1+1 =/10098@2:3+1 (/10108@2:5+1 ADDRESS/10069@2:6+7 =/10098@2:14+1 (/10108@2:16+1 "
+       "HOST/10069@2:17+4 =/10098@2:22+1 " + dot + "/10068@2:24+1 )/10122@2:25+1 (/10108@2:26+1 PORT/10069@2:27+4 "
+       "=/10098@2:32+1 1/10054@2:34+1 )/10122@2:35+1 )/10122@2:36+1\n"
+       "  ERROR line 2, col 24, ending_line 2, ending_col 24, Found '" + dot + "', Invalid identifier: " + dot +
+       " @2:24-2:24 40-40\n"},
+  };
+  in_fresh_library(
+      [&](const EntryPoints& e) {
+        e.p8(5046, nullptr, reinterpret_cast<long>(&quiet), 0);
+        for (const auto& c : cases)
+          for (int width : {0, 16, 32})
+            CHILD_EQ(read(e, width, true, c.script), c.utf8, "width " + std::to_string(width) + ": " + c.script);
+        // Not declared UTF-8: each byte a character of its own.
+        CHILD_EQ(read(e, 0, false, cases[1].script),
+                 "chunk: a/10068@1:1+1 =/10098@1:3+1 (/10108@1:5+1 x/10068@1:6+1 \xc3/10083@1:8+1 \xa9/10083@1:9+1 "
+                 ")/10122@1:10+1\n"
+                 "  ERROR line 1, col 6, ending_line 1, ending_col 6, Found 'x', " + expecting + " @1:6-1:6 5-5\n",
+                 "8-bit text");
+      },
+      &g_fail);
 }
 
 }  // namespace

@@ -93,7 +93,10 @@ int OranamesParser::yylex1() {
     }
     if (c == '\'') return lex_string();
     if (oranames_scan::WordStart(c)) return lex_word();
-    Getc();
+    // In UTF-8 text a character of several bytes is one token; its number
+    // stays its first byte's code, which no production accepts.
+    const unsigned int bytes = c >= 0x80 && EightBitIsUTF8() ? oranames_scan::Utf8CharBytes(View(), cur()) : 1;
+    for (unsigned int k = 0; k < bytes; ++k) Getc();
     switch (c) {
       case '(':
         SetToken(RPT_LeftParen);

@@ -11,9 +11,11 @@
 #include "dialects/oracle/oranames_parser.h"
 #include "dialects/oracle/oranames_tokens.h"
 #include "model/chunk.h"
+#include "model/chunklist.h"
 #include "model/kind_names.h"
 #include "model/message.h"
 #include "model/node.h"
+#include "model/shell.h"
 #include "model/token.h"
 #include "model/version_dep.h"
 #include "parser/anyparser_chunk.h"
@@ -25,12 +27,19 @@ using namespace ZK7NS;
 
 struct NamesFixture : ::testing::Test {
   zk7test::ParserChunk real{12};
+  // A chunk of a list whose 8-bit text is not UTF-8.
+  Shell shell8{12, false};
+  ChunkList* list8 = shell8.SeparateChunks(0, "x", 0);
+  Chunk* chunk8 = list8->CreateChunk();
   Chunk* chunk = real.chunk();
   OranamesParser p;
   std::string text;
+  bool utf8 = true;  // the text is UTF-8 (else: chunk8, a byte a character)
 
+  ~NamesFixture() override { list8->Delete(); }
   void Reset(const std::string& t) {
     text = t;
+    chunk = utf8 ? real.chunk() : chunk8;
     ap_chunk_RemoveMessages(chunk);
     ap_chunk_CleanupAstAndTokens(chunk);
     chunk->m_type = 1170;
@@ -38,7 +47,7 @@ struct NamesFixture : ::testing::Test {
     p.SetInputStream(text.c_str(), text.size());
     p.SetStartLineno(1);
     p.SetStartByteCol(1);
-    p.SetUTF8(true);
+    p.SetUTF8(utf8);
   }
   bool Parse(const std::string& t) {
     Reset(t);
@@ -74,6 +83,18 @@ struct NamesFixture : ::testing::Test {
     return s + ")";
   }
   std::string Tree() { return Shape(ap_chunk_Root(chunk)); }
+  // What the lexer returns for the text, as text/number, blank-separated.
+  std::string Lexed(const std::string& t) {
+    Reset(t);
+    p.Init();
+    p.ReadCharacter();
+    std::string out;
+    for (int n = p.yylex1(); n != 0; n = p.yylex1()) {
+      if (!out.empty()) out += " ";
+      out += std::string(p.CurrentValue().text, p.CurrentValue().len) + "/" + std::to_string(n);
+    }
+    return out;
+  }
   // Messages as severity:source:text (last line of the text), "|"-separated.
   std::string Messages() {
     std::string out;
@@ -256,6 +277,53 @@ TEST_F(NamesFixture, LexerErrors) {
   EXPECT_TRUE(Parse("A = (ADDRESS = (HOST = " + word + "))"));
   EXPECT_EQ(Messages(), "1:lexer Oranames:Token too long: '" + word.substr(0, 1001) + "...'");
   EXPECT_NE(Tokens().find(word + "/Identifier_"), std::string::npos);
+}
+
+// A character that no token starts with is a token of its own, numbered
+// by its first byte. In UTF-8 text it holds all of its bytes; a sequence cut
+// short (by the end, or by a byte that continues nothing) is one token of
+// what there is of it, which the chunk reports as an encoding error. In
+// 8-bit text each byte is a character.
+TEST_F(NamesFixture, OtherCharactersAreWholeInUtf8Text) {
+  const std::string dot = "\xe2\x97\x8f", e_acute = "\xc3\xa9", smiley = "\xf0\x9f\x98\x80";
+  const std::string cut_smiley = smiley.substr(0, 3), cut_dot = dot.substr(0, 2);
+  const std::string utf_error = "|1:chunk:Found UTF encoding error in input text";
+  const struct {
+    std::string text;
+    bool utf8;
+    std::string lexed;   // after "a/344 =/260 (/40 x/345 "
+    std::string tokens;  // after "a/Identifier_ =/Equal (/LeftParen x/Identifier_ "
+    std::string more;    // messages after the syntax error at x
+  } cases[] = {
+      {"a = (x " + dot + ")", true, dot + "/226 )/41", dot + "/OtherCharacter )/RightParen", ""},
+      {"a = (x " + e_acute + ")", true, e_acute + "/195 )/41", e_acute + "/OtherCharacter )/RightParen", ""},
+      {"a = (x " + smiley + ")", true, smiley + "/240 )/41", smiley + "/OtherCharacter )/RightParen", ""},
+      {"a = (x ^)", true, "^/94 )/41", "^/OtherCharacter )/RightParen", ""},
+      {"a = (x " + dot + e_acute, true, dot + "/226 " + e_acute + "/195",
+       dot + "/OtherCharacter " + e_acute + "/OtherCharacter", ""},
+      {"a = (x " + cut_smiley, true, cut_smiley + "/240", cut_smiley + "/OtherCharacter", utf_error},
+      {"a = (x " + cut_dot + ")", true, cut_dot + "/226 )/41", cut_dot + "/OtherCharacter )/RightParen", utf_error},
+      {"a = (x \x8f\x8f)", true, "\x8f/143 \x8f/143 )/41",
+       "\x8f/OtherCharacter \x8f/OtherCharacter )/RightParen", utf_error + utf_error},
+      {"a = (x " + e_acute + ")", false, "\xc3/195 \xa9/169 )/41",
+       "\xc3/OtherCharacter \xa9/OtherCharacter )/RightParen", ""},
+      {"a = (x " + cut_smiley, false, "\xf0/240 \x9f/159 \x98/152",
+       "\xf0/OtherCharacter \x9f/OtherCharacter \x98/OtherCharacter", ""},
+  };
+  for (const auto& c : cases) {
+    utf8 = c.utf8;
+    EXPECT_EQ(Lexed(c.text), "a/344 =/260 (/40 x/345 " + c.lexed) << c.text;
+    EXPECT_FALSE(Parse(c.text)) << c.text;
+    EXPECT_EQ(Tokens(), "a/Identifier_ =/Equal (/LeftParen x/Identifier_ " + c.tokens) << c.text;
+    EXPECT_EQ(Messages(), "1:yacc Oranames:Expecting: ADDRESS  DESCRIPTION  DESCRIPTION_LIST" + c.more) << c.text;
+  }
+  // Where a name is expected, the whole character is the invalid identifier.
+  utf8 = true;
+  for (const std::string& ch : {dot, smiley}) {
+    EXPECT_TRUE(Parse("A = (ADDRESS = (HOST = " + ch + "))")) << ch;
+    EXPECT_EQ(Messages(), "1:yacc Oranames:Invalid identifier: " + ch) << ch;
+    EXPECT_NE(Tokens().find(" " + ch + "/Identifier_ )/RightParen )/RightParen"), std::string::npos) << Tokens();
+  }
 }
 
 TEST_F(NamesFixture, CommentsBecomeCommentTokens) {
