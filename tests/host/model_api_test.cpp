@@ -16,6 +16,7 @@
 
 #include "host/host_harness.h"
 #include "host/realistic_scripts.h"
+#include "host/wide_text.h"
 
 namespace {
 
@@ -170,76 +171,10 @@ std::string show(unsigned long v) { return std::to_string(v); }
 std::string show(const std::string& v) { return v; }
 std::string show(const char* v) { return v; }
 
-// UTF-8 text in a width: the 8-bit bytes themselves, or UTF-16 / UTF-32
-// units, zero-terminated.
-struct Text {
-  std::string bytes;
-  Text(const std::string& utf8, int width) {
-    size_t i = 0;
-    while (i < utf8.size()) {
-      unsigned char c = static_cast<unsigned char>(utf8[i]);
-      uint32_t cp = c;
-      int extra = c >= 0xf0 ? 3 : c >= 0xe0 ? 2 : c >= 0xc0 ? 1 : 0;
-      if (extra) cp = c & (0x3f >> extra);
-      for (int k = 1; k <= extra && i + k < utf8.size(); ++k) cp = (cp << 6) | (utf8[i + k] & 0x3f);
-      i += 1 + extra;
-      if (width == 32) {
-        bytes.append(reinterpret_cast<const char*>(&cp), 4);
-      } else if (width == 16) {
-        if (cp >= 0x10000) {
-          uint16_t hi = static_cast<uint16_t>(0xd800 + ((cp - 0x10000) >> 10));
-          uint16_t lo = static_cast<uint16_t>(0xdc00 + ((cp - 0x10000) & 0x3ff));
-          bytes.append(reinterpret_cast<const char*>(&hi), 2);
-          bytes.append(reinterpret_cast<const char*>(&lo), 2);
-        } else {
-          uint16_t u = static_cast<uint16_t>(cp);
-          bytes.append(reinterpret_cast<const char*>(&u), 2);
-        }
-      }
-    }
-    if (width == 0) bytes = utf8;
-    bytes.append(4, '\0');
-  }
-  long ptr() const { return reinterpret_cast<long>(bytes.data()); }
-};
-
-// A result text in its width, back as UTF-8.
-std::string utf8_of(long r, int width) {
-  std::string out;
-  if (r == 0 || r == -1) return out;
-  auto put = [&out](uint32_t cp) {
-    if (cp < 0x80) {
-      out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-      out += static_cast<char>(0xc0 | (cp >> 6));
-      out += static_cast<char>(0x80 | (cp & 0x3f));
-    } else if (cp < 0x10000) {
-      out += static_cast<char>(0xe0 | (cp >> 12));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3f));
-      out += static_cast<char>(0x80 | (cp & 0x3f));
-    } else {
-      out += static_cast<char>(0xf0 | (cp >> 18));
-      out += static_cast<char>(0x80 | ((cp >> 12) & 0x3f));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3f));
-      out += static_cast<char>(0x80 | (cp & 0x3f));
-    }
-  };
-  if (width == 16) {
-    for (const uint16_t* q = reinterpret_cast<const uint16_t*>(r); *q; ++q) {
-      uint32_t cp = *q;
-      if (cp >= 0xd800 && cp < 0xdc00 && q[1] >= 0xdc00 && q[1] < 0xe000) {
-        cp = 0x10000 + ((cp - 0xd800) << 10) + (q[1] - 0xdc00);
-        ++q;
-      }
-      put(cp);
-    }
-  } else if (width == 32) {
-    for (const uint32_t* q = reinterpret_cast<const uint32_t*>(r); *q; ++q) put(*q);
-  } else {
-    out = reinterpret_cast<const char*>(r);
-  }
-  return out;
-}
+// UTF-8 text in a width, and a result of a width back as UTF-8 ("" for no
+// text).
+using Text = zk7host::Arg;
+std::string utf8_of(long r, int width) { return r == 0 || r == -1 ? std::string() : zk7host::text_in_width(r, width); }
 
 void* H(long v) { return reinterpret_cast<void*>(v); }
 
