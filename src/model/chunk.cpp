@@ -111,8 +111,8 @@ void Chunk::settings_from_list(const ChunkList* list) {
   m_settings->param_marker_suffix = list->m_param_marker_suffix;
   m_settings->param_marker_escape = list->m_param_marker_escape;
   m_settings->terminator_in_effect = list->m_terminator;
-  m_settings->command_recognition_set = list->m_command_recognition_set;
-  m_settings->command_recognition = list->m_command_recognition;
+  if (list->m_command_recognition_set)
+    m_settings->SetCommandRecognition(list->m_command_recognition.data(), list->m_command_recognition.length());
 }
 
 // A size hint (tests and tools give one; the lists' chunks none) is kept in
@@ -260,8 +260,16 @@ ChunkSettingTexts::ChunkSettingTexts(const ChunkSettingTexts& o)
       sqlplus_blockterminator(o.sqlplus_blockterminator),
       sqlplus_define(o.sqlplus_define),
       command_recognition_set(o.command_recognition_set),
-      command_recognition(o.command_recognition),
-      m_holders(1) {}
+      m_holders(1) {
+  std::memcpy(command_recognition, o.command_recognition, sizeof command_recognition);
+}
+
+void ChunkSettingTexts::SetCommandRecognition(const char* text, unsigned long length) {
+  if (length > kCommandRecognitionMax) length = kCommandRecognitionMax;
+  if (length != 0) std::memcpy(command_recognition, text, length);
+  command_recognition[length] = 0;
+  command_recognition_set = true;
+}
 
 ChunkSettingTexts* ChunkSettingTexts::Hold() {
   m_holders.fetch_add(1, std::memory_order_relaxed);

@@ -150,9 +150,12 @@ struct ChunkSettingTexts {
   char sqlplus_define = 0;
   // The DB2 command recognition prefix in force at the chunk, as the
   // splitter that cut it held it (unset in the languages without one): a
-  // fresh cut of the chunk's text starts from it.
+  // fresh cut of the chunk's text starts from it. Held in place, so that a
+  // record copied for a neighbour allocates nothing for it.
+  static const unsigned int kCommandRecognitionMax = 8;
   bool command_recognition_set = false;
-  String command_recognition;
+  char command_recognition[kCommandRecognitionMax + 1] = {};
+  void SetCommandRecognition(const char* text, unsigned long length);
 
   ChunkSettingTexts() : m_holders(1) {}
   ChunkSettingTexts(const ChunkSettingTexts& o);

@@ -21,6 +21,7 @@ namespace {
 const unsigned int kMaxWord = 999;
 // Characters of the recognition string.
 const std::size_t kMaxRecognition = 8;
+static_assert(kMaxRecognition <= ChunkSettingTexts::kCommandRecognitionMax, "a chunk records the whole prefix");
 
 // The free text's quoted texts and comments: quotes ' and " with doubled
 // quotes, no escapes; "--" to a line feed (a lone carriage return does not
@@ -112,11 +113,8 @@ void zOSSeparatorParser::TakeAndRecordRecognition() {
     }
   }
   const ChunkSettingTexts& settings = chunk->Settings();
-  if (!settings.command_recognition_set || settings.command_recognition != m_recognition) {
-    ChunkSettingTexts& own = chunk->EditSettings();
-    own.command_recognition_set = true;
-    own.command_recognition = m_recognition;
-  }
+  if (!settings.command_recognition_set || std::strcmp(settings.command_recognition, m_recognition) != 0)
+    chunk->EditSettings().SetCommandRecognition(m_recognition, std::strlen(m_recognition));
 }
 
 ZK7_HEAD_SPLITTER_YYLEX(zOSSeparatorParser)
