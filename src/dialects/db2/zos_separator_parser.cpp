@@ -8,7 +8,6 @@
 
 #include "dialects/db2/db2_block_end.h"
 #include "dialects/db2/zos_separator_keywords.h"
-#include "model/chunklist.h"
 #include "model/kind_names_enum.h"
 #include "parser/deep_lexer_steps.h"
 #include "parser/table_once.h"
@@ -21,7 +20,7 @@ namespace {
 const unsigned int kMaxWord = 999;
 // Characters of the recognition string.
 const std::size_t kMaxRecognition = 8;
-static_assert(kMaxRecognition <= ChunkSettingTexts::kCommandRecognitionMax, "a chunk records the whole prefix");
+static_assert(kMaxRecognition == ChunkSettingTexts::kCommandRecognitionMax, "a chunk records the prefix as the splitter holds it");
 
 // The free text's quoted texts and comments: quotes ' and " with doubled
 // quotes, no escapes; "--" to a line feed (a lone carriage return does not
@@ -100,19 +99,14 @@ void zOSSeparatorParser::Init() {
 void zOSSeparatorParser::TakeAndRecordRecognition() {
   Chunk* chunk = GetCurrentChunk();
   if (chunk == nullptr) return;
-  if (!m_recognition_from_list) {
-    // A list cut to be compared with a chunk of another list starts with
-    // the prefix in force at that chunk.
-    m_recognition_from_list = true;
-    const ChunkList* list = chunk->m_chunklist;
-    if (list != nullptr && list->m_command_recognition_set) {
-      std::size_t n = list->m_command_recognition.length();
-      if (n > kMaxRecognition) n = kMaxRecognition;
-      std::memcpy(m_recognition, list->m_command_recognition.data(), n);
-      m_recognition[n] = 0;
-    }
-  }
   const ChunkSettingTexts& settings = chunk->Settings();
+  if (!m_recognition_from_list) {
+    // The list's first chunk holds the list's settings: a list cut to be
+    // compared with a chunk of another list starts with the prefix in force
+    // at that chunk.
+    m_recognition_from_list = true;
+    if (settings.command_recognition_set) std::memcpy(m_recognition, settings.command_recognition, sizeof m_recognition);
+  }
   if (!settings.command_recognition_set || std::strcmp(settings.command_recognition, m_recognition) != 0)
     chunk->EditSettings().SetCommandRecognition(m_recognition, std::strlen(m_recognition));
 }

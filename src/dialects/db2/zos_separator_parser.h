@@ -107,7 +107,7 @@ class zOSSeparatorParser : public AnyzOSParser {
   ContainerStack m_containers;
   bool m_compound;
   bool m_recognition_pending;
-  // The list's own starting prefix is read at the first cut.
+  // The list's starting prefix (its first chunk's) is read at the first cut.
   bool m_recognition_from_list;
   char m_recognition[9];
   bool m_terminator_reached;
