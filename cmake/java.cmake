@@ -20,6 +20,7 @@ if(NOT Java_FOUND OR NOT ZK7_JNI_INCLUDE_DIRS)
 endif()
 set(ZK7_JAVA ON)
 add_library(zk7_java OBJECT
+  ${CMAKE_SOURCE_DIR}/src/java/java_text.cpp
   ${CMAKE_SOURCE_DIR}/src/java/zk7_service.cpp
   ${CMAKE_SOURCE_DIR}/src/java/zk7_natives.cpp)
 target_include_directories(zk7_java PRIVATE ${CMAKE_SOURCE_DIR}/src ${ZK7_JNI_INCLUDE_DIRS})

@@ -1,13 +1,15 @@
 // The native methods of the Java class org.zk7.ZK7J: each converts its Java
 // arguments, calls one ZK7Service operation (or one API function) and copies
-// the result into a Java object. A null String argument gives the method's
-// neutral result; when the virtual machine cannot make a string or an array
-// the method returns null and leaves the pending Java exception to the caller.
+// the result into a Java object (a text through its UTF-16 units). A null
+// String argument gives the method's neutral result; when the virtual
+// machine cannot make a string or an array the method returns null and
+// leaves the pending Java exception to the caller.
 #include <jni.h>
 
 #include <cstdint>
 #include <vector>
 
+#include "java/java_text.h"
 #include "java/zk7_service.h"
 
 namespace {
@@ -44,6 +46,18 @@ class Utf8 {
   const char* m_chars;
 };
 
+// A new Java string of an engine text (the empty string for null): made
+// from its UTF-16 units, since NewStringUTF would take the engine's UTF-8
+// as modified UTF-8 and its result for a malformed sequence is undefined.
+// Null (an exception pending) when the virtual machine cannot make it.
+jstring java_string(JNIEnv* env, const char* text) {
+  static_assert(sizeof(jchar) == sizeof(std::uint16_t), "Java characters are not 16-bit units");
+  const std::vector<std::uint16_t> units = zk7_java::Utf16FromEngineText(text);
+  static const jchar none = 0;
+  return env->NewString(units.empty() ? &none : reinterpret_cast<const jchar*>(units.data()),
+                        static_cast<jsize>(units.size()));
+}
+
 // A new Java array of the values' length holding the values in order; null
 // (an exception pending) when the virtual machine cannot make it.
 template <class Array, class Element, class Value>
@@ -71,9 +85,9 @@ extern "C" {
 
 JNIEXPORT jstring JNICALL Java_org_zk7_ZK7J__1print(JNIEnv* env, jclass, jstring text) {
   Utf8 t(env, text);
-  if (!t.ok()) return text == nullptr ? env->NewStringUTF("") : nullptr;
+  if (!t.ok()) return text == nullptr ? java_string(env, "") : nullptr;
   std::string result = ZK7Service::execute(t.get());
-  return env->NewStringUTF(result.c_str());
+  return java_string(env, result.c_str());
 }
 
 JNIEXPORT jlong JNICALL Java_org_zk7_ZK7J__1createShell(JNIEnv*, jclass, jint language) {
@@ -103,7 +117,7 @@ JNIEXPORT jboolean JNICALL Java_org_zk7_ZK7J__1isNull(JNIEnv*, jclass, jlong han
 }
 
 JNIEXPORT jstring JNICALL Java_org_zk7_ZK7J__1getXmlParseInfo(JNIEnv* env, jclass, jlong chunk) {
-  return env->NewStringUTF(ZK7Service::getXmlParseInfo(as_handle<ZK7S_CHUNK>(chunk)));
+  return java_string(env, ZK7Service::getXmlParseInfo(as_handle<ZK7S_CHUNK>(chunk)));
 }
 
 JNIEXPORT void JNICALL Java_org_zk7_ZK7J__1dispose(JNIEnv*, jclass, jlong handle, jint kind) {
@@ -146,7 +160,7 @@ JNIEXPORT jobjectArray JNICALL Java_org_zk7_ZK7J__1getMessageTokens(JNIEnv* env,
     const char* text = i == 0 ? ZK7Service::getMessageToken(m)
                        : i == 1 ? ZK7Service::getMessageTokens(m)
                                 : ZK7Service::getMessageText(m);
-    jstring s = env->NewStringUTF(text);
+    jstring s = java_string(env, text);
     if (s == nullptr) {
       env->DeleteLocalRef(out);
       return nullptr;

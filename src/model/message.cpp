@@ -33,6 +33,12 @@ String QuotedText(const char* text, unsigned long length, unsigned long max) {
   unsigned long cut = max;
   // Back to the start of a UTF-8 character (continuation bytes are 10xxxxxx).
   while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  // Nor between the two surrogate halves (ED A0..AF xx, ED B0..BF xx) by
+  // which Java's modified UTF-8 writes a character beyond U+FFFF.
+  auto byte = [text](unsigned long i) { return static_cast<unsigned char>(text[i]); };
+  if (cut >= 3 && cut + 1 < length && byte(cut - 3) == 0xED && byte(cut - 2) >= 0xA0 && byte(cut - 2) <= 0xAF &&
+      byte(cut) == 0xED && byte(cut + 1) >= 0xB0 && byte(cut + 1) <= 0xBF)
+    cut -= 3;
   String out(text, cut);
   out += "...";
   return out;

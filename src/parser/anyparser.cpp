@@ -21,6 +21,7 @@
 #include "model/token.h"
 #include "model/model_services.h"
 #include "parser/parser_messages.h"
+#include "parser/scan_kit.h"
 #include "rusk/rk_string.h"
 
 namespace ZK7NS {
@@ -746,9 +747,16 @@ void AnyParser::LexerError(const GLRString& text) {
   // (a lexer reports before it ends the token), which would carry the quote
   // past the token and even past the end of the input. A value whose text
   // lies elsewhere keeps its own length.
+  // A lexer that reports inside a word (at a length limit) may stand inside
+  // a character: the quote then ends before that character.
   const char* text_at = m_value.text;
-  if (text_at != nullptr && m_input != nullptr && text_at >= m_input && text_at <= m_input + m_input_size)
-    m_value.len = TokenLengthBeforeCurrent(View(), text_at, true);
+  if (text_at != nullptr && m_input != nullptr && text_at >= m_input && text_at <= m_input + m_input_size) {
+    const ScanView v = View();
+    const std::uint64_t len = TokenLengthBeforeCurrent(v, text_at, true);
+    m_value.len = scan_kit::Utf8CutBefore(
+        [&v, text_at](std::uint64_t i) { return scan_kit::ViewBytes{v}(static_cast<std::uint64_t>(text_at - v.input) + i); },
+        len);
+  }
   GenerateMessage(text, 1, 1, GLRString("lexer"), m_value);
 }
 

@@ -13,6 +13,20 @@ namespace {
 
 bool IsBlank(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
+// The bytes of a quote of n bytes at text, then those of the input from
+// index next on; -1 past the input's end.
+struct QuoteBytes {
+  const char* text;
+  std::uint64_t n;
+  ScanView v;
+  std::uint64_t next;
+  int operator()(std::uint64_t i) const {
+    if (i < n) return static_cast<unsigned char>(text[i]);
+    const std::uint64_t k = i - n;
+    return next < v.size && k < v.size - next ? v.At(next + k) : -1;
+  }
+};
+
 // Characters between the quotes of a quoted identifier.
 const std::uint64_t kMaxQuotedIdentifier = 1000;
 
@@ -36,7 +50,17 @@ bool ReadParamMarkerAtPrefix(AnyParser& p) {
   return true;
 }
 
-void TokenTooLong(AnyParser& p, const char* text, std::size_t n) {
+void TokenTooLong(AnyParser& p, const char* text, std::size_t n, std::uint64_t next) {
+  const ScanView v = p.View();
+  if (next == kQuoteInInput) {
+    // A quote outside the input has no bytes after it to look at.
+    const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(text);
+    const std::uintptr_t begin = reinterpret_cast<std::uintptr_t>(v.input);
+    const bool inside = v.input != nullptr && at >= begin && at - begin <= v.size && n <= v.size - (at - begin);
+    next = inside ? static_cast<std::uint64_t>(at - begin) + n : v.size;
+  }
+  const QuoteBytes bytes{text, n, v, next};
+  n = static_cast<std::size_t>(scan_kit::Utf8CutBefore(bytes, n));
   GLRString message("Token too long: '");
   message += GLRString(text, static_cast<unsigned long>(n));
   message += GLRString("...'");

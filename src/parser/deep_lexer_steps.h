@@ -196,8 +196,15 @@ inline bool AtComment(const AnyParser& p) {
   return (c == '-' && n1 == '-') || (c == '/' && n1 == '*');
 }
 
-// The "Token too long" message, quoting the n bytes of text.
-void TokenTooLong(AnyParser& p, const char* text, std::size_t n);
+// Where TokenTooLong finds the bytes after its quote: the quote lies in the
+// input, and they follow it there.
+constexpr std::uint64_t kQuoteInInput = ~std::uint64_t{0};
+
+// The "Token too long" message, quoting the n bytes of text, or fewer: a
+// quote never ends inside a UTF-8 character nor between the halves of a
+// surrogate pair (it ends before them). A quote copied out of the input
+// gives the input index of the byte that follows its last one as next.
+void TokenTooLong(AnyParser& p, const char* text, std::size_t n, std::uint64_t next = kQuoteInInput);
 // ReadWordRun's step for a word longer than max_word: read to its
 // (max_word + 1)th byte and the message given.
 void ReadWordRunTooLong(AnyParser& p, std::uint64_t start, std::uint64_t max_word, const char* quote,

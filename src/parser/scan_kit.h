@@ -883,6 +883,76 @@ class KeywordIndex {
   unsigned m_count;
 };
 
+// ---------------------------------------------------------------------------
+// UTF-8 characters in 8-bit text
+//
+// A byte reader At answers the byte at an index, or -1 past the text's end,
+// so that nothing is read beyond it.
+
+// The reader of a view: its bytes, -1 past its end.
+struct ViewBytes {
+  const ScanView& v;
+  int operator()(std::uint64_t i) const { return v.input != nullptr && i < v.size ? v.At(i) : -1; }
+};
+
+inline bool Utf8Continues(int b, int low = 0x80, int high = 0xBF) { return b >= low && b <= high; }
+
+// The bytes of the character that starts at index i when its bytes form
+// UTF-8: a well-formed sequence of one to four bytes, or a form of the
+// modified UTF-8 that Java hands over (C0 80 for NUL; a surrogate half
+// ED A0..BF xx, three bytes). 0 when they form none (a byte that continues
+// nothing, a sequence cut short or with a wrong byte).
+template <class At>
+unsigned int Utf8CharLength(const At& at, std::uint64_t i) {
+  const int b = at(i);
+  if (b < 0) return 0;
+  if (b < 0x80) return 1;
+  const int c1 = at(i + 1);
+  if (b == 0xC0) return c1 == 0x80 ? 2 : 0;
+  if (b >= 0xC2 && b <= 0xDF) return Utf8Continues(c1) ? 2 : 0;
+  if (b >= 0xE0 && b <= 0xEF) {
+    if (!Utf8Continues(c1, b == 0xE0 ? 0xA0 : 0x80)) return 0;
+    return Utf8Continues(at(i + 2)) ? 3 : 0;
+  }
+  if (b >= 0xF0 && b <= 0xF4) {
+    if (!Utf8Continues(c1, b == 0xF0 ? 0x90 : 0x80, b == 0xF4 ? 0x8F : 0xBF)) return 0;
+    return Utf8Continues(at(i + 2)) && Utf8Continues(at(i + 3)) ? 4 : 0;
+  }
+  return 0;
+}
+
+// A character beyond U+FFFF in modified UTF-8 at index i: a high surrogate
+// half (ED A0..AF xx) followed by a low one (ED B0..BF xx).
+template <class At>
+bool Utf8SurrogatePairAt(const At& at, std::uint64_t i) {
+  return at(i) == 0xED && Utf8Continues(at(i + 1), 0xA0, 0xAF) && Utf8Continues(at(i + 2)) && at(i + 3) == 0xED &&
+         Utf8Continues(at(i + 4), 0xB0, 0xBF) && Utf8Continues(at(i + 5));
+}
+
+// The bytes of the character at index i as Utf8CharLength answers them, a
+// surrogate pair of modified UTF-8 counted as one character of six bytes.
+template <class At>
+unsigned int Utf8CharOrPairLength(const At& at, std::uint64_t i) {
+  return Utf8SurrogatePairAt(at, i) ? 6 : Utf8CharLength(at, i);
+}
+
+// Where a cut after the first n bytes of a text moves so that it does not
+// fall inside a character whose bytes form UTF-8, nor between the two halves
+// of a surrogate pair: before that character or pair. At reads the text and
+// the bytes after it; a cut that splits nothing stays at n.
+template <class At>
+std::uint64_t Utf8CutBefore(const At& at, std::uint64_t n) {
+  std::uint64_t m = n;
+  for (std::uint64_t d = 1; d <= 3 && d <= n; ++d) {
+    const std::uint64_t k = n - d;
+    if (Utf8Continues(at(k))) continue;
+    if (Utf8CharLength(at, k) > d) m = k;
+    break;
+  }
+  if (m >= 3 && Utf8SurrogatePairAt(at, m - 3)) m -= 3;
+  return m;
+}
+
 }  // namespace scan_kit
 }  // namespace ZK7NS
 

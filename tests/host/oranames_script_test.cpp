@@ -161,7 +161,8 @@ TEST(OranamesScript, ParametersAreKeywordIdentifiersAndPortsIntegers) {
 // UTF-8 text (8-bit declared UTF-8, 16- and 32-bit) one token holding the
 // whole character, of one character's length, and the same tokens and
 // messages, texts and positions, in every width; in 8-bit text not declared
-// UTF-8 a byte is a character.
+// UTF-8 a byte is a character, and the bytes of a UTF-8 character are one
+// token still.
 TEST(OranamesScript, OtherCharactersReadTheSameInEveryWidth) {
   // Each chunk's tokens as text/kind@line:column+length (in characters) and
   // its messages as one-line text @line:column-line:column offset-offset.
@@ -229,12 +230,33 @@ TEST(OranamesScript, OtherCharactersReadTheSameInEveryWidth) {
         for (const auto& c : cases)
           for (int width : {0, 16, 32})
             CHILD_EQ(read(e, width, true, c.script), c.utf8, "width " + std::to_string(width) + ": " + c.script);
-        // Not declared UTF-8: each byte a character of its own.
-        CHILD_EQ(read(e, 0, false, cases[1].script),
-                 "chunk: a/10068@1:1+1 =/10098@1:3+1 (/10108@1:5+1 x/10068@1:6+1 \xc3/10083@1:8+1 \xa9/10083@1:9+1 "
-                 ")/10122@1:10+1\n"
-                 "  ERROR line 1, col 6, ending_line 1, ending_col 6, Found 'x', " + expecting + " @1:6-1:6 5-5\n",
-                 "8-bit text");
+        // Not declared UTF-8, a byte is a character: bytes that form UTF-8
+        // (a surrogate pair of Java's modified UTF-8 too) are still one
+        // token, of their bytes' length; a byte that begins no character
+        // stays a token of its own.
+        const std::string head = "chunk: a/10068@1:1+1 =/10098@1:3+1 (/10108@1:5+1 x/10068@1:6+1 ";
+        const std::string tail =
+            "\n  ERROR line 1, col 6, ending_line 1, ending_col 6, Found 'x', " + expecting + " @1:6-1:6 5-5\n";
+        const std::string pair = "\xed\xa0\xbd\xed\xb8\x80";
+        const struct {
+          std::string script;
+          std::string tokens;
+        } eight_bit[] = {
+            {cases[0].script, dot + "/10083@1:8+3 )/10122@1:11+1"},
+            {cases[1].script, e_acute + "/10083@1:8+2 )/10122@1:10+1"},
+            {cases[2].script, smiley + "/10083@1:8+4 )/10122@1:12+1"},
+            {"a = (x " + pair + ")", pair + "/10083@1:8+6 )/10122@1:14+1"},
+            // Cut short, or with a byte that continues nothing.
+            {"a = (x \xe2\x97)", "\xe2/10083@1:8+1 \x97/10083@1:9+1 )/10122@1:10+1"},
+            {"a = (x \xc3", "\xc3/10083@1:8+1"},
+            {"a = (x \xa9\xc3(", "\xa9/10083@1:8+1 \xc3/10083@1:9+1 (/10108@1:10+1"},
+        };
+        for (const auto& c : eight_bit) {
+          const std::string got = read(e, 0, false, c.script);
+          CHILD_EQ(got.substr(0, head.size() + c.tokens.size()), head + c.tokens, "8-bit text: " + c.script);
+        }
+        CHILD_EQ(read(e, 0, false, cases[0].script), head + dot + "/10083@1:8+3 )/10122@1:11+1" + tail,
+                 "8-bit text, its message");
       },
       &g_fail);
 }

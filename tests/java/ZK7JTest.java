@@ -2,7 +2,12 @@
 // scripts, null and stale handles, null strings and the edge cases of the
 // binding (neutral results, kinds, list order, message and chunk values).
 // Run under -Xcheck:jni; any failed expectation makes the exit status 1.
+import java.io.ByteArrayInputStream;
+import java.nio.charset.StandardCharsets;
 import java.util.Arrays;
+import javax.xml.parsers.DocumentBuilderFactory;
+import org.w3c.dom.Document;
+import org.w3c.dom.NodeList;
 import org.zk7.ZK7J;
 
 public final class ZK7JTest {
@@ -162,6 +167,122 @@ public final class ZK7JTest {
         expect("_print takes the first statement", xml.contains("t") && !xml.contains(">u<"), true);
     }
 
+    private static final int NETWORK_NAMES = 12;
+
+    // The parse info as an XML document; null, with the failure noted, when
+    // it is not well-formed.
+    private static Document xml(String what, String parseInfo) {
+        try {
+            return DocumentBuilderFactory.newInstance().newDocumentBuilder()
+                    .parse(new ByteArrayInputStream(parseInfo.getBytes(StandardCharsets.UTF_8)));
+        } catch (Exception e) {
+            expect(what + " parses as XML", e.toString(), "no error");
+            return null;
+        }
+    }
+
+    // Whether a string holds an unpaired surrogate or U+FFFD: a character
+    // that came through malformed.
+    private static boolean damaged(String s) {
+        for (int i = 0; i < s.length(); ++i) {
+            char c = s.charAt(i);
+            if (c == '\ufffd') return true;
+            if (Character.isHighSurrogate(c)) {
+                if (i + 1 >= s.length() || !Character.isLowSurrogate(s.charAt(i + 1))) return true;
+                ++i;
+            } else if (Character.isLowSurrogate(c)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The bytes of a string's modified UTF-8, the form the natives hand on.
+    private static int modifiedUtf8Length(String s) {
+        int n = 0;
+        for (int i = 0; i < s.length(); ++i) {
+            char c = s.charAt(i);
+            n += c != 0 && c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
+        }
+        return n;
+    }
+
+    // Characters beyond ASCII reach Java whole: a network-names value of one
+    // character, a banner comment, and long words whose limit falls on a
+    // character; the parse info is well-formed XML holding them.
+    static void charactersArriveWhole() {
+        String dot = "\u25cf", smiley = "\ud83d\ude00";
+        long names = ZK7J._createShell(NETWORK_NAMES);
+        String[] scripts = {
+            "a = (x " + dot + ")",
+            "# " + dot + dot + " LISTENER " + dot + dot + "\nL = (ADDRESS = (HOST = " + dot + ")(PORT = 1))",
+            "a = (x " + smiley + ")",
+        };
+        for (String script : scripts) {
+            long list = ZK7J._createChunkList(names, script);
+            boolean banner = false;
+            for (long chunk : ZK7J._getChunks(list)) {
+                String what = "network names " + script + ", chunk " + chunk;
+                long[] errors = ZK7J._getErrorMessages(chunk);
+                String info = ZK7J._getXmlParseInfo(chunk);
+                expect(what + ": parse info ends with its element", info.trim().endsWith(">"), true);
+                expect(what + ": parse info whole", damaged(info), false);
+                Document doc = xml(what, info);
+                if (doc != null && !script.startsWith("#")) {
+                    NodeList tokens = doc.getElementsByTagName("TOKEN");
+                    boolean whole = false;
+                    for (int i = 0; i < tokens.getLength(); ++i) {
+                        String v = tokens.item(i).getAttributes().getNamedItem("value") == null ? ""
+                                : tokens.item(i).getAttributes().getNamedItem("value").getNodeValue();
+                        whole |= v.equals(dot) || v.equals(smiley);
+                    }
+                    expect(what + ": one token holds the character", whole, true);
+                }
+                banner |= doc != null && info.contains(dot + dot + " LISTENER " + dot + dot);
+                for (long m : errors)
+                    for (String t : ZK7J._getMessageTokens(m)) expect(what + ": message text whole", damaged(t), false);
+            }
+            if (script.startsWith("#")) expect("network names: the banner arrives whole", banner, true);
+            ZK7J._dispose(list, 1);
+        }
+        ZK7J._dispose(names, 0);
+        // Oracle quotes 1001 bytes of a long word: the limit falls inside
+        // the character after 998 to 1000 letters.
+        long oracle = ZK7J._createShell(ORACLE);
+        for (String ch : new String[] {"\u00e9", "\u4e2d", smiley}) {
+            for (int letters = 997; letters <= 1000; ++letters) {
+                String word = "a".repeat(letters) + ch + "b".repeat(20);
+                String what = "Oracle, " + letters + " letters and " + ch;
+                long list = ZK7J._createChunkList(oracle, "SELECT " + word + " FROM t;");
+                long chunk = ZK7J._getFirstChunk(list);
+                long[] errors = ZK7J._getErrorMessages(chunk);
+                String message = null;
+                for (long m : errors) {
+                    String[] t = ZK7J._getMessageTokens(m);
+                    for (String s : t) expect(what + ": message text whole", damaged(s), false);
+                    if (t[2].contains("Token too long: '")) message = t[2];
+                }
+                expect(what + ": the message", message != null, true);
+                if (message != null) {
+                    String quote = message.substring(message.indexOf("Token too long: '") + 17);
+                    expect(what + ": the quote ends with its closing quote", quote.endsWith("...'"), true);
+                    quote = quote.substring(0, Math.max(0, quote.length() - 4));
+                    expect(what + ": the quote starts the word", word.startsWith(quote), true);
+                    // Whole characters up to the limit, as the engine gets them.
+                    int bytes = modifiedUtf8Length(quote);
+                    int after = quote.length() + Character.charCount(word.codePointAt(quote.length()));
+                    int next = modifiedUtf8Length(word.substring(0, after));
+                    expect(what + ": the quote's bytes", bytes <= 1001 && next > 1001, true);
+                }
+                String info = ZK7J._getXmlParseInfo(chunk);
+                expect(what + ": parse info whole", damaged(info), false);
+                xml(what, info);
+                ZK7J._dispose(list, 1);
+            }
+        }
+        ZK7J._dispose(oracle, 0);
+    }
+
     static void nullStrings(long shell) {
         expect("_createChunkList with null text", ZK7J._createChunkList(shell, null), 0L);
     }
@@ -226,6 +347,7 @@ public final class ZK7JTest {
         byteOrderMark(shell);
         equality(shell);
         print();
+        charactersArriveWhole();
         nullStrings(shell);
         vmCannotAllocate(shell);
         ZK7J._dispose(shell, 0);

@@ -435,3 +435,40 @@ TEST(ScanKitKeywords, IndexFindsWhatTheTableFinds) {
     EXPECT_EQ(found->mark, kIndexMark(found->token)) << w;
   }
 }
+
+// A cut after n bytes moves before a character of several bytes or a
+// surrogate pair of modified UTF-8 that it would split; bytes that form no
+// character, or a sequence the text's end cuts short, leave it where it is.
+// The text is held in a buffer of exactly its size, so that a read past its
+// end would show under the address checker.
+TEST(ScanKitUtf8, CutMovesBeforeTheCharacterItSplits) {
+  const struct {
+    std::string text;
+    std::uint64_t n;
+    std::uint64_t cut;
+  } cases[] = {
+      {"ab\xc3\xa9", 3, 2},
+      {"ab\xc3\xa9", 4, 4},
+      {"ab\xe4\xb8\xad", 3, 2},
+      {"ab\xe4\xb8\xad", 4, 2},
+      {"ab\xf0\x9f\x98\x80", 5, 2},
+      {"ab\xf0\x9f\x98\x80", 6, 6},
+      {"ab\xed\xa0\xbd\xed\xb8\x80", 5, 2},
+      {"ab\xed\xa0\xbd\xed\xb8\x80", 7, 2},
+      {"ab\xed\xa0\xbd\xed\xb8\x80", 8, 8},
+      {"ab\xc0\x80", 3, 2},
+      // No character: cut short by the end, a wrong second byte, a lead
+      // that begins none, a lone continuation byte.
+      {"ab\xe4\xb8", 3, 3},
+      {"ab\xe4" "a", 3, 3},
+      {"ab\xe0\x80\x80", 3, 3},
+      {"ab\xff\x80", 3, 3},
+      {"a\x80\x80\x80", 3, 3},
+      {"abc", 2, 2},
+  };
+  for (const auto& c : cases) {
+    std::vector<char> buffer(c.text.begin(), c.text.end());
+    const ScanView v{buffer.data(), buffer.size(), 0};
+    EXPECT_EQ(kit::Utf8CutBefore(kit::ViewBytes{v}, c.n), c.cut) << c.text << " at " << c.n;
+  }
+}

@@ -234,7 +234,7 @@ unsigned int UdbParser::extended_word(char* word) {
     if (n <= kMaxWord) word[n++] = static_cast<char>(ch);
     if (count == kMaxWord + 1 && !reported) {
       reported = true;
-      deep_lex::TokenTooLong(*this, word, n);
+      deep_lex::TokenTooLong(*this, word, n, cur() + 1);
     }
   };
   store(CurrentChar());

@@ -374,11 +374,10 @@ inline __attribute__((always_inline)) int OraParser::lex_name() {
         copy[n++] = static_cast<char>(c);
       } else if (!too_long) {
         too_long = true;
-        GLRString text("Token too long: '");
-        text.add_string(copy, n);
-        text.add_char(static_cast<char>(c));
-        text += "...'";
-        LexerError(text);
+        // The kept bytes and this one are quoted; the input's bytes after it
+        // tell whether the quote would end inside a character.
+        copy[n] = static_cast<char>(c);
+        deep_lex::TokenTooLong(*this, copy, n + 1, cur() + 1);
       }
       Getc();
       if (CurrentChar() == '.' && amp && !AtEnd()) {

@@ -9,7 +9,9 @@
 #include "model/chunk.h"
 #include "model/kind_names_enum.h"
 #include "model/node.h"
+#include "parser/deep_lexer_steps.h"
 #include "parser/grammar_actions.h"
+#include "parser/scan_kit.h"
 #include "parser/table_once.h"
 
 namespace ZK7NS {
@@ -93,9 +95,21 @@ int OranamesParser::yylex1() {
     }
     if (c == '\'') return lex_string();
     if (oranames_scan::WordStart(c)) return lex_word();
-    // In UTF-8 text a character of several bytes is one token; its number
-    // stays its first byte's code, which no production accepts.
-    const unsigned int bytes = c >= 0x80 && EightBitIsUTF8() ? oranames_scan::Utf8CharBytes(View(), cur()) : 1;
+    // A character of several bytes is one token; its number stays its first
+    // byte's code, which no production accepts. In UTF-8 text the lead byte
+    // decides, as the framework counts characters; in other 8-bit text only
+    // bytes that form UTF-8 (a surrogate pair from Java included) are one
+    // character, any other byte stays a token of its own.
+    unsigned int bytes = 1;
+    if (c >= 0x80) {
+      if (EightBitIsUTF8()) {
+        bytes = oranames_scan::Utf8CharBytes(View(), cur());
+      } else {
+        const ScanView v = View();
+        const unsigned int n = scan_kit::Utf8CharOrPairLength(scan_kit::ViewBytes{v}, cur());
+        if (n > 1) bytes = n;
+      }
+    }
     for (unsigned int k = 0; k < bytes; ++k) Getc();
     switch (c) {
       case '(':
@@ -160,10 +174,7 @@ int OranamesParser::lex_word() {
     ++n;
     if (n == kMaxWord && !reported) {
       reported = true;
-      GLRString text("Token too long: '");
-      text.add_string(View().input + start, kMaxWord);
-      text += "...'";
-      LexerError(text);
+      deep_lex::TokenTooLong(*this, View().input + start, kMaxWord);
     }
   };
   take();
