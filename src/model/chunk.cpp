@@ -50,7 +50,8 @@ Chunk::Chunk(ChunkList* list, unsigned long heap_block_size)
       m_zkf_bulkcopy(false),
       m_in_list_block(false),
       m_heap_from_list(false),
-      m_terminator_at_end(false) {
+      m_terminator_at_end(false),
+      m_utf_error_reported(false) {
   m_text.length = 0;
   m_text.text = nullptr;
   m_settings = nullptr;

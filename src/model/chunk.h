@@ -440,6 +440,8 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   Message* GetFirstMessage() const;
   bool HaveErrorsInOffsetRange(unsigned long first, unsigned long last) const;
   bool HaveMessageWithExpectedTokenList() const;
+  // Adds the encoding-error message when the error flag is set, once while
+  // the syntax messages hold it (until they are dropped, as a parse does).
   void process_UTF_error(bool error);
   void MarkTokensWithSqlVersion();
 
@@ -647,6 +649,9 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   bool m_in_list_block : 1;  // lives in a block of its list (ChunkList::CreateChunk)
   bool m_heap_from_list : 1;  // a heap was made on the list's arena (MakeHeapFromList)
   bool m_terminator_at_end : 1;  // see SetTerminatorLocation
+  // The syntax messages hold the encoding-error message (process_UTF_error);
+  // cleared whenever they are emptied, so that a new parse reports it again.
+  bool m_utf_error_reported : 1;
   ChunkState m_state;
 
  private:
@@ -672,6 +677,8 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   unsigned long estimated_xml_size(unsigned long flags, unsigned int version) const;
   void set_utf_text(String& target, const char* text, unsigned long length, int width, bool report);
   bool only_semicolons_blanks_tabs() const;
+  // AddSyntaxMessage deletes the message instead of recording it.
+  bool drops_syntax_message(const Message& message) const;
   void add_chunk_message(const String& text, int severity);
 };
 

@@ -23,6 +23,11 @@ constexpr unsigned int CHUNKTYPE_SLASH = 292;
 
 bool is_comment_field(unsigned int id) { return id >= RPT_COMMENT_FIRST && id <= RPT_COMMENT_LAST; }
 
+// The message process_UTF_error makes: the chunk's only one of type "other".
+bool is_utf_error(const Message& m) {
+  return m.m_type == Message::TYPE_OTHER && m.m_severity == Message::SEV_ERROR && strcmp(m.m_source, "chunk") == 0;
+}
+
 }  // namespace
 
 bool Chunk::only_semicolons_blanks_tabs() const {
@@ -187,8 +192,7 @@ bool Chunk::HasOnlyCommentTokens() const {
 
 // ---- messages
 
-void Chunk::AddSyntaxMessage(Message* message) {
-  if (message == nullptr) return;
+bool Chunk::drops_syntax_message(const Message& message) const {
   // The parser is shared by the list's chunks: its flag counts while it
   // parses this chunk; otherwise the chunk's own parse decides (a chunk
   // that ran none, or whose parse did not autocomplete, keeps its messages
@@ -196,7 +200,12 @@ void Chunk::AddSyntaxMessage(Message* message) {
   AnyParser* parser = GetDeepParser();
   const bool completed =
       parser != nullptr && (parser->IsDeepParsing(this) ? parser->IsAutocompleted() : m_parse_autocompleted);
-  if (completed && message->m_severity != Message::SEV_TEST && strncmp(message->m_source, "lexer", 5) != 0) {
+  return completed && message.m_severity != Message::SEV_TEST && strncmp(message.m_source, "lexer", 5) != 0;
+}
+
+void Chunk::AddSyntaxMessage(Message* message) {
+  if (message == nullptr) return;
+  if (drops_syntax_message(*message)) {
     message->Delete();
     return;
   }
@@ -208,6 +217,7 @@ void Chunk::DeleteASTMessage(const Message& message) {
   while (m != nullptr) {
     Message* next = m->GetNext(0);
     if (m != &message && *m == message) {
+      if (is_utf_error(*m)) m_utf_error_reported = false;
       SyntaxMessages().Remove(m);
       AllMessages().Remove(m);
       m->Delete();
@@ -217,6 +227,7 @@ void Chunk::DeleteASTMessage(const Message& message) {
   // The given message itself last, so that comparing with it stays valid.
   for (m = SyntaxMessages().GetFirst(); m != nullptr; m = m->GetNext(0)) {
     if (m == &message) {
+      if (is_utf_error(*m)) m_utf_error_reported = false;
       SyntaxMessages().Remove(m);
       AllMessages().Remove(m);
       m->Delete();
@@ -244,6 +255,8 @@ void Chunk::remove_messages(ChunkMessageList<0> list) {
   if (m_message_heads == nullptr) return;  // no list holds a message
   clear_chain_of_all_messages();
   delete_messages(list);
+  // The encoding error went with the syntax messages: the next report adds it again.
+  if (SyntaxMessages().IsEmpty()) m_utf_error_reported = false;
 }
 
 void Chunk::clear_chain_of_all_messages() {
@@ -268,6 +281,7 @@ void Chunk::move_all_messages_to(ZK7NSRK::DLLHeader<Message, 0>& list) {
     Side().m_formatting_messages.Remove(m);
     list.AddTail(m);
   }
+  if (SyntaxMessages().IsEmpty()) m_utf_error_reported = false;
 }
 
 void Chunk::SetupChunkerAndAstMessages() {
@@ -316,13 +330,19 @@ bool Chunk::HaveMessageWithExpectedTokenList() const {
 }
 
 void Chunk::process_UTF_error(bool error) {
-  if (!error) return;
+  // Every conversion of the text reports here, a host's reads of its size
+  // or wide texts included: the syntax messages hold the error once, not
+  // once per read, until they are dropped (a new parse, a clean-up).
+  if (!error || m_utf_error_reported) return;
   Message* message = new Message();
   message->m_text = Message::Lookup(MSGTXT_UTF_ERROR);
   message->m_onelinetext = WithLineFeedsAsBlanks(message->m_text);
   message->m_severity = Message::SEV_ERROR;
   message->m_type = Message::TYPE_OTHER;
   message->m_source = "chunk";
+  // A message the chunk drops (its parse was autocompleted) is not held:
+  // the flag stays clear, and the next report is dropped alike.
+  m_utf_error_reported = !drops_syntax_message(*message);
   AddSyntaxMessage(message);
 }
 

@@ -330,6 +330,76 @@ TEST(ModelApi, ChunkPositionsCountCharactersOverEveryLineEnd) {
   });
 }
 
+// 8-bit text declared UTF-8 with a malformed byte: every read of the
+// chunk's size or of its texts in a wide width meets the error, and the
+// chunk lists it once, however often the host reads between two parses,
+// before the first parse, after a format and after a re-parse.
+TEST(ModelApi, AnEncodingErrorIsListedOnceHoweverOftenTheChunkIsRead) {
+  const std::string kError = "Found UTF encoding error in input text";
+  in_child_all([&](const Procs& p) {
+    void* shell = H(p(0, 5005, nullptr, 40));
+    p(0, 5140, shell, 1);
+    void* list = H(p(0, 5117, shell, reinterpret_cast<long>("SELECT 'x\xff' FROM t;\n")));
+    void* chunk = list != nullptr ? H(p(0, 5201, list)) : nullptr;
+    CHILD_CHECK(chunk != nullptr);
+    if (chunk == nullptr) return;
+    // The encoding errors and the other messages of the chunk's chain.
+    auto count = [&](bool encoding) {
+      long n = 0;
+      for (long m = p(0, 5308, chunk); m != 0 && m != -1; m = p(0, 5401, H(m)))
+        if ((utf8_of(p(0, 5412, H(m)), 0) == kError) == encoding) ++n;
+      return n;
+    };
+    const long size = p(0, 5344, chunk);
+    auto read_size = [&](int times) {
+      for (int i = 0; i < times; ++i) CHILD_EQ(p(0, 5344, chunk), size);
+    };
+    // Text, terminator, name, chunk XML and the pieces' texts, sizes and XML
+    // in the wide widths.
+    auto read_wide = [&](int times) {
+      for (int i = 0; i < times; ++i) {
+        for (int w : {16, 32}) {
+          for (int fn : {5321, 5332, 5333}) p(w, fn, chunk);
+          p(w, 5345, chunk, 0);
+          for (long piece = p(w, 5330, chunk); piece != 0 && piece != -1; piece = p(w, 5701, H(piece))) {
+            p(w, 5721, H(piece));
+            p(w, 5744, H(piece));
+            p(w, 5745, H(piece), 0);
+          }
+        }
+      }
+    };
+    read_size(10000);
+    p(0, 5336, chunk);
+    const long others = count(false);
+    read_size(10000);
+    read_wide(100);
+    p(0, 5336, chunk);  // the standing parse: the chain is rebuilt
+    CHILD_EQ(count(true), 1L);
+    CHILD_EQ(count(false), others);
+    CHILD_EQ(p(0, 5337, chunk), others + 1);
+    CHILD_EQ(p(0, 5425, chunk), 1L);
+    // Formatted in the wide widths, twice each (the second format starts
+    // from an unparsed chunk), read and parsed.
+    for (int w : {16, 32, 16, 32}) p(w, 5314, chunk, 0);
+    read_size(1000);
+    read_wide(10);
+    p(0, 5336, chunk);
+    CHILD_EQ(count(true), 1L);
+    // A re-parse (after the alternate parse) drops the error of the parse
+    // before; the reads after it list it once again.
+    p(0, 5389, chunk);
+    p(0, 5336, chunk);
+    read_size(10000);
+    read_wide(100);
+    p(0, 5336, chunk);
+    CHILD_EQ(count(true), 1L);
+    CHILD_EQ(count(false), others);
+    p(0, 5202, list);
+    p(0, 5101, shell);
+  });
+}
+
 TEST(ModelApi, ChunksSharingALineCountTheirColumnsInCharacters) {
   // Each start column goes on from the previous chunk's on the same line;
   // a new line and a new list start afresh.

@@ -2,6 +2,8 @@
 // its cache, the chain of all messages, the heap and clean-up.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -617,17 +619,82 @@ TEST(ChunkMessages, HostSkipsTestMessagesAtTheStartOfTheChain) {
   EXPECT_EQ(c->GetFirstMessage(), info);
 }
 
-TEST(ChunkMessages, Utf8ErrorAddsOneErrorPerReport) {
+// Every conversion of a text with a malformed byte reports the error: the
+// syntax messages hold it once, however often the host reads, until they
+// are dropped (a new parse, a clean-up, the message deleted), after which
+// the next read reports it again.
+TEST(ChunkMessages, Utf8ErrorIsHeldOnceUntilTheMessagesAreDropped) {
   Fixture f(30, true);
   Chunk* c = f.chunk("a\x80");
-  c->GetText(16);
-  c->GetText(32);
-  ASSERT_EQ(c->SyntaxMessages().GetCount(), 2u);
+  c->m_terminator = ZK7NSRK::String("\xff");
+  c->AppendName("n\xfe");
+  const std::function<void()> reads[] = {
+      [c] { c->GetCharSize(); },        [c] { c->GetText(16); },       [c] { c->GetText(32); },
+      [c] { c->GetTerminator(16); },    [c] { c->GetTerminator(32); }, [c] { c->GetName(16); },
+      [c] { c->GetName(32); },          [c] { c->MakeXML(0, 16); },    [c] { c->MakeXML(0, 32); },
+  };
+  auto read_all = [&](int times) {
+    for (int i = 0; i < times; ++i)
+      for (const auto& read : reads) read();
+  };
+  auto utf_errors = [](const auto& list) {
+    unsigned int n = 0;
+    for (Message* m = list.GetFirst(); m != nullptr; m = m->GetNext(0))
+      if (strcmp(m->m_text, "Found UTF encoding error in input text") == 0) ++n;
+    return n;
+  };
+  // Before any parse.
+  read_all(1000);
+  ASSERT_EQ(c->SyntaxMessages().GetCount(), 1u);
   Message* m = c->SyntaxMessages().GetFirst();
   EXPECT_STREQ(m->m_text, "Found UTF encoding error in input text");
   EXPECT_EQ(m->m_severity, Message::SEV_ERROR);
   EXPECT_EQ(m->m_type, Message::TYPE_OTHER);
   EXPECT_STREQ(m->m_source, "chunk");
+  // The parse drops the messages before it; a read after it reports again,
+  // and the cached parse chains that one message.
+  EXPECT_TRUE(c->ParseChunk(true));
+  EXPECT_EQ(c->SyntaxMessages().GetCount(), 0u);
+  read_all(1000);
+  EXPECT_EQ(c->SyntaxMessages().GetCount(), 1u);
+  c->ParseChunk(true);  // the cached parse: the chain is rebuilt
+  EXPECT_EQ(FakeParsers::standard->parses, 1);
+  EXPECT_EQ(c->AllMessages().GetCount(), 1u);
+  // A parse with a message of its own, re-run: the error once beside it.
+  FakeParsers::standard->error_message = true;
+  c->CleanupAstAndTokenlistAndDependencies();
+  c->ParseChunk(true);
+  read_all(100);
+  c->ParseChunk(true);
+  EXPECT_EQ(FakeParsers::standard->parses, 2);
+  EXPECT_EQ(c->AllMessages().GetCount(), 2u);
+  EXPECT_EQ(utf_errors(c->SyntaxMessages()), 1u);
+  // The error deleted by itself: the next read brings it back, once.
+  Message copy;
+  copy = *c->SyntaxMessages().GetLast();
+  c->DeleteASTMessage(copy);
+  EXPECT_EQ(utf_errors(c->SyntaxMessages()), 0u);
+  read_all(100);
+  EXPECT_EQ(utf_errors(c->SyntaxMessages()), 1u);
+  EXPECT_EQ(c->SyntaxMessages().GetCount(), 2u);
+  // Dropped by an autocompleted parse, the error is not held, nor counted
+  // as held: the next parse that keeps its messages reports it.
+  FakeParsers::standard->error_message = false;
+  FakeParsers::standard->SetAutocompleted(true);
+  c->CleanupAstAndTokenlistAndDependencies();
+  c->ParseChunk(true);
+  read_all(100);
+  EXPECT_EQ(c->SyntaxMessages().GetCount(), 0u);
+  FakeParsers::standard->SetAutocompleted(false);
+  c->CleanupAstAndTokenlistAndDependencies();
+  c->ParseChunk(true);
+  read_all(100);
+  EXPECT_EQ(c->SyntaxMessages().GetCount(), 1u);
+  // A clean-up drops it too.
+  c->DeleteHeap();
+  EXPECT_EQ(c->SyntaxMessages().GetCount(), 0u);
+  c->GetCharSize();
+  EXPECT_EQ(c->SyntaxMessages().GetCount(), 1u);
 }
 
 TEST(ChunkTokens, CommentRangesAndGhostTokens) {

@@ -282,9 +282,10 @@ TEST_F(NamesFixture, LexerErrors) {
 // A character that no token starts with is a token of its own, numbered
 // by its first byte. In UTF-8 text it holds all of its bytes; a sequence cut
 // short (by the end, or by a byte that continues nothing) is one token of
-// what there is of it, which the chunk reports as an encoding error. In
-// 8-bit text each byte is a character, but bytes that form a UTF-8
-// character are one token still; a sequence cut short is a token a byte.
+// what there is of it, which the chunk reports as an encoding error (once
+// in a parse, however many such tokens it holds). In 8-bit text each byte is
+// a character, but bytes that form a UTF-8 character are one token still; a
+// sequence cut short is a token a byte.
 TEST_F(NamesFixture, OtherCharactersAreWholeInUtf8Text) {
   const std::string dot = "\xe2\x97\x8f", e_acute = "\xc3\xa9", smiley = "\xf0\x9f\x98\x80";
   const std::string cut_smiley = smiley.substr(0, 3), cut_dot = dot.substr(0, 2);
@@ -305,7 +306,7 @@ TEST_F(NamesFixture, OtherCharactersAreWholeInUtf8Text) {
       {"a = (x " + cut_smiley, true, cut_smiley + "/240", cut_smiley + "/OtherCharacter", utf_error},
       {"a = (x " + cut_dot + ")", true, cut_dot + "/226 )/41", cut_dot + "/OtherCharacter )/RightParen", utf_error},
       {"a = (x \x8f\x8f)", true, "\x8f/143 \x8f/143 )/41",
-       "\x8f/OtherCharacter \x8f/OtherCharacter )/RightParen", utf_error + utf_error},
+       "\x8f/OtherCharacter \x8f/OtherCharacter )/RightParen", utf_error},
       {"a = (x " + e_acute + ")", false, e_acute + "/195 )/41", e_acute + "/OtherCharacter )/RightParen", ""},
       {"a = (x " + cut_smiley, false, "\xf0/240 \x9f/159 \x98/152",
        "\xf0/OtherCharacter \x9f/OtherCharacter \x98/OtherCharacter", ""},
