@@ -200,7 +200,10 @@ void Chunk::Wrap(Formatter* formatter) {
   Side().m_current_formatter = formatter;
   remove_messages(Side().m_formatting_messages);
   save_carry_record(m_chunklist);
-  if (IsFormattableStatement()) {
+  // A SQL*Plus command ends at its line end: a line break put into it would
+  // end it there and leave its rest to be cut as a statement of its own. It
+  // is written as the unformatted writer writes it, as the format run does.
+  if (IsFormattableStatement() && m_type != CHUNKTYPE_SQLPLUS) {
     Texts().m_formatted_text = String(m_text.text, m_text.length);
     if (changed_by_wrapping() && formatter != nullptr) formatter->m_status += ", wrapped";
   } else {

@@ -74,6 +74,19 @@ bool is_continuation_keyword(const Token* t) {
   return false;
 }
 
+// The source line on which the chunk's own text ends.
+int chunk_text_last_line(const Chunk* chunk) {
+  String source(chunk->m_text.text, chunk->m_text.length);
+  source.RTrim("\r\n\t ");
+  return static_cast<int>(chunk->m_start_line + source.TallyNewlines());
+}
+
+// Whether the source has the chunk's terminator on a later line than the
+// chunk's text.
+bool chunk_terminator_below_text(const Chunk* chunk, int text_last_line) {
+  return chunk->GetTerminatorLine() > static_cast<unsigned int>(text_last_line);
+}
+
 // Puts the blank-line carry record back as it stood before the chunk's
 // output was made.
 void restore_carry_record(ChunkList* list) {
@@ -157,9 +170,7 @@ String Chunk::Unformatted(String text, const String& terminator) {
 
   // Blank lines are carried by source lines: the line on which the chunk's
   // own text ends, whatever the length of the output written for it.
-  String source(m_text.text, m_text.length);
-  source.RTrim("\r\n\t ");
-  const int source_last_line = static_cast<int>(m_start_line + source.TallyNewlines());
+  const int source_last_line = chunk_text_last_line(this);
 
   String lead = text;
   long skip = lead.LengthEntirelyOf("\r\n\t ");
@@ -168,16 +179,25 @@ String Chunk::Unformatted(String text, const String& terminator) {
   written = 0;
   if (!terminator.IsEmpty()) {
     String formatted = FormattedTerminator(terminator);
-    // A line end that keeps the terminator out of a line comment is not one
+    // A line end written before the terminator (one that keeps it out of a
+    // line comment, or the one that gives it a line of its own) is not one
     // written after the chunk: the next chunk still gets the line ends it is
     // due after the terminator. Only where the source, too, has the
     // terminator on a later line than the text does it stand for a line
-    // end of the source after the text.
+    // end of the source after the text; counted otherwise, `GO` or `/` on a
+    // line of its own would gain a blank line after it each time the output
+    // is formatted again.
+    const bool terminator_below = chunk_terminator_below_text(this, source_last_line);
     bool comment_at_end = dash_or_hash || ends_in_line_comment(text, GetLanguage() == 30);
     if (comment_at_end && formatted.FindOneOf("\r\n") < 0) {
       out += nl;
-      if (GetTerminatorLine() > static_cast<unsigned int>(source_last_line)) ++written;
+      if (terminator_below) ++written;
+    } else if (formatted.FindOneOf("\r\n") == 0 && terminator_below) {
+      ++written;
     }
+    // The line ends inside the terminator (the data lines of a PostgreSQL
+    // COPY, up to its `\.`) are the source's too.
+    written += static_cast<int>(terminator.TallyNewlines());
     last_line = source_last_line;
     out += formatted;
     if (TerminatorNeedsTrailingNewline(terminator)) {
@@ -227,26 +247,34 @@ bool Chunk::changed_by_wrapping() {
   if (m_tokens.IsEmpty()) {
     out += with_line_ends(this, String(m_text.text, m_text.length));
   } else {
-    long L = -1, E = 0, B = 0, C = 0, G = 0;
+    // L: the source line on which the previous token ends; E: the column of
+    // its last character there. A token that holds line ends (a literal or
+    // comment over several lines) ends on a later line than it starts, at
+    // the width of its last line: the next token on that line keeps the
+    // source's gap after it, not one measured from the token's start.
+    long L = -1, E = 0, C = 0, G = 0;
     bool K = false;
+    bool line_begun = false;  // the previous token's text ends with a line end
+    const bool utf8 = EightBitIsUTF8();
     for (const Token* t = m_tokens.GetFirst(); t != nullptr; t = t->GetNext(0)) {
       // A token without text (one that autocompletion of a failed parse
       // added) is not in the source: it takes no place and moves no column.
       if (t->m_text == nullptr || t->m_textlen == 0) continue;
       long l = t->m_line, c = static_cast<long>(t->CharCol()), n = static_cast<long>(t->CharSize());
       if (L < 0) L = l;
-      if (l > L) {
+      if (l > L || (l == L && line_begun)) {
         K = false;
         G = c - 1;
-        for (long k = l - (L + B); k > 0; --k) out += nl;
+        for (long k = l - L; k > 0; --k) out += nl;
         C = G + n;
-        L = l;
       } else if (c < E) {
         // Starts left of the previous token's end: G keeps its value.
       } else {
         G = c - E - 1;
         if (G < 0) G = 0;
-        if (C + G + n > W) {
+        // (Nothing stands before the chunk's first token: a line end there
+        // would only add a line before the chunk, again at every format.)
+        if (C + G + n > W && C != 0) {
           out += nl;
           changed = true;
           K = true;
@@ -264,22 +292,48 @@ bool Chunk::changed_by_wrapping() {
         }
       }
       if (G > 0) out.AddFill(' ', static_cast<unsigned long>(G));
-      if (t->m_text != nullptr) out += with_line_ends(this, String(t->m_text, t->m_textlen));
-      E = c + n - 1;
-      B = t->m_text != nullptr ? String(t->m_text, t->m_textlen).TallyNewlines() : 0;
+      const String text(t->m_text, t->m_textlen);
+      out += with_line_ends(this, text);
+      const long breaks = text.TallyNewlines();
+      L = l + breaks;
+      if (breaks == 0) {
+        E = c + n - 1;
+      } else {
+        // The width of the token's last line, which the output holds as the
+        // source does, from the start of a line.
+        long last = static_cast<long>(text.length());
+        while (last > 0 && t->m_text[last - 1] != '\n' && t->m_text[last - 1] != '\r') --last;
+        bool error = false;
+        const unsigned long tail = static_cast<unsigned long>(text.length()) - static_cast<unsigned long>(last);
+        E = static_cast<long>(utf8 ? String::UTF8CharSize(t->m_text + last, tail, &error) : tail);
+        C = E;
+        K = false;
+      }
+      line_begun = breaks != 0 && E == 0;
     }
   }
   String terminator = FormattedTerminator(m_terminator.Str());
-  if (!terminator.IsEmpty() && terminator.FindOneOf("\r\n") < 0 && ends_in_line_comment(out, GetLanguage() == 30))
-    out += nl;
+  const bool comment_at_end =
+      !terminator.IsEmpty() && terminator.FindOneOf("\r\n") < 0 && ends_in_line_comment(out, GetLanguage() == 30);
+  if (comment_at_end) out += nl;
   out += terminator;
   out += nl;
+  // As for the unformatted writer: a line end before the terminator counts
+  // as one written after the chunk where the source, too, has the
+  // terminator below the text, and so do the line ends inside it.
+  if (m_chunklist != nullptr && !terminator.IsEmpty()) {
+    unsigned int& written = m_chunklist->m_fmt_blank_numbers[2];
+    const bool before = comment_at_end || terminator.FindOneOf("\r\n") == 0;
+    if (before && chunk_terminator_below_text(this, chunk_text_last_line(this))) ++written;
+    written += static_cast<unsigned int>(m_terminator.Str().TallyNewlines());
+  }
   Texts().m_formatted_text = out;
   return changed;
 }
 
 bool Chunk::VerifyFormattedTextAndUndoWhenBad() {
-  if (m_type == 291) return true;
+  // A SQL*Plus command is compared as every other statement is: a line
+  // break put into it cuts it in two, which the comparison finds.
   long long start = StepClockNow();
   // Options 14: comments compare by content, "$" texts with white-space
   // runs as one (the comparison ignores the remaining bit).

@@ -45,6 +45,7 @@ TEST(UnformattedOutput, BlankLinesCarriedBetweenChunks) {
     const char* options;  // INI text, or null for the defaults
     const char* script;
     const char* joined;
+    unsigned int language = 10;
   } cases[] = {
       // The first chunk gets no line ends before it; later ones at least one
       // and at most the limit (three blank lines by default).
@@ -53,20 +54,32 @@ TEST(UnformattedOutput, BlankLinesCarriedBetweenChunks) {
        "select 1 from dual;\n\nselect 2 from dual;"},
       {"[Zk7FormatterOptions]\nVersion=145\nLF_LimitLinefeeds=0\n", "select 1 from dual;\n\n\n\nselect 2 from dual;",
        "select 1 from dual;\nselect 2 from dual;"},
-      // Spacing counts from the line where the statement text ends, so a slash
-      // on its own line is followed by one blank line.
-      {nullptr, "select 1 from dual\n/\nselect 2 from dual\n/", "select 1 from dual\n/\n\nselect 2 from dual\n/\n"},
+      // Spacing counts from the line where the statement text ends; the line
+      // of a terminator that stands on a line of its own, in the source as
+      // in the output, is one of the lines after the text: no blank line
+      // after it where the source has none.
+      {nullptr, "select 1 from dual\n/\nselect 2 from dual\n/", "select 1 from dual\n/\nselect 2 from dual\n/\n"},
+      {nullptr, "select 1 from dual\n/\n\nselect 2 from dual\n/", "select 1 from dual\n/\n\nselect 2 from dual\n/\n"},
+      // A terminator on the text's line that the output puts on a line of
+      // its own stands for no line of the source.
+      {nullptr, "begin null; end; /\nselect 2 from dual;", "begin null; end;\n/\nselect 2 from dual;"},
       // A terminator kept out of a line comment: where the source has it on
       // a line of its own, that line break is the one after the text; the
       // next chunk follows on the next line all the same.
       {nullptr, "select 1 from dual -- why\n;\nselect 2 from dual;", "select 1 from dual -- why\n;\nselect 2 from dual;"},
       {nullptr, "select 1 from dual -- why\n;\n\nselect 2 from dual;",
        "select 1 from dual -- why\n;\n\nselect 2 from dual;"},
+      // Batch terminators and the data lines of a COPY (held in its
+      // terminator) are lines of the source after the text too.
+      {nullptr, "SELECT 1\nGO\nSELECT 2\nGO\n", "SELECT 1\nGO\nSELECT 2\nGO\n", 20},
+      {nullptr, "SELECT 1\ngo\n\n\nSELECT 2\ngo\n", "SELECT 1\ngo\n\n\nSELECT 2\ngo\n", 50},
+      {nullptr, "COPY t (a) FROM stdin;\n1\n2\n\\.\nSELECT 1;", "COPY t (a) FROM stdin\n;\n1\n2\n\\.\nSELECT 1;", 60},
+      {nullptr, "COPY t (a) FROM stdin;\n1\n\\.\n\nSELECT 1;", "COPY t (a) FROM stdin\n;\n1\n\\.\n\nSELECT 1;", 60},
   };
   for (const auto& c : cases) {
     Formatter f;
     if (c.options != nullptr) f.m_optionTags->ReadIniText(true, c.options);
-    Script script(c.script);
+    Script script(c.script, c.language);
     std::string joined;
     for (Chunk* chunk : script.chunks()) {
       chunk->Side().m_current_formatter = &f;
@@ -88,7 +101,9 @@ TEST(FormattedOutput, BlankLinesFollowTheSourceLines) {
       {false, "select 1 from dual;\nselect 2 from dual;", "SELECT 1\n  FROM DUAL;\nSELECT 2\n  FROM DUAL;"},
       {false, "select 1\nfrom\n\ndual;\nselect 2 from dual;", "SELECT 1\n  FROM DUAL;\nSELECT 2\n  FROM DUAL;"},
       {false, "begin null; end;\n/\n\n\nselect 2 from dual;",
-       "BEGIN\n   NULL;\nEND;\n/\n\n\n\nSELECT 2\n  FROM DUAL;"},
+       "BEGIN\n   NULL;\nEND;\n/\n\n\nSELECT 2\n  FROM DUAL;"},
+      {false, "begin null; end;\n/\nselect 2 from dual;", "BEGIN\n   NULL;\nEND;\n/\nSELECT 2\n  FROM DUAL;"},
+      {true, "begin null; end;\n/\nselect 2 from dual;", "begin null; end;\n/\nselect 2 from dual;\n"},
       // The wrapper starts every chunk on a line of its own, with the carried
       // line ends only: no blank line where the source has none.
       {true, "select 1\nfrom\ndual;\nselect 2 from dual;", "select 1\nfrom\ndual;\nselect 2 from dual;\n"},
@@ -145,6 +160,15 @@ TEST(Verification, ChangedSqlIsReportedAndUndone) {
       // so the stream report has no place to show.
       {30, "select a from t # why\n;", "select a from t # why;", "(difference location not found)"},
       {30, "select a from t -- why\n;", "select a from t -- why;", "(difference location not found)"},
+      // A SQL*Plus command is compared too: broken over two lines, it would
+      // be cut as a command and a statement (the texts differ only in
+      // layout, so the stream report has no place to show).
+      {10, "EXEC dbms_stats.gather_table_stats('SALES', 'ORDER_LINES')",
+       "EXEC dbms_stats.gather_table_stats('SALES', 'ORDER_LINES')\n", nullptr},
+      {10, "EXEC dbms_stats.gather_table_stats('SALES', 'ORDER_LINES')",
+       "EXEC\n      dbms_stats.gather_table_stats('SALES', 'ORDER_LINES')\n", "(difference location not found)"},
+      {10, "PROMPT loading the order lines", "PROMPT loading the\n      order lines\n",
+       "(difference location not found)"},
   };
   for (const auto& o : outputs) {
     Script again(o.script, o.language);
@@ -359,6 +383,44 @@ TEST(FallbackWrapper, LongLineWrapsOnceAndStays) {
         << round;
     EXPECT_EQ(s(f.m_status), round == 0 ? "cannot_be_deep_parsed, wrapped" : "cannot_be_deep_parsed") << round;
     input = out;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// After a token that holds line ends (a literal or comment over several
+// lines) the next token on its last line keeps the source's gap after the
+// token's end; the chunk's first token, however wide, gets no line end
+// before it. Wrapping the output again gives the same text.
+TEST(FallbackWrapper, GapsAfterTokensOfSeveralLinesStay) {
+  const struct {
+    const char* script;
+    const char* wrapped;
+  } cases[] = {
+      {"select 'abc\ndef'  || name_of_the_customer from t;",
+       "select 'abc\ndef'  ||\n      name_of_the_customer\n      from t;\n"},
+      {"select /* a\n b */   x from t;", "select /* a\n b */   x from t;\n"},
+      {"select 'a\n'\n  || b from t;", "select 'a\n'\n  || b from t;\n"},
+      {"select 0 from t;\n                         select 1 from t;",
+       "select 0 from t;\n                         select\n      1\n      from t;\n"},
+  };
+  for (const auto& c : cases) {
+    std::string input = c.script;
+    for (int round = 0; round < 2; ++round) {
+      Formatter f;
+      f.m_optionTags->ReadIniText(true, "[Zk7FormatterOptions]\nVersion=145\nRightMargin=10\n");
+      Script script(input.c_str());
+      std::string joined;
+      for (Chunk* chunk : script.chunks()) {
+        chunk->Side().m_current_formatter = &f;
+        chunk->changed_by_wrapping();
+        joined += s(chunk->Texts().m_formatted_text);
+      }
+      EXPECT_EQ(joined, c.wrapped) << "round " << round << ": " << input;
+      input = joined;
+    }
   }
 }
 

@@ -4,9 +4,12 @@
 // and wrapped (5316), with and without a parse first, the cut of the joined
 // outputs (in a fresh shell of the language) gives as many chunks as the
 // script, of the same types, each with its output's text (white space
-// removed, as formatting moves it) followed by its terminator.
+// removed, as formatting moves it) followed by its terminator; and the
+// joined outputs put through the same steps again give exactly the same
+// text (a host that formats on save formats its own output again).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <ostream>
@@ -91,9 +94,63 @@ std::vector<std::string> outputs(ProcFn p, long language, const std::string& scr
   return out;
 }
 
+std::string joined_outputs(ProcFn p, long language, const std::string& script, int function, bool parse_first) {
+  std::string joined;
+  for (const std::string& o : outputs(p, language, script, function, parse_first)) joined += o;
+  return joined;
+}
+
+// Formats (5314) and wraps (5316) the script chunk by chunk, with and
+// without a parse first: the joined outputs must cut into the script's
+// chunks again, and the joined output of the runs without a parse (a host
+// that formats on save formats its own output again) must come back
+// unchanged from the same steps. Returns the number of failures, each
+// printed with `label`.
+int check_round_trip(ProcFn p, long language, const std::string& script, const std::string& label) {
+  int failures = 0;
+  const std::vector<Cut> source = cut(p, language, script);
+  for (int function : {5314, 5316}) {
+    for (bool parse_first : {false, true}) {
+      const std::vector<std::string> out = outputs(p, language, script, function, parse_first);
+      std::string joined;
+      for (const std::string& o : out) joined += o;
+      const std::vector<Cut> again = cut(p, language, joined);
+      const std::string run =
+          label + (function == 5314 ? " formatted" : " wrapped") + (parse_first ? " after a parse" : "");
+      if (out.size() != source.size() || again.size() != out.size()) {
+        fprintf(stderr, "%s: %zu chunks cut, %zu outputs, cut again into %zu\n", run.c_str(), source.size(), out.size(),
+                again.size());
+        ++failures;
+        continue;
+      }
+      bool same_chunks = true;
+      for (size_t k = 0; k < again.size(); ++k) {
+        if (again[k].type == source[k].type && without_white_space(again[k].text) == without_white_space(out[k]))
+          continue;
+        fprintf(stderr, "%s: chunk %zu of type %ld cut again as type %ld\n  output: %s\n  cut:    %s\n", run.c_str(), k,
+                source[k].type, again[k].type, out[k].c_str(), again[k].text.c_str());
+        ++failures;
+        same_chunks = false;
+        break;
+      }
+      if (!same_chunks || parse_first) continue;
+      const std::string twice = joined_outputs(p, language, joined, function, false);
+      if (twice != joined) {
+        size_t at = 0;
+        while (at < joined.size() && at < twice.size() && joined[at] == twice[at]) ++at;
+        const size_t from = at > 60 ? at - 60 : 0;
+        fprintf(stderr, "%s: changes when put through again, at byte %zu\n  once:  %s\n  twice: %s\n", run.c_str(), at,
+                joined.substr(from, 120).c_str(), twice.substr(from, 120).c_str());
+        ++failures;
+      }
+    }
+  }
+  return failures;
+}
+
 class FormattedScriptRoundTrip : public ::testing::TestWithParam<Script> {};
 
-TEST_P(FormattedScriptRoundTrip, JoinedOutputsCutIntoTheSameChunks) {
+TEST_P(FormattedScriptRoundTrip, JoinedOutputsCutIntoTheSameChunksAndStay) {
   const Script& s = GetParam();
   const std::string script = zk7host::file_text(s.path);
   ASSERT_FALSE(script.empty()) << s.path;
@@ -101,28 +158,105 @@ TEST_P(FormattedScriptRoundTrip, JoinedOutputsCutIntoTheSameChunks) {
   zk7host::in_fresh_library(
       [&](const zk7host::EntryPoints& e) {
         e.p8(5046, nullptr, reinterpret_cast<long>(&zk7host::quiet_messages), 0);
-        const std::vector<Cut> source = cut(e.p8, s.language, script);
-        for (int function : {5314, 5316}) {
-          for (bool parse_first : {false, true}) {
-            const std::vector<std::string> out = outputs(e.p8, s.language, script, function, parse_first);
-            std::string joined;
-            for (const std::string& o : out) joined += o;
-            const std::vector<Cut> again = cut(e.p8, s.language, joined);
-            const std::string run = s.path + (function == 5314 ? " formatted" : " wrapped") +
-                                    (parse_first ? " after a parse" : "");
-            if (out.size() != source.size() || again.size() != out.size()) {
-              fprintf(stderr, "%s: %zu chunks cut, %zu outputs, cut again into %zu\n", run.c_str(), source.size(),
-                      out.size(), again.size());
-              ++failures;
-              continue;
-            }
-            for (size_t k = 0; k < again.size(); ++k) {
-              if (again[k].type == source[k].type && without_white_space(again[k].text) == without_white_space(out[k]))
-                continue;
-              fprintf(stderr, "%s: chunk %zu of type %ld cut again as type %ld\n  output: %s\n  cut:    %s\n", run.c_str(),
-                      k, source[k].type, again[k].type, out[k].c_str(), again[k].text.c_str());
-              ++failures;
-              break;
+        failures += check_round_trip(e.p8, s.language, script, s.path);
+      },
+      &failures);
+}
+
+// Client commands that end at their line end (SQL*Plus, the MySQL client,
+// nzsql), and CLP and RMAN commands, on lines longer than the wrapper's
+// width: at the defaults and with a narrow right margin, neither the format
+// nor the wrap may break one (the rest of its line would be cut as a
+// statement of its own), and a client command comes back as it was written.
+TEST(ClientCommandRoundTrip, LongCommandsAreNeverBroken) {
+  const struct {
+    long language;
+    const char* script;
+  } cases[] = {
+      {10,
+       "EXEC DBMS_STATS.GATHER_TABLE_STATS(ownname => 'SALES', tabname => 'ORDER_LINES', estimate_percent "
+       "=> DBMS_STATS.AUTO_SAMPLE_SIZE, method_opt => 'FOR ALL COLUMNS SIZE AUTO', cascade => TRUE);\n"
+       "SELECT 1 FROM dual;\n"
+       "PROMPT Loading the order lines of every region, then the invoices, then the payments, this takes a "
+       "while on a large warehouse, so please wait until it ends.\n"
+       "REM Gathers statistics for the order lines, the invoices and the payments of every region after the "
+       "nightly load has finished, before the reports run at six.\n"
+       "SET LINESIZE 200 PAGESIZE 50000 TRIMSPOOL ON TRIMOUT ON FEEDBACK OFF HEADING ON VERIFY OFF ECHO OFF "
+       "TERMOUT ON SERVEROUTPUT ON SIZE UNLIMITED TIMING ON\n"
+       "HOST /opt/warehouse/bin/archive_order_lines.sh --region all --since yesterday --target "
+       "/archive/warehouse/order_lines --compress --verbose --notify dba\n"
+       "@@reports/order_lines_by_region_and_month_with_invoices_and_payments.sql 2026 12 ALL_REGIONS "
+       "INCLUDE_CANCELLED EXCLUDE_TEST_ACCOUNTS DETAILED\n"
+       "DEFINE report_title = 'Order lines by region and month, with invoices and payments, cancelled "
+       "orders included, test accounts excluded'\n"
+       "COLUMN order_line_description FORMAT A60 HEADING 'Order line description|as entered by the sales "
+       "representative' WORD_WRAPPED JUSTIFY LEFT\n"
+       "ACCEPT region_code CHAR FORMAT 'A10' DEFAULT 'ALL' PROMPT 'Region code of the order lines to "
+       "report, or ALL for every region of the warehouse: '\n"
+       "SPOOL /var/reports/warehouse/order_lines_by_region_and_month_with_invoices_and_payments_2026_12_all"
+       "_regions.lst APPEND\n"
+       "TTITLE CENTER 'Order lines by region and month' SKIP 1 CENTER 'with invoices and payments' SKIP 1 "
+       "RIGHT 'Page: ' FORMAT 999 SQL.PNO SKIP 2\n"
+       "SELECT 2 FROM dual;\n"},
+      {30,
+       "source /var/lib/warehouse/scripts/order_lines_by_region_and_month_with_invoices_and_payments_includ"
+       "ing_cancelled_orders_2026_12.sql\n"
+       "tee /var/log/warehouse/order_lines_by_region_and_month_with_invoices_and_payments_including_cancell"
+       "ed_orders_2026_12_all.log\n"
+       "prompt (\\u@\\h) [\\d] order lines by region and month with invoices and payments including "
+       "cancelled orders, test accounts excluded>\\_\n"
+       "system /opt/warehouse/bin/archive_order_lines.sh --region all --since yesterday --target "
+       "/archive/warehouse/order_lines --compress --verbose\n"
+       "pager less -S -R -X -F --quit-if-one-screen --chop-long-lines --RAW-CONTROL-CHARS --no-init "
+       "--tabs=4 --shift=8 --jump-target=10 --LONG-PROMPT\n"
+       "SELECT 1 FROM dual;\n"
+       "\\! /opt/warehouse/bin/archive_order_lines.sh --region all --since yesterday --target "
+       "/archive/warehouse/order_lines --compress --verbose --notify\n"
+       "SELECT 2 FROM dual;\n"},
+      {40,
+       "UPDATE DATABASE CONFIGURATION FOR warehouse USING LOGFILSIZ 65536 LOGPRIMARY 20 LOGSECOND 40 "
+       "NEWLOGPATH /db2/logs/warehouse/active MIRRORLOGPATH /db2/mirror;\n"
+       "EXPORT TO /var/lib/warehouse/export/order_lines_by_region_and_month_2026_12.del OF DEL MODIFIED BY "
+       "COLDEL| CHARDEL\"\" DECPT, MESSAGES /tmp/x.msg SELECT * FROM sales.order_lines;\n"
+       "SELECT 1 FROM sysibm.sysdummy1;\n"},
+      {70,
+       "\\set report_title 'Order lines by region and month, with invoices and payments, cancelled orders "
+       "included, test accounts excluded, all regions'\n"
+       "\\! /opt/warehouse/bin/archive_order_lines.sh --region all --since yesterday --target "
+       "/archive/warehouse/order_lines --compress --verbose --notify\n"
+       "\\echo Loading the order lines of every region, then the invoices, then the payments, this takes a "
+       "while on a large warehouse, please wait\n"
+       "SELECT 1;\n"},
+      {11,
+       "RMAN TARGET sys/secret_password@warehouse_primary_database CATALOG "
+       "rman_catalog_owner/another_secret@recovery_catalog_database LOG /var/log/rman/x.log;\n"
+       "BACKUP AS COMPRESSED BACKUPSET INCREMENTAL LEVEL 1 CUMULATIVE DEVICE TYPE DISK "
+       "TAG 'WAREHOUSE_NIGHTLY_INCREMENTAL' DATABASE PLUS ARCHIVELOG DELETE INPUT;\n"},
+  };
+  int failures = 0;
+  zk7host::in_fresh_library(
+      [&](const zk7host::EntryPoints& e) {
+        e.p8(5046, nullptr, reinterpret_cast<long>(&zk7host::quiet_messages), 0);
+        for (const char* margin : {"", "<RightMargin>10</RightMargin>"}) {
+          if (*margin != 0)
+            e.p8(5055, reinterpret_cast<void*>(e.p8(5051, nullptr, 0, 0)), reinterpret_cast<long>(margin), 0);
+          for (const auto& c : cases) {
+            const std::string label =
+                "language " + std::to_string(c.language) + (*margin != 0 ? ", narrow margin" : "");
+            failures += check_round_trip(e.p8, c.language, c.script, label);
+            // Each client command is written as it stands in the script.
+            for (int function : {5314, 5316}) {
+              const std::vector<Cut> source = cut(e.p8, c.language, c.script);
+              const std::vector<std::string> out = outputs(e.p8, c.language, c.script, function, false);
+              for (size_t k = 0; k < source.size() && k < out.size(); ++k) {
+                const long type = source[k].type;
+                const bool client = type == 291 || (type >= 176 && type <= 191) || type == 1148 || type == 220;
+                const size_t start = std::min(out[k].find_first_not_of('\n'), out[k].size());
+                if (!client || out[k].compare(start, source[k].text.size(), source[k].text) == 0) continue;
+                fprintf(stderr, "%s, %d: client command changed\n  source: %s\n  output: %s\n", label.c_str(), function,
+                        source[k].text.c_str(), out[k].c_str());
+                ++failures;
+              }
             }
           }
         }
