@@ -95,7 +95,8 @@ inline void RunCasesWithEveryLineEnd(unsigned int language, const std::vector<Sp
         cut.term = WithLineEnds(cut.term, eol);
       }
       const std::string script = WithLineEnds(c.script, eol);
-      EXPECT_EQ(Split(language, script, s), want) << c.script << " with " << (eol[1] != 0 ? "CR LF" : eol[0] == '\r' ? "CR" : "LF");
+      EXPECT_EQ(Split(language, script, s), want)
+          << c.script << " with " << (eol[1] != 0 ? "CR LF" : eol[0] == '\r' ? "CR" : "LF");
     }
   }
 }

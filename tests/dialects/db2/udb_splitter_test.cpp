@@ -71,7 +71,9 @@ TEST(UdbSplitter, EveryLineEndEndsCommentsAndTerminatorLines) {
                {{295, "", "zk7pragma chunk_terminator '@' -- next\nx", ";"}, {140, "", "VALUES 1@\nVALUES 2", ";"}}},
               // An empty literal: either line end terminates.
               {"zk7pragma chunk_terminator '';\nVALUES 1 -- one\nVALUES 2\n",
-               {{295, "", "zk7pragma chunk_terminator ''", ";"}, {140, "", "VALUES 1 -- one", ""}, {140, "", "VALUES 2", ""}}},
+               {{295, "", "zk7pragma chunk_terminator ''", ";"},
+                {140, "", "VALUES 1 -- one", ""},
+                {140, "", "VALUES 2", ""}}},
           });
   Settings at;
   at.terminator = "@";
@@ -84,7 +86,9 @@ TEST(UdbSplitter, EveryLineEndEndsCommentsAndTerminatorLines) {
   RunCases({{"VALUES 1; -- c\r", {{140, "", "VALUES 1; -- c", ""}}}, {"VALUES 1;\r", {{140, "", "VALUES 1", ";"}}}});
   Settings line;
   line.terminator = "\n";
-  RunCases({{"VALUES 1\r", {{140, "", "VALUES 1", ""}}}, {"VALUES 1\r\r\nVALUES 2", {{140, "", "VALUES 1", ""}, {140, "", "VALUES 2", ""}}}}, line);
+  RunCases({{"VALUES 1\r", {{140, "", "VALUES 1", ""}}},
+            {"VALUES 1\r\r\nVALUES 2", {{140, "", "VALUES 1", ""}, {140, "", "VALUES 2", ""}}}},
+           line);
 }
 
 TEST(UdbSplitter, StatementHeadsGiveTypesAndNames) {

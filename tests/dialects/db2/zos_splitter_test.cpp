@@ -50,7 +50,8 @@ TEST(ZosSplitter, EveryLineEndEndsCommentsAndTerminatorLines) {
               {"-- first query\nSELECT 1 FROM T;\nSELECT 2 FROM T;\n",
                {{4, "", "-- first query", ""}, {140, "", "SELECT 1 FROM T", ";"}, {140, "", "SELECT 2 FROM T", ";"}}},
               {"SELECT 1 -- ;\nFROM T;\nCOMMIT;\n", {{140, "", "SELECT 1 -- ;\nFROM T", ";"}, {40, "", "COMMIT", ";"}}},
-              {"SELECT 1; -- note\nFROM T;\nCOMMIT;", {{140, "", "SELECT 1; -- note\nFROM T", ";"}, {40, "", "COMMIT", ";"}}},
+              {"SELECT 1; -- note\nFROM T;\nCOMMIT;",
+               {{140, "", "SELECT 1; -- note\nFROM T", ";"}, {40, "", "COMMIT", ";"}}},
               {"SELECT 1;  \t\nSELECT 2;;\n", {{140, "", "SELECT 1", ";"}, {140, "", "SELECT 2", ";;"}}},
               {"-DISPLAY DATABASE(DB1); -- all\n-STOP DB2 MODE(QUIESCE);\n",
                {{421, "", "-DISPLAY DATABASE(DB1); -- all\n-STOP DB2 MODE(QUIESCE)", ";"}}},
@@ -72,7 +73,8 @@ TEST(ZosSplitter, EveryLineEndEndsCommentsAndTerminatorLines) {
   line.terminator = "\n";
   split_cases::RunCasesWithEveryLineEnd(
       41,
-      {{"SELECT 1 -- a\nSELECT 2\n\nCOMMIT", {{140, "", "SELECT 1 -- a", ""}, {140, "", "SELECT 2", ""}, {40, "", "COMMIT", ""}}},
+      {{"SELECT 1 -- a\nSELECT 2\n\nCOMMIT",
+        {{140, "", "SELECT 1 -- a", ""}, {140, "", "SELECT 2", ""}, {40, "", "COMMIT", ""}}},
        {"SELECT 1.\n5\nCOMMIT\n", {{140, "", "SELECT 1.", ""}, {1, "", "5", ""}, {40, "", "COMMIT", ""}}}},
       line);
   // A carriage return at the very end of the text.
