@@ -144,9 +144,9 @@ std::uint64_t NextRunStop(const ScanView& v, std::uint64_t i, const RunStops& s)
 // Comments and quoted texts (reader steps)
 
 // The rest of a line comment: a byte of ends (a carriage return and line
-// feed count as the line feed) or the end becomes current. DB2 for z/OS
-// ends its dash comments at a line feed only (kLineFeed); the others at
-// either line end (kLineEnds).
+// feed count as the line feed) or the end becomes current. Every language
+// ends its line comments at either line end (kLineEnds); kLineFeed ends
+// them at a line feed only.
 template <class R>
 void SkipToLineEnd(R& r, const ByteSet& ends = kLineEnds) {
   int c = r.Cur();

@@ -13,6 +13,9 @@
 
 #include "core/app.h"
 #include "base/text_width.h"
+#include "model/chunk.h"
+#include "model/chunklist.h"
+#include "model/shell.h"
 
 namespace ZK7NS {
 namespace {
@@ -266,6 +269,45 @@ TEST(XmlCommands, ParseinfoAnswersEachStatementsParseInfo) {
       0);
   EXPECT_NE(a.find("<SUCCESS>true</SUCCESS>"), std::string::npos) << a;
   EXPECT_EQ(a.find("<PARSEINFO"), std::string::npos) << a;
+}
+
+// The command's text reaches the splitter with carriage returns for its line
+// feeds: its answer holds the parse info of as many statements as the same
+// text cut with line feeds gives, "--" comments ending at the line end.
+TEST(XmlCommands, ParseinfoCutsTheTextAsItsLineFeedsWouldCutIt) {
+  struct Row {
+    const char* language;
+    unsigned int id;
+    const char* text;
+    std::size_t chunks;
+  };
+  const Row rows[] = {
+      {"udb", 40,
+       "-- first query\nSELECT 1 FROM t; -- note\nSELECT 2 FROM t;\nSELECT 3 FROM t; -- last\n"
+       "VALUES 4;\n",
+       3},
+      {"zos", 41, "-- first query\nSELECT 1 FROM t;\nSELECT 2 -- ;\nFROM t;\nSELECT 3 FROM t; -- note\nCOMMIT;\n", 4},
+  };
+  CApp app;
+  for (const Row& row : rows) {
+    Shell* shell = CApp::CreateShell(row.id, true);
+    ASSERT_NE(shell, nullptr);
+    const std::string text = row.text;
+    ChunkList* list = shell->SeparateChunks(0, text.c_str(), static_cast<unsigned long>(text.size()));
+    std::size_t cut = 0;
+    for (Chunk* c = list != nullptr ? list->GetFirstChunk() : nullptr; c != nullptr; c = c->GetNextChunk()) ++cut;
+    if (list != nullptr) list->Delete();
+    shell->Delete();
+    EXPECT_EQ(cut, row.chunks) << row.language;
+    const std::string command = std::string("<C><ID>9</ID><COMMAND>parseinfo</COMMAND><LANGUAGE>") + row.language +
+                                "</LANGUAGE><PARSEINFO_VERSION>32</PARSEINFO_VERSION><TEXT>" + text + "</TEXT></C>";
+    const std::string a = app.ProcessXml8(command.c_str(), 0);
+    EXPECT_NE(a.find("<SUCCESS>true</SUCCESS>"), std::string::npos) << a;
+    std::size_t answered = 0;
+    for (std::size_t at = a.find("<PARSEINFO"); at != std::string::npos; at = a.find("<PARSEINFO", at + 1))
+      ++answered;
+    EXPECT_EQ(answered, cut) << row.language << "\n" << a;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Splitter tests of the dialects: a script cut by a language's splitter under
 // optional shell settings, each chunk as (type, name, text, terminator), and
-// tables of scripts with the cuts they must give.
+// tables of scripts with the cuts they must give (also in each line-end
+// form).
 #ifndef ZK7_TESTS_DIALECTS_SPLIT_CASES_H
 #define ZK7_TESTS_DIALECTS_SPLIT_CASES_H
 
@@ -69,6 +70,35 @@ struct SplitCase {
 
 inline void RunCases(unsigned int language, const std::vector<SplitCase>& cases, const Settings& s = Settings()) {
   for (const SplitCase& c : cases) EXPECT_EQ(Split(language, c.script, s), c.cuts) << c.script;
+}
+
+// The text with each line feed written as eol.
+inline std::string WithLineEnds(const std::string& text, const char* eol) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\n') out += eol;
+    else out += c;
+  }
+  return out;
+}
+
+// RunCases with the scripts' lines (written with line feeds) ending in line
+// feeds, carriage returns and both: the same cuts, their texts and
+// terminators with the same line ends.
+inline void RunCasesWithEveryLineEnd(unsigned int language, const std::vector<SplitCase>& cases,
+                                     const Settings& s = Settings()) {
+  for (const char* eol : {"\n", "\r", "\r\n"}) {
+    for (const SplitCase& c : cases) {
+      std::vector<Cut> want = c.cuts;
+      for (Cut& cut : want) {
+        cut.text = WithLineEnds(cut.text, eol);
+        cut.term = WithLineEnds(cut.term, eol);
+      }
+      const std::string script = WithLineEnds(c.script, eol);
+      EXPECT_EQ(Split(language, script, s), want)
+          << c.script << " with " << (eol[1] != 0 ? "CR LF" : eol[0] == '\r' ? "CR" : "LF");
+    }
+  }
 }
 
 }  // namespace split_cases

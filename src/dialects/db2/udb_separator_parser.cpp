@@ -23,10 +23,10 @@ const unsigned int kMaxKey = 255;
 // DB2 PL/SQL among the language extensions.
 const unsigned int kDb2PlSql = 8;
 
-// The free text's stops: the quotes ' and " (doubled quotes, no escapes)
-// and the comment starts ("--" to either line end, block comments that do
-// not nest).
-constexpr scan_kit::ByteSet kFreeTextBase = scan_kit::StopsAt("'\"-/");
+// The free text's stops: the quotes ' and " (doubled quotes, no escapes),
+// the comment starts ("--" to either line end, block comments that do not
+// nest) and the carriage return, which may start a line-end terminator.
+constexpr scan_kit::ByteSet kFreeTextBase = scan_kit::StopsAt("'\"-/\r");
 constexpr scan_kit::FreeTextRules kFreeText = {&scan_kit::kQuotes, false, true, false, &scan_kit::kLineEnds, false};
 constexpr scan_kit::ByteSet kWordStopsUtf8 = scan_kit::Not(scan_kit::kDb2WordBytesUtf8);
 constexpr scan_kit::ByteSet kWordStops8Bit = scan_kit::Not(scan_kit::kDb2WordBytes8Bit);
@@ -149,17 +149,24 @@ std::uint64_t UdbSeparatorParser::get_pos_after_terminator() const {
   return terminator_at(cur());
 }
 
-// The terminator's own rules: a line feed alone; a run of a one-character
-// terminator counts as one; after it only white space may stand on its
-// line. Neither the kit's word rule nor its prefix rule is the same.
+// The terminator's own rules: a line feed alone, which any line end matches
+// (a carriage return, alone or before a line feed, ends a line too); a run
+// of a one-character terminator counts as one; after it only white space
+// may stand on its line. Neither the kit's word rule nor its prefix rule is
+// the same.
 std::uint64_t UdbSeparatorParser::terminator_at(std::uint64_t p) const {
   const unsigned char* t = reinterpret_cast<const unsigned char*>(GetTerminator());
   // An empty terminator never matches: it would end every statement at once.
   if (t == nullptr || t[0] == 0) return 0;
   const ScanView v = View();
+  if (p >= v.size) return 0;
+  if (t[0] == '\n') {
+    if (v.At(p) == '\n') return p + 1;
+    if (v.At(p) != '\r') return 0;
+    return p + 1 < v.size && v.At(p + 1) == '\n' ? p + 2 : p + 1;
+  }
   // Bytes compare unsigned, so a terminator outside 7-bit ASCII matches too.
-  if (p >= v.size || v.At(p) != t[0]) return 0;
-  if (t[0] == '\n') return p + 1;
+  if (v.At(p) != t[0]) return 0;
   // A terminator that starts with a letter or a digit counts only where a
   // word starts, so that a name ending in its letters is no terminator.
   if (ScanIsAlnum(t[0]) && p > 0 && is_word_char(v.At(p - 1))) return 0;
@@ -179,14 +186,15 @@ std::uint64_t UdbSeparatorParser::terminator_at(std::uint64_t p) const {
     }
     q = p + k;
   }
-  // Only white space may follow on the terminator's line; on the last line
-  // of a text without a final line feed the end of the text stands for the
-  // end of the line, so there any terminator counts.
+  // Only white space may follow on the terminator's line (up to a line feed
+  // or a carriage return); on the last line of a text without a final line
+  // end the end of the text stands for the end of the line, so there any
+  // terminator counts.
   for (std::uint64_t i = q;; ++i) {
     unsigned char b = v.At(i);
-    if (i >= v.size || b == 0 || b == '\n') return q;
+    if (i >= v.size || b == 0 || b == '\n' || b == '\r') return q;
     if (!ScanIsSpace(b)) {
-      if (!line_feed_ahead(i)) return q;
+      if (!line_end_ahead(i)) return q;
       if (t[1] == 0) {
         m_run_from = p;
         m_run_to = q;
@@ -196,17 +204,18 @@ std::uint64_t UdbSeparatorParser::terminator_at(std::uint64_t p) const {
   }
 }
 
-// Whether a line feed comes at or after position i before the end of the
-// text. The answer holds for every position up to the line feed (or the end)
-// found, so a long line is walked once however many terminators stand on it.
-bool UdbSeparatorParser::line_feed_ahead(std::uint64_t i) const {
+// Whether a line end (a line feed or a carriage return) comes at or after
+// position i before the end of the text. The answer holds for every
+// position up to the line end (or the end) found, so a long line is walked
+// once however many terminators stand on it.
+bool UdbSeparatorParser::line_end_ahead(std::uint64_t i) const {
   const ScanView v = View();
   if (m_line.text != v.input || m_line.size != v.size || i < m_line.from || i > m_line.end) {
     std::uint64_t j = i;
-    while (j < v.size && v.input[j] != 0 && v.input[j] != '\n') ++j;
+    while (j < v.size && v.input[j] != 0 && v.input[j] != '\n' && v.input[j] != '\r') ++j;
     m_line = {v.input, v.size, i, j};
   }
-  return m_line.end < v.size && v.input[m_line.end] == '\n';
+  return m_line.end < v.size && (v.input[m_line.end] == '\n' || v.input[m_line.end] == '\r');
 }
 
 bool UdbSeparatorParser::have_terminator() const {
@@ -292,7 +301,10 @@ void UdbSeparatorParser::skip_free_text() {
   scan_kit::RunReader<UdbSeparatorParser> r(*this);
   scan_kit::SkipFreeText(
       r, kFreeText, m_free_text_stops.For(terminator),
-      [this] { return m_term_first != 0 && CurrentChar() == m_term_first && have_terminator(); },
+      [this] {
+        const int c = CurrentChar();
+        return m_term_first != 0 && (c == m_term_first || (m_term_first == '\n' && c == '\r')) && have_terminator();
+      },
       &m_free_text_stops.RunFor(terminator));
 }
 
@@ -754,7 +766,7 @@ void UdbSeparatorParser::ApplyTerminatorDirective(const AnyParserValue& literal,
     if (ScanIsSpace(static_cast<unsigned char>(*p))) {
       ++p;
     } else if (*p == '-' && p + 1 < end && p[1] == '-') {
-      while (p < end && *p != '\n') ++p;
+      while (p < end && *p != '\n' && *p != '\r') ++p;
     } else if (*p == '/' && p + 1 < end && p[1] == '*') {
       p += 2;
       while (p + 1 < end && !(p[0] == '*' && p[1] == '/')) ++p;

@@ -96,7 +96,7 @@ class UdbSeparatorParser : public AnyUdbParser {
   bool at_terminator_byte() const;
   // The same for terminator t, read beforehand.
   bool at_terminator_byte(const char* t) const;
-  bool line_feed_ahead(std::uint64_t i) const;
+  bool line_end_ahead(std::uint64_t i) const;
 
   ResWordTable::Iter m_res_word_iter;
   std::string m_blocks;  // the block stack: B C F I L R W
@@ -122,8 +122,8 @@ class UdbSeparatorParser : public AnyUdbParser {
   // A run of one-character terminators already found to be no terminator:
   // any position inside it gives the same answer, so a long run is walked once.
   mutable std::uint64_t m_run_from, m_run_to;
-  // The last line-feed search (line_feed_ahead): from `from` in the text
-  // `text` of `size` bytes, the first line feed, NUL or end is at `end`.
+  // The last line-end search (line_end_ahead): from `from` in the text
+  // `text` of `size` bytes, the first line end, NUL or end is at `end`.
   struct LineScan {
     const char* text = nullptr;
     std::uint64_t size = 0, from = 0, end = 0;

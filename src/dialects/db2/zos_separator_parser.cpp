@@ -23,14 +23,14 @@ const std::size_t kMaxRecognition = 8;
 static_assert(kMaxRecognition == ChunkSettingTexts::kCommandRecognitionMax, "a chunk records the prefix as the splitter holds it");
 
 // The free text's quoted texts and comments: quotes ' and " with doubled
-// quotes, no escapes; "--" to a line feed (a lone carriage return does not
-// end it); block comments do not nest.
-constexpr scan_kit::FreeTextRules kFreeText = {&scan_kit::kQuotes, false, true, false, &scan_kit::kLineFeed, false};
-constexpr scan_kit::ByteSet kFreeTextBase = scan_kit::StopsAt("'\"-/");
+// quotes, no escapes; "--" to either line end (a carriage return, alone or
+// before a line feed, ends a line as a line feed does); block comments do
+// not nest. A carriage return is a stop, as it may start a line-end
+// terminator.
+constexpr scan_kit::FreeTextRules kFreeText = {&scan_kit::kQuotes, false, true, false, &scan_kit::kLineEnds, false};
+constexpr scan_kit::ByteSet kFreeTextBase = scan_kit::StopsAt("'\"-/\r");
 constexpr scan_kit::ByteSet kWordStopsUtf8 = scan_kit::Not(scan_kit::kDb2WordBytesUtf8);
 constexpr scan_kit::ByteSet kWordStops8Bit = scan_kit::Not(scan_kit::kDb2WordBytes8Bit);
-// White space up to a line feed, which a line-break terminator ends with.
-constexpr scan_kit::ByteSet kSpaceStopsAtLineFeed = scan_kit::With(scan_kit::kSpaceStops, "\n");
 
 // A word character; bytes of 0x80 and above count unless, in 8-bit text,
 // they are one of the two NOT signs.
@@ -49,10 +49,21 @@ bool WordIs(const ScanView& v, std::uint64_t ws, std::uint64_t we, const char* w
   return true;
 }
 
-// Past white space and comments from i (a dash comment ends at a line feed
-// only, block comments do not nest); stops at the end of the input.
+// Past white space and comments from i (a dash comment ends at either line
+// end, block comments do not nest); stops at the end of the input.
 std::uint64_t SkipBlanksAndComments(const ScanView& v, std::uint64_t i) {
-  return deep_lex::NextText(v, i, false, scan_kit::kLineFeed);
+  return deep_lex::NextText(v, i, false, scan_kit::kLineEnds);
+}
+
+// A line end at index i: a carriage return (with the line feed after it,
+// one line end) or a line feed.
+bool LineEndAt(const ScanView& v, std::uint64_t i) {
+  const unsigned char c = v.At(i);
+  return i < v.size && (c == '\n' || c == '\r');
+}
+// The index after the line end at index i.
+std::uint64_t AfterLineEnd(const ScanView& v, std::uint64_t i) {
+  return v.At(i) == '\r' && i + 1 < v.size && v.At(i + 1) == '\n' ? i + 2 : i + 1;
 }
 
 }  // namespace
@@ -116,9 +127,10 @@ ZK7_HEAD_SPLITTER_YYLEX(zOSSeparatorParser)
 // ---------------------------------------------------------------------------
 // Terminators
 
-// The terminator T starting at p: a line break; a run of one repeated
-// character; or all of a longer T (the part there when the input ends inside
-// it). After it the line must hold only white space. A T that starts with a
+// The terminator T starting at p: a line break (any line end, a carriage
+// return and line feed as one); a run of one repeated character; or all of
+// a longer T (the part there when the input ends inside it). After it the
+// line must hold only white space up to its end. A T that starts with a
 // letter or digit counts only at a word start.
 std::uint64_t zOSSeparatorParser::scan_terminator(std::uint64_t p) const {
   const char* t = GetTerminator();
@@ -126,7 +138,7 @@ std::uint64_t zOSSeparatorParser::scan_terminator(std::uint64_t p) const {
   unsigned char t0 = static_cast<unsigned char>(t[0]);
   if (ScanIsAlnum(t0) && p > 0 && Db2WordByte(v.At(p - 1), EightBitIsUTF8())) return 0;
   if (m_no_term_input == v.input && p >= m_no_term_from && p < m_no_term_to) return 0;
-  if (t0 == '\n') return p + 1;
+  if (t0 == '\n') return LineEndAt(v, p) ? AfterLineEnd(v, p) : 0;
   std::size_t n = std::strlen(t);
   std::uint64_t q = p;
   if (n == 1) {
@@ -139,7 +151,7 @@ std::uint64_t zOSSeparatorParser::scan_terminator(std::uint64_t p) const {
   }
   std::uint64_t e = q;
   for (;;) {
-    if (e >= v.size || v.At(e) == 0 || v.At(e) == '\n') return q;
+    if (e >= v.size || v.At(e) == 0 || LineEndAt(v, e)) return q;
     if (!ScanIsSpace(v.At(e))) break;
     ++e;
   }
@@ -159,7 +171,7 @@ std::uint64_t zOSSeparatorParser::get_pos_after_terminator() const {
 std::uint64_t zOSSeparatorParser::terminator_at(std::uint64_t p) const {
   const char* t = GetTerminator();
   if (t == nullptr || t[0] == 0) return 0;
-  if (at(p) != static_cast<unsigned char>(t[0])) return 0;
+  if (at(p) != static_cast<unsigned char>(t[0]) && !(t[0] == '\n' && at(p) == '\r')) return 0;
   return scan_terminator(p);
 }
 
@@ -197,10 +209,10 @@ int zOSSeparatorParser::yylex1() {
 }
 
 // The stops of the white space between tokens; with a line-break
-// terminator the line break is left for the terminator test.
+// terminator the line end (either form) is left for the terminator test.
 const scan_kit::ByteSet& zOSSeparatorParser::blank_stops() const {
   const char* t = GetTerminator();
-  return t != nullptr && t[0] == '\n' ? kSpaceStopsAtLineFeed : scan_kit::kSpaceStops;
+  return t != nullptr && t[0] == '\n' ? scan_kit::kBlankStops : scan_kit::kSpaceStops;
 }
 
 // The recognition string at the chunk's first token: "-DISPLAY" and "- DIS"
@@ -502,9 +514,9 @@ int zOSSeparatorParser::head_token() {
         SetToken(RPT_Semicolon);
         return ';';
       case '-':
-        // A dash comment ends at a line feed only.
+        // A dash comment ends at either line end.
         if (at(cur() + 1) == '-') {
-          if (HeadComment(true, m_first_token, RPT_DashCommentField, scan_kit::kLineFeed)) return Dash_Comment;
+          if (HeadComment(true, m_first_token, RPT_DashCommentField)) return Dash_Comment;
           continue;
         }
         m_block_context = 0;
@@ -558,7 +570,11 @@ int zOSSeparatorParser::free_text_token() {
   const int t0 = t != nullptr ? static_cast<unsigned char>(t[0]) : 0;
   scan_kit::RunReader<zOSSeparatorParser> r(*this);
   scan_kit::SkipFreeText(
-      r, kFreeText, m_free_text_stops.For(t), [this, t0] { return t0 != 0 && CurrentChar() == t0 && have_terminator(); },
+      r, kFreeText, m_free_text_stops.For(t),
+      [this, t0] {
+        const int c = CurrentChar();
+        return t0 != 0 && (c == t0 || (t0 == '\n' && c == '\r')) && have_terminator();
+      },
       &m_free_text_stops.RunFor(t));
   SetToken(RPT_FreeText_);
   m_terminator_reached = true;

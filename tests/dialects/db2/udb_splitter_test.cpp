@@ -53,6 +53,44 @@ TEST(UdbSplitter, SemicolonEndsAStatementOnlyAtTheEndOfItsLine) {
   EXPECT_EQ(Split(std::string("/* note */\0x", 12)), (std::vector<Cut>{{3, "", "/* note */", ""}}));
 }
 
+// A carriage return, alone or before a line feed, ends a line as a line
+// feed does: a ";" with a comment after it on its line ends nothing, and a
+// dash comment ends there.
+TEST(UdbSplitter, EveryLineEndEndsCommentsAndTerminatorLines) {
+  split_cases::RunCasesWithEveryLineEnd(
+      40, {
+              {"SELECT 1 FROM t; -- note\nVALUES 2;\n", {{140, "", "SELECT 1 FROM t; -- note\nVALUES 2", ";"}}},
+              {"SELECT 1 FROM t; -- note\nVALUES 2;", {{140, "", "SELECT 1 FROM t; -- note\nVALUES 2", ";"}}},
+              {"VALUES 1; VALUES 2;\nVALUES 3; VALUES 4;",
+               {{140, "", "VALUES 1; VALUES 2", ";"}, {140, "", "VALUES 3", ";"}, {140, "", "VALUES 4", ";"}}},
+              {"SELECT 1 FROM t;  \t\nVALUES 2;;\n", {{140, "", "SELECT 1 FROM t", ";"}, {140, "", "VALUES 2", ";;"}}},
+              {"-- first query\nSELECT 1 FROM t -- ;\nWHERE a = 1;\n",
+               {{4, "", "-- first query", ""}, {140, "", "SELECT 1 FROM t -- ;\nWHERE a = 1", ";"}}},
+              // After the literal a comment, then more text: the directive does not act.
+              {"zk7pragma chunk_terminator '@' -- next\nx;\nVALUES 1@\nVALUES 2;\n",
+               {{295, "", "zk7pragma chunk_terminator '@' -- next\nx", ";"}, {140, "", "VALUES 1@\nVALUES 2", ";"}}},
+              // An empty literal: either line end terminates.
+              {"zk7pragma chunk_terminator '';\nVALUES 1 -- one\nVALUES 2\n",
+               {{295, "", "zk7pragma chunk_terminator ''", ";"},
+                {140, "", "VALUES 1 -- one", ""},
+                {140, "", "VALUES 2", ""}}},
+          });
+  Settings at;
+  at.terminator = "@";
+  split_cases::RunCasesWithEveryLineEnd(
+      40,
+      {{"BEGIN -- block @\n  VALUES 1; -- @\nEND@ -- x\nVALUES 2@\n",
+        {{36, "", "BEGIN -- block @\n  VALUES 1; -- @\nEND@ -- x\nVALUES 2", "@"}}}},
+      at);
+  // A carriage return at the very end of the text.
+  RunCases({{"VALUES 1; -- c\r", {{140, "", "VALUES 1; -- c", ""}}}, {"VALUES 1;\r", {{140, "", "VALUES 1", ";"}}}});
+  Settings line;
+  line.terminator = "\n";
+  RunCases({{"VALUES 1\r", {{140, "", "VALUES 1", ""}}},
+            {"VALUES 1\r\r\nVALUES 2", {{140, "", "VALUES 1", ""}, {140, "", "VALUES 2", ""}}}},
+           line);
+}
+
 TEST(UdbSplitter, StatementHeadsGiveTypesAndNames) {
   RunCases({
       {"CREATE TABLE s.t (a INT);\n", {{69, "s.t", "CREATE TABLE s.t (a INT)", ";"}}},

@@ -42,6 +42,46 @@ TEST(ZosSplitter, TerminatorEndsOnlyAtTheLineEnd) {
   });
 }
 
+// A carriage return, alone or before a line feed, ends a line as a line
+// feed does: a dash comment ends there, and so does a terminator's line.
+TEST(ZosSplitter, EveryLineEndEndsCommentsAndTerminatorLines) {
+  split_cases::RunCasesWithEveryLineEnd(
+      41, {
+              {"-- first query\nSELECT 1 FROM T;\nSELECT 2 FROM T;\n",
+               {{4, "", "-- first query", ""}, {140, "", "SELECT 1 FROM T", ";"}, {140, "", "SELECT 2 FROM T", ";"}}},
+              {"SELECT 1 -- ;\nFROM T;\nCOMMIT;\n", {{140, "", "SELECT 1 -- ;\nFROM T", ";"}, {40, "", "COMMIT", ";"}}},
+              {"SELECT 1; -- note\nFROM T;\nCOMMIT;",
+               {{140, "", "SELECT 1; -- note\nFROM T", ";"}, {40, "", "COMMIT", ";"}}},
+              {"SELECT 1;  \t\nSELECT 2;;\n", {{140, "", "SELECT 1", ";"}, {140, "", "SELECT 2", ";;"}}},
+              {"-DISPLAY DATABASE(DB1); -- all\n-STOP DB2 MODE(QUIESCE);\n",
+               {{421, "", "-DISPLAY DATABASE(DB1); -- all\n-STOP DB2 MODE(QUIESCE)", ";"}}},
+              {"-DISPLAY DATABASE(DB1);\n-STOP DB2 MODE(QUIESCE);\n",
+               {{421, "", "-DISPLAY DATABASE(DB1)", ";"}, {444, "", "-STOP DB2 MODE(QUIESCE)", ";"}}},
+              {"#sync 10; -- wait\n#sync 20;\n", {{890, "", "#sync 10; -- wait\n#sync 20", ";"}}},
+              {"CREATE PROCEDURE P1 ()\n  LANGUAGE SQL\nBEGIN -- body ;\n  L1: -- ;\n  LOOP\n    LEAVE L1; -- x\n"
+               "  END -- ;\n  LOOP L1;\nEND;\nCOMMIT;\n",
+               {{57, "P1",
+                 "CREATE PROCEDURE P1 ()\n  LANGUAGE SQL\nBEGIN -- body ;\n  L1: -- ;\n  LOOP\n    LEAVE L1; -- x\n"
+                 "  END -- ;\n  LOOP L1;\nEND",
+                 ";"},
+                {40, "", "COMMIT", ";"}}},
+              {"zk7pragma set_recognition_character '#';\n#DISPLAY DATABASE(D1);\n",
+               {{295, "", "zk7pragma set_recognition_character '#'", ";"}, {421, "", "#DISPLAY DATABASE(D1)", ";"}}},
+          });
+  // A line-break terminator: either line end ends the statement.
+  split_cases::Settings line;
+  line.terminator = "\n";
+  split_cases::RunCasesWithEveryLineEnd(
+      41,
+      {{"SELECT 1 -- a\nSELECT 2\n\nCOMMIT",
+        {{140, "", "SELECT 1 -- a", ""}, {140, "", "SELECT 2", ""}, {40, "", "COMMIT", ""}}},
+       {"SELECT 1.\n5\nCOMMIT\n", {{140, "", "SELECT 1.", ""}, {1, "", "5", ""}, {40, "", "COMMIT", ""}}}},
+      line);
+  // A carriage return at the very end of the text.
+  RunCases({{"SELECT 1;\r", {{140, "", "SELECT 1", ";"}}}, {"-- c\r", {{4, "", "-- c", ""}}}});
+  RunCases({{"COMMIT\r", {{40, "", "COMMIT", ""}}}, {"COMMIT\r\r\n", {{40, "", "COMMIT", ""}}}}, "\n");
+}
+
 TEST(ZosSplitter, OtherTerminators) {
   RunCases({{"SELECT 1\nEND-EXEC\nSELECT 2 END-EXEC", {{140, "", "SELECT 1", "END-EXEC"}, {140, "", "SELECT 2", "END-EXEC"}}},
             {"SELECT 1 END-EX", {{140, "", "SELECT 1", "END-EX"}}},
