@@ -134,6 +134,9 @@ String Formatter::WithLineEnds(const String& text) const {
 
 bool Chunk::TerminatorNeedsTrailingNewline(const String& terminator) {
   if (terminator.IsEmpty()) return false;
+  // A line-break terminator is a line end itself, whether the script's lines
+  // end in a line feed, a carriage return or both.
+  if (terminator == "\r\n") return false;
   unsigned char first = static_cast<unsigned char>(terminator.data()[0]);
   bool alpha = (first >= 'a' && first <= 'z') || (first >= 'A' && first <= 'Z');
   return alpha || terminator == "/" || terminator.length() > 1;

@@ -297,7 +297,8 @@ TEST(ChunkTerminators, FormattedTerminatorAndTrailingNewline) {
   const struct {
     const char* terminator;
     bool needs_newline;
-  } cases[] = {{"", false}, {";", false}, {"go", true}, {"GO", true}, {"/", true}, {"$$", true}, {";;", true}};
+  } cases[] = {{"", false}, {";", false}, {"go", true}, {"GO", true}, {"/", true}, {"$$", true}, {";;", true},
+               {"\n", false}, {"\r", false}, {"\r\n", false}};
   for (const auto& c : cases)
     EXPECT_EQ(ZK7NS::Chunk::TerminatorNeedsTrailingNewline(c.terminator), c.needs_newline) << c.terminator;
 }
