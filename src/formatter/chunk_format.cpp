@@ -1,7 +1,7 @@
 // Chunk formatting hooks: whether a statement is formattable, the format and
 // wrap runs around the formatter engine with their status text and message,
-// blanks turned into tabs, the offset maps between input and formatted text,
-// and the character positions of tokens.
+// blanks between tokens turned into tabs, the offset maps between input and
+// formatted text, and the character positions of tokens.
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -52,6 +52,35 @@ void save_carry_record(ChunkList* list) {
   for (int i = 0; i < 4; ++i) list->m_fmt_blank_saved[i] = list->m_fmt_blank_numbers[i];
 }
 
+bool is_line_end(char c) { return c == '\r' || c == '\n'; }
+
+// White space other than blanks and line ends, which lexers pass over between
+// tokens.
+bool is_white(char c) { return c == '\t' || c == '\f' || c == '\v'; }
+
+// The length of the token text `t` as written at the start of s[0, n): the
+// same bytes, but a letter may be written in the other case (the layout sets
+// the case of words) and a line end as any line end (the output's are the
+// formatter's newline text); 0 when the text is not there.
+unsigned long written_length(const char* s, unsigned long n, const char* t, unsigned long tn) {
+  unsigned long i = 0, k = 0;
+  while (k < tn) {
+    if (i >= n) return 0;
+    const char a = s[i], b = t[k];
+    if (is_line_end(a) && is_line_end(b)) {
+      i += a == '\r' && i + 1 < n && s[i + 1] == '\n' ? 2 : 1;
+      k += b == '\r' && k + 1 < tn && t[k + 1] == '\n' ? 2 : 1;
+      continue;
+    }
+    const char la = a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a;
+    const char lb = b >= 'A' && b <= 'Z' ? static_cast<char>(b - 'A' + 'a') : b;
+    if (la != lb) return 0;
+    ++i;
+    ++k;
+  }
+  return i;
+}
+
 }  // namespace
 
 bool Chunk::IsFormattableStatement() const {
@@ -99,97 +128,71 @@ void Chunk::Format(Formatter* formatter) {
   if (constants->IsV4Defined("V5") && constants->GetV4Value("V45_insert_tabs") == "1") {
     long w = constants->GetV4Value("V45_output_tabs").AsInt();
     if (w < 1) w = 1;
-    Texts().m_formatted_text = BlanksToTabs(Texts().m_formatted_text, static_cast<unsigned long>(w), EightBitIsUTF8());
+    Texts().m_formatted_text = BlanksToTabs(Texts().m_formatted_text, static_cast<unsigned long>(w));
   }
 }
 
-String Chunk::BlanksToTabs(const String& text, unsigned long w, bool utf8) {
+// The output, whether the layout's, the wrapper's or the unformatted
+// writer's, is the chunk's tokens in order with white space between them and
+// the terminator after the last. Each token's text is copied as it is,
+// wherever it stands, so literals, quoted names and comments (tokens of the
+// language's own lexer, with its quotes and escapes) and the terminator with
+// the data a COPY's terminator holds are never touched; only the blanks
+// between tokens change. Should the output not hold a token where it stands
+// next, the rest of the output is kept as it is; a chunk without tokens (a
+// SQL*Plus command) keeps its text after the line ends before it.
+String Chunk::BlanksToTabs(const String& text, unsigned long w) const {
+  if (w == 0) w = 1;
   String out;
-  const char* s = text;
-  unsigned long n = text.length();
-  unsigned long c = 0;
-  unsigned long p = 0;
+  out.ReserveMemory(text.length());
+  const char* s = text.data();
+  const unsigned long n = text.length();
+  const Token* t = m_tokens.GetFirst();
+  auto skip_empty = [&t]() {
+    // A token without text (one that autocompletion added) is not written.
+    while (t != nullptr && (t->m_text == nullptr || t->m_textlen == 0)) t = t->GetNext(0);
+  };
+  skip_empty();
+  unsigned long c = 0;  // bytes written since the last line break between tokens
+  unsigned long p = 0;  // blanks pending
   unsigned long i = 0;
-  auto flush = [&]() {
-    out.AddFill(' ', p);
-    p = 0;
-  };
-  // Copies s[i] and advances the column.
-  auto copy = [&]() {
-    out.add_char(s[i]);
-    ++i;
-    ++c;
-  };
   while (i < n) {
-    char ch = s[i];
-    if (ch == '\n' || ch == '\r') {
+    const char ch = s[i];
+    if (is_line_end(ch)) {
       p = 0;
       out.add_char(ch);
-      ++i;
       c = 0;
+      ++i;
     } else if (ch == ' ') {
       ++p;
       if (c % w == w - 1) {
-        if (p > 1)
-          out.add_char('\t');
-        else
-          out.add_char(' ');
+        out.add_char(p > 1 ? '\t' : ' ');
         p = 0;
       }
       ++c;
       ++i;
-    } else if (ch == '\'' || ch == '"' || ch == '`') {
-      flush();
-      copy();
-      while (i < n && s[i] != ch) {
-        if (s[i] == '\\' && i + 1 < n) copy();
-        copy();
-      }
-      if (i < n) copy();
-    } else if (ch == '-') {
-      flush();
-      copy();
-      if (i < n && s[i] == '-') {
-        while (i < n && s[i] != '\n' && s[i] != '\r') copy();
-      }
-    } else if (ch == '/') {
-      flush();
-      copy();
-      if (i < n && s[i] == '*') {
-        copy();
-        while (i < n && !(s[i] == '*' && i + 1 < n && s[i + 1] == '/')) copy();
-        if (i < n) {
-          copy();
-          copy();
-        }
-      }
-    } else if (ch == 'q' || ch == 'Q') {
-      flush();
-      copy();
-      if (i < n && s[i] == '\'') {
-        copy();
-        if (i < n) {
-          char open = s[i];
-          unsigned long len = 1;
-          if (utf8 && (static_cast<unsigned char>(open) & 0x80) != 0) {
-            while (i + len < n && (static_cast<unsigned char>(s[i + len]) & 0xC0) == 0x80) ++len;
-          }
-          char close = open == '<' ? '>' : open == '[' ? ']' : open == '{' ? '}' : open == '(' ? ')' : open;
-          const char* delim = s + i;
-          for (unsigned long k = 0; k < len; ++k) copy();
-          while (i < n) {
-            bool closing = len == 1 ? s[i] == close : (i + len <= n && memcmp(s + i, delim, len) == 0);
-            if (closing && i + len < n && s[i + len] == '\'') {
-              for (unsigned long k = 0; k <= len; ++k) copy();
-              break;
-            }
-            copy();
-          }
-        }
-      }
+    } else if (is_white(ch)) {
+      out.AddFill(' ', p);
+      p = 0;
+      out.add_char(ch);
+      ++c;
+      ++i;
     } else {
-      flush();
-      copy();
+      // A token's text (its line breaks, as its other bytes, move the
+      // column on), or the terminator after the last token.
+      unsigned long len = t != nullptr ? written_length(s + i, n - i, t->m_text, t->m_textlen) : 0;
+      if (len == 0) {
+        len = n - i;
+        t = nullptr;
+      } else {
+        t = t->GetNext(0);
+        skip_empty();
+      }
+      out.AddFill(' ', p);
+      p = 0;
+      out.add_string(s + i, len);
+      c += len;
+      i += len;
     }
   }
   return out;

@@ -533,11 +533,13 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   // and byte column already set).
   void ComputeCharColSizeOffset(const Token* token, unsigned long byteoffset, unsigned long* charcol,
                                 unsigned long* charsize, unsigned long* charoffset);
-  // Replaces runs of blanks by tabs at tab stops of width w (outside quoted
-  // texts and comments); trailing blanks before a line break are dropped.
   void TransformASTForFormatter();
   void transform_expr_tree_for(Node* node, unsigned int group);
-  static String BlanksToTabs(const String& text, unsigned long w, bool utf8);
+  // Replaces runs of blanks between the chunk's tokens in its output by tabs
+  // at tab stops of width w; trailing blanks before a line break are
+  // dropped. The tokens' texts and the terminator after them stay as they
+  // are.
+  String BlanksToTabs(const String& text, unsigned long w) const;
   void ZkfInit();
 
   // ---- XML, dumps

@@ -546,3 +546,60 @@ TEST(Verification, ATabAfterAnOperatorFormatsAsABlankDoes) {
 }
 
 }  // namespace
+
+namespace {
+
+// Blanks turned into tabs in the output: only the blanks between tokens
+// change. Literals (whatever the language takes for a quote or an escape),
+// quoted names, comments and the data lines a COPY's terminator holds stay
+// as they are, so the output still holds the input's SQL and no difference
+// undoes it.
+TEST(TabsInTheOutput, LiteralsCommentsAndCopyDataStayAsTheyAre) {
+  const struct {
+    unsigned int language;
+    const char* script;
+    std::vector<std::string> kept;  // texts the output holds as they are
+  } cases[] = {
+      // A backslash escapes nothing in these languages' literals.
+      {20, "SELECT 'C:\\' AS p, 'a     b' AS q FROM t\nGO\n", {"'C:\\'", "'a     b'"}},
+      {21, "SELECT 'C:\\' AS p, 'a     b' AS q FROM t\nGO\n", {"'C:\\'", "'a     b'"}},
+      {50, "SELECT 'C:\\' AS p, 'a     b' AS q FROM t\ngo\n", {"'C:\\'", "'a     b'"}},
+      {10, "SELECT 'C:\\' AS p, 'a     b' AS q FROM t;\n", {"'C:\\'", "'a     b'"}},
+      {40, "SELECT 'C:\\' AS p, 'a     b' AS q FROM t;\n", {"'C:\\'", "'a     b'"}},
+      {20, "SELECT [a    b], \"c    d\" FROM t WHERE x = N'e    f'\nGO\n", {"[a    b]", "\"c    d\"", "N'e    f'"}},
+      // In MySQL it does escape, and a hash comment runs to the line's end.
+      {30, "SELECT 'it\\'s     x' AS p, `a    b` AS q # c    d\nFROM t;\n",
+       {"'it\\'s     x'", "`a    b`", "# c    d"}},
+      // PostgreSQL: dollar quotes, E'' strings, and the data lines of a COPY.
+      {60, "SELECT $q$ a    b $q$ AS p, E'x\\'   y' AS q FROM t;\n", {"$q$ a    b $q$", "E'x\\'   y'"}},
+      {60, "COPY t (a, b) FROM stdin;\n1\tx    y\n2\t  z  \n\\.\nSELECT a FROM t WHERE b = 'u    v';\n",
+       {"1\tx    y\n2\t  z  \n\\.", "'u    v'"}},
+      // Oracle: a Q-quote, a literal over several lines, comments with blanks.
+      {10, "SELECT q'[a    b]' AS p, 'one\n    two    three' AS q -- c    d\nFROM t /* e    f\n    g */;\n",
+       {"q'[a    b]'", "'one\n    two    three'", "-- c    d", "/* e    f\n    g */"}},
+      // A statement the grammar refuses: the wrapper's output.
+      {60, "CREATE PUBLICATION p /* a    b */\n    FOR TABLE t;\n", {"/* a    b */"}},
+  };
+  for (const auto& c : cases) {
+    // Line ends as they are, and written as CR LF (for texts on one line:
+    // the newline text is written inside a literal over several lines too).
+    bool one_line = true;
+    for (const std::string& k : c.kept) one_line = one_line && k.find('\n') == std::string::npos;
+    for (int newlines = 0; newlines < (one_line ? 2 : 1); ++newlines) {
+      Formatter f;
+      // Width 2: the layout's indentation of two blanks becomes a tab.
+      f.m_optionTags->ReadIniText(true, "[Zk7FormatterOptions]\nVersion=145\nInsertTabs=1\nOutputTabs=2\n");
+      f.m_newlineMode = newlines;
+      Script script(c.script, c.language);
+      std::string joined;
+      for (Chunk* chunk : script.chunks()) {
+        joined += s(chunk->ApiFormat(&f, 0));
+        EXPECT_FALSE(has_difference_message(chunk)) << c.language << ": " << c.script << "\n" << joined;
+      }
+      EXPECT_NE(joined.find('\t'), std::string::npos) << c.language << ": " << joined;
+      for (const std::string& k : c.kept) EXPECT_NE(joined.find(k), std::string::npos) << k << "\n" << joined;
+    }
+  }
+}
+
+}  // namespace

@@ -4,7 +4,9 @@
 // output differs from its input as SQL, formatting any chunk's output again
 // gives the same text (formatted, wrapped or left as it was; also when a host
 // parsed the chunk before formatting it), no line runs past the margin unless
-// it holds a single token, and no line ends in blanks.
+// it holds a single token, and no line ends in blanks. With the output's
+// blanks turned into tabs, the scripts of every language format with no
+// difference and their literals and comments as they were.
 #include <gtest/gtest.h>
 
 #include <dirent.h>
@@ -13,6 +15,7 @@
 #include <cctype>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -322,6 +325,92 @@ TEST(LayoutCorpus, ScriptsWithOtherOptions) {
     check_corpus("pgsql", 60, true, set.options, set.margin);
     check_corpus("tsql", 20, true, set.options, set.margin);
     check_corpus("sybase", 50, true, set.options, set.margin);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Every chunk of every test and benchmark script of each language, formatted
+// through the API's format (which verifies the output and puts the
+// unformatted text back when it differs) with the blanks of the output
+// turned into tabs: the tabs never change the SQL, so no chunk gets a
+// difference that it does not get without them, and the literals and
+// comments are written as they are.
+struct ScriptFamily {
+  const char* folder;
+  unsigned int language;
+};
+
+std::vector<std::string> family_scripts(const char* folder) {
+  std::string root = std::string(ZK7_SOURCE_DIR);
+  std::vector<std::string> files;
+  for (const char* dir : {"/tests/scripts/%s/valid", "/tests/scripts/%s/refused", "/bench/scripts/%s"}) {
+    char path[256];
+    snprintf(path, sizeof path, dir, folder);
+    for (const std::string& f : sql_files(root + path)) files.push_back(f);
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+bool differs(Chunk* chunk) {
+  for (ZK7NS::Message* m = chunk->Side().m_formatting_messages.GetFirst(); m != nullptr; m = m->GetNext(0))
+    if (str(m->m_onelinetext) == "DIFFERENCES found between output and input") return true;
+  return false;
+}
+
+// The chunks (file and number) whose format output differs from the input.
+std::vector<std::string> chunks_that_differ(const ScriptFamily& family, const char* options) {
+  std::vector<std::string> out;
+  Formatter f;
+  load_options(&f, options);
+  for (const std::string& file : family_scripts(family.folder)) {
+    std::string text = read_file(file);
+    Shell shell(family.language, true);
+    ChunkList* list = shell.SeparateChunks(0, text.c_str(), 0);
+    int n = 0;
+    for (Chunk* c = list->GetFirstChunk(); c != nullptr; c = c->GetNextChunk(), ++n) {
+      const std::string output = str(c->ApiFormat(&f, 0));
+      const std::string where = file.substr(file.rfind('/') + 1) + " #" + std::to_string(n);
+      if (differs(c)) out.push_back(where);
+      // Tokens with runs of blanks (literals, comments) are in the output as
+      // they are, in order (a comparison by content would not see a tab in
+      // a comment).
+      size_t at = 0;
+      for (const ZK7NS::Token* t = c->m_tokens.GetFirst(); t != nullptr; t = t->GetNext(0)) {
+        if (t->m_text == nullptr) continue;
+        const std::string text(t->m_text, t->m_textlen);
+        if (text.find("  ") == std::string::npos) continue;
+        const size_t found = output.find(text, at);
+        EXPECT_NE(found, std::string::npos) << where << ": " << text << "\n" << output;
+        if (found == std::string::npos) break;
+        at = found + text.size();
+      }
+    }
+    list->Delete();
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+TEST(LayoutCorpus, TabsInTheOutputChangeNoScriptsSql) {
+  const ScriptFamily families[] = {{"oracle", 10}, {"rman", 11},   {"tnsnames", 12}, {"tsql", 20},
+                                   {"azure", 21},  {"mysql", 30},  {"udb_luw", 40},  {"udb_zos", 41},
+                                   {"sybase", 50}, {"pgsql", 60},  {"netezza", 70}};
+  for (const ScriptFamily& family : families) {
+    SCOPED_TRACE(family.folder);
+    const std::vector<std::string> without = chunks_that_differ(family, nullptr);
+    for (const std::string& w : without) printf("%s: differs without tabs: %s\n", family.folder, w.c_str());
+    for (const char* tabs : {"InsertTabs=1\nOutputTabs=4\n", "InsertTabs=1\nOutputTabs=1\n"}) {
+      std::vector<std::string> with = chunks_that_differ(family, tabs);
+      std::vector<std::string> added;
+      std::set_difference(with.begin(), with.end(), without.begin(), without.end(), std::back_inserter(added));
+      std::string listed;
+      for (const std::string& a : added) listed += a + "\n";
+      EXPECT_TRUE(added.empty()) << tabs << listed;
+    }
   }
 }
 

@@ -6,6 +6,8 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "fake_parsers.h"
 #include "model/chunk.h"
@@ -103,20 +105,50 @@ TEST(ChunkOffsetMaps, TokenWithoutFormattedPositionMapsNowhere) {
   EXPECT_EQ(f.chunk->GetSourceOffsetInput2Formatted(1), ~0ul);
 }
 
-TEST(ChunkFormatting, BlanksBecomeTabsOutsideQuotesAndComments) {
+// The chunk's tokens are the stretches of the text that stay as they are;
+// the blanks between them become tabs at the stops of width 4, and the text
+// after the last token (the terminator) is kept too.
+TEST(ChunkFormatting, BlanksBecomeTabsBetweenTokensOnly) {
   struct Case {
     const char* in;
+    std::vector<std::pair<unsigned long, unsigned long>> tokens;  // offset and length
     const char* out;
   } cases[] = {
-      {"    x", "\tx"},
-      {"abc x", "abc x"},
-      {"a  \nb", "a\nb"},
-      {"'a    b'", "'a    b'"},
-      {"-- a    b\n    c", "-- a    b\n\tc"},
-      {"/*    */    x", "/*    */\tx"},
-      {"q'[    ]'    y", "q'[    ]'\t y"},
+      {"    x", {{4, 1}}, "\tx"},
+      {"abc x", {{0, 3}, {4, 1}}, "abc x"},
+      {"a  \nb", {{0, 1}, {4, 1}}, "a\nb"},
+      {"'a    b'", {{0, 8}}, "'a    b'"},
+      {"-- a    b\n    c", {{0, 9}, {14, 1}}, "-- a    b\n\tc"},
+      {"/*    */    x", {{0, 8}, {12, 1}}, "/*    */\tx"},
+      {"q'[    ]'    y", {{0, 9}, {13, 1}}, "q'[    ]'\t y"},
+      // A backslash before a closing quote is the literal's: the next
+      // literal is a token of its own.
+      {"'C:\\'    'a    b'", {{0, 5}, {9, 8}}, "'C:\\'\t 'a    b'"},
+      {"$q$ a    b $q$    x", {{0, 14}, {18, 1}}, "$q$ a    b $q$\t  x"},
+      // A literal over two lines moves the column on (as its other bytes
+      // do): the blanks after it reach the stop at 12.
+      {"'a\n  b'     x", {{0, 7}, {12, 1}}, "'a\n  b' \tx"},
+      // The terminator and what it holds.
+      {"x\n;\n1    2\n\\.", {{0, 1}}, "x\n;\n1    2\n\\."},
+      // A token the text does not hold where it should: the rest stays.
+      {"a    b    c", {{0, 1}, {10, 1}}, "a\t b    c"},
   };
-  for (const Case& c : cases) EXPECT_STREQ(Chunk::BlanksToTabs(c.in, 4, false), c.out) << c.in;
+  for (const Case& c : cases) {
+    Fixture f(10, false, c.in);
+    ASSERT_NE(f.chunk, nullptr) << c.in;
+    for (const auto& t : c.tokens) f.token(10068, t.first, t.second, 1, t.first + 1);
+    EXPECT_STREQ(f.chunk->BlanksToTabs(c.in, 4), c.out) << c.in;
+  }
+  // The output may write a word in the other case and a line end as
+  // another line end.
+  Fixture words(10, false, "'a\nb'    SELECT    x");
+  words.token(10050, 0, 5, 1, 1);
+  words.token(20001, 9, 6, 2, 7);
+  words.token(10068, 19, 1, 2, 17);
+  EXPECT_STREQ(words.chunk->BlanksToTabs("'a\r\nb'    select    x", 4), "'a\r\nb'\t  select\tx");
+  // Without tokens nothing after the leading line ends is changed.
+  Fixture none(10, false, "prompt a    b");
+  EXPECT_STREQ(none.chunk->BlanksToTabs("\n\nprompt a    b", 4), "\n\nprompt a    b");
 }
 
 TEST(ChunkFormatting, FormattableStatements) {
