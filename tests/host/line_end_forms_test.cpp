@@ -14,14 +14,6 @@ namespace {
 using namespace zk7host;
 using namespace zk7fuzz;
 
-struct Language {
-  long id;
-  const char* name;
-};
-const Language kLanguages[] = {{10, "oracle"}, {11, "rman"},  {12, "tnsnames"}, {20, "tsql"},
-                               {21, "azure"},  {30, "mysql"}, {40, "udb_luw"},  {41, "udb_zos"},
-                               {50, "sybase"}, {60, "pgsql"}, {70, "netezza"}};
-
 // The text with each line end (a carriage return and line feed, a carriage
 // return alone, a line feed alone) written as eol.
 std::string with_line_ends(const std::string& text, const char* eol) {
@@ -71,41 +63,21 @@ std::string first_difference(const std::vector<Cut>& a, const std::vector<Cut>& 
 
 // Every test and benchmark script of every language, in the three forms.
 TEST(LineEndForms, EveryScriptCutsAlikeWithLineFeedsCarriageReturnsOrBoth) {
-  int failures = 0;
-  in_fresh_library(
-      [&](const EntryPoints& e) {
-        e.p8(kSetSystemMessageCallback, nullptr, reinterpret_cast<long>(&quiet_messages), 0);
-        for (const Language& language : kLanguages) {
-          const std::string tests = std::string("tests/scripts/") + language.name;
-          const std::string bench = std::string("bench/scripts/") + language.name;
-          const std::vector<std::string> folders = {tests, tests + "/valid", tests + "/refused", bench,
-                                                    bench + "/refused"};
-          std::vector<const char*> dirs;
-          for (const std::string& f : folders) dirs.push_back(f.c_str());
-          const std::vector<std::string> files = sql_files(dirs);
-          if (files.empty()) {
-            fprintf(stderr, "%s: no scripts\n", language.name);
-            ++failures;
-          }
-          for (const std::string& path : files) {
-            const std::string text = file_text(path);
-            const std::vector<Cut> lf = cut(e.p8, language.id, with_line_ends(text, "\n"));
-            if (lf.empty()) {
-              fprintf(stderr, "%s: no chunks\n", path.c_str());
-              ++failures;
-            }
-            const char* const forms[] = {"\r", "\r\n"};
-            for (const char* eol : forms) {
-              const std::vector<Cut> other = cut(e.p8, language.id, with_line_ends(text, eol));
-              if (other == lf) continue;
-              fprintf(stderr, "%s with %s: %s\n", path.c_str(), eol[1] != 0 ? "CR LF" : "CR",
-                      first_difference(other, lf).c_str());
-              ++failures;
-            }
-          }
-        }
-      },
-      &failures);
+  on_every_script([](ProcFn p, long language, const std::string& path, const std::string& text, int& failures) {
+    const std::vector<Cut> lf = cut(p, language, with_line_ends(text, "\n"));
+    if (lf.empty()) {
+      fprintf(stderr, "%s: no chunks\n", path.c_str());
+      ++failures;
+    }
+    const char* const forms[] = {"\r", "\r\n"};
+    for (const char* eol : forms) {
+      const std::vector<Cut> other = cut(p, language, with_line_ends(text, eol));
+      if (other == lf) continue;
+      fprintf(stderr, "%s with %s: %s\n", path.c_str(), eol[1] != 0 ? "CR LF" : "CR",
+              first_difference(other, lf).c_str());
+      ++failures;
+    }
+  });
 }
 
 }  // namespace

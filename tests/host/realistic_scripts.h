@@ -11,6 +11,7 @@
 #include <cctype>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -152,6 +153,42 @@ inline std::string script_test_name(const std::string& path) {
   for (char& ch : n)
     if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
   return n;
+}
+
+// The eleven languages with the folder name of their test and benchmark
+// scripts.
+struct ScriptLanguage {
+  long id;
+  const char* name;
+};
+inline constexpr ScriptLanguage kScriptLanguages[] = {
+    {10, "oracle"}, {11, "rman"},  {12, "tnsnames"}, {20, "tsql"},   {21, "azure"},  {30, "mysql"},
+    {40, "udb_luw"}, {41, "udb_zos"}, {50, "sybase"}, {60, "pgsql"}, {70, "netezza"}};
+
+// Runs the body, in a fresh library, on every test and benchmark script of
+// each language; a language without one fails.
+inline void on_every_script(const std::function<void(ProcFn p, long language, const std::string& path,
+                                                     const std::string& script, int& failures)>& body) {
+  int failures = 0;
+  in_fresh_library(
+      [&](const EntryPoints& e) {
+        e.p8(5046, nullptr, reinterpret_cast<long>(&quiet_messages), 0);
+        for (const ScriptLanguage& language : kScriptLanguages) {
+          const std::string tests = std::string("tests/scripts/") + language.name;
+          const std::string bench = std::string("bench/scripts/") + language.name;
+          const std::vector<std::string> folders = {tests, tests + "/valid", tests + "/refused", bench,
+                                                    bench + "/refused"};
+          std::vector<const char*> dirs;
+          for (const std::string& f : folders) dirs.push_back(f.c_str());
+          const std::vector<std::string> files = sql_files(dirs);
+          if (files.empty()) {
+            fprintf(stderr, "%s: no scripts\n", language.name);
+            ++failures;
+          }
+          for (const std::string& path : files) body(e.p8, language.id, path, file_text(path), failures);
+        }
+      },
+      &failures);
 }
 
 }  // namespace zk7host
