@@ -1254,6 +1254,10 @@ void PitWriter::Run(const Node* root) {
         f->closes_after_child += closes;
       }
     }
+    // A push may grow the frame stack (and move it) before it finds that
+    // the child needs no frame after all: the frame is found again by its
+    // depth.
+    const size_t depth = static_cast<size_t>(f - m_base);
     bool pushed;
     if (program != nullptr) {
       const Node* only = nullptr;
@@ -1268,6 +1272,7 @@ void PitWriter::Run(const Node* root) {
     }
     // The child written at once (no frame of its own): the closes it asked
     // for are due now.
+    f = m_base + depth;
     for (; f->closes_after_child > 0; --f->closes_after_child) Close();
   }
 }
