@@ -112,8 +112,9 @@ void Chunk::Format(Formatter* formatter) {
   }
   int code = format_by_zkf();
   if (formatter != nullptr) formatter->m_status = status_name(code);
-  if (code != 200 && code != 201 && m_type != CHUNKTYPE_SQLPLUS) {
-    bool wrapped = changed_by_wrapping();
+  const bool by_wrapper = code != 200 && code != 201 && m_type != CHUNKTYPE_SQLPLUS;
+  if (by_wrapper) {
+    bool wrapped = changed_by_wrapping(true);
     Message* message = new Message();
     message->m_text = Message::Lookup(wrapped ? MSGTXT_NOT_FORMATTED_WRAPPED : MSGTXT_NOT_FORMATTED);
     message->m_onelinetext = WithLineFeedsAsBlanks(message->m_text);
@@ -128,7 +129,11 @@ void Chunk::Format(Formatter* formatter) {
   if (constants->IsV4Defined("V5") && constants->GetV4Value("V45_insert_tabs") == "1") {
     long w = constants->GetV4Value("V45_output_tabs").AsInt();
     if (w < 1) w = 1;
-    Texts().m_formatted_text = BlanksToTabs(Texts().m_formatted_text, static_cast<unsigned long>(w));
+    // The fallback wrapper indents a chunk that starts inside its source
+    // line by the chunk's character column there, in which a tab before
+    // the chunk is one column: a tab written for those blanks would move
+    // the chunk left at every pass.
+    Texts().m_formatted_text = BlanksToTabs(Texts().m_formatted_text, static_cast<unsigned long>(w), by_wrapper);
   }
 }
 
@@ -141,7 +146,7 @@ void Chunk::Format(Formatter* formatter) {
 // between tokens change. Should the output not hold a token where it stands
 // next, the rest of the output is kept as it is; a chunk without tokens (a
 // SQL*Plus command) keeps its text after the line ends before it.
-String Chunk::BlanksToTabs(const String& text, unsigned long w) const {
+String Chunk::BlanksToTabs(const String& text, unsigned long w, bool keep_leading_blanks) const {
   if (w == 0) w = 1;
   String out;
   out.ReserveMemory(text.length());
@@ -156,12 +161,19 @@ String Chunk::BlanksToTabs(const String& text, unsigned long w) const {
   unsigned long c = 0;  // bytes written since the last line break between tokens
   unsigned long p = 0;  // blanks pending
   unsigned long i = 0;
+  // With `keep_leading_blanks` the blanks before the first token stay
+  // blanks (see Format).
+  bool before_first = keep_leading_blanks;
   while (i < n) {
     const char ch = s[i];
     if (is_line_end(ch)) {
       p = 0;
       out.add_char(ch);
       c = 0;
+      ++i;
+    } else if (ch == ' ' && before_first) {
+      out.add_char(' ');
+      ++c;
       ++i;
     } else if (ch == ' ') {
       ++p;
@@ -193,6 +205,7 @@ String Chunk::BlanksToTabs(const String& text, unsigned long w) const {
       out.add_string(s + i, len);
       c += len;
       i += len;
+      before_first = false;
     }
   }
   return out;

@@ -2,6 +2,7 @@
 // unformatted output with the blank lines carried from chunk to chunk, the
 // fallback line wrapper, and the verification that puts the unformatted
 // text back when the output differs from the input as SQL.
+#include <algorithm>
 #include <cstring>
 
 #include "analysis/stream_compare.h"
@@ -111,6 +112,54 @@ String unformatted_from_saved_record(Chunk* chunk) {
   return out;
 }
 
+// The columns at which the fallback wrapper reads a chunk's tokens when the
+// format step writes tabs in its output: a tab between tokens reaches the
+// next multiple of the output tab width, as a tab written for a run of
+// blanks stands for the blanks up to there. (Read as one column, such a tab would narrow the gap
+// at every pass.) Each token's column comes from the chunk's text between
+// it and the token before, read once, in order; a token that does not lie
+// in the text after the one before keeps its character column, and so does
+// the chunk's first token, whose line begins before the chunk.
+class TabColumns {
+ public:
+  TabColumns(const char* text, unsigned long length, long width, bool utf8)
+      : m_begin(text), m_end(text != nullptr ? text + length : nullptr), m_width(width), m_utf8(utf8) {}
+
+  long Column(const Token* t, long char_column) {
+    const char* p = t->m_text;
+    const bool inside = m_begin != nullptr && p >= m_begin && p <= m_end &&
+                        t->m_textlen <= static_cast<unsigned long>(m_end - p);
+    long column = char_column;
+    if (inside && m_at != nullptr && p >= m_at) {
+      for (; m_at < p; ++m_at) Step(*m_at, true);
+      column = m_pos + 1;
+    } else {
+      m_pos = char_column - 1;
+    }
+    m_at = nullptr;
+    if (!inside) return column;
+    for (m_at = p; m_at < p + t->m_textlen; ++m_at) Step(*m_at, false);
+    return column;
+  }
+
+ private:
+  void Step(char ch, bool between_tokens) {
+    if (ch == '\n' || ch == '\r')
+      m_pos = 0;
+    else if (between_tokens && ch == '\t')
+      m_pos = (m_pos / m_width + 1) * m_width;
+    else if (!m_utf8 || (static_cast<unsigned char>(ch) & 0xC0) != 0x80)
+      ++m_pos;
+  }
+
+  const char* m_begin;
+  const char* m_end;
+  const char* m_at = nullptr;  // where the text after the token before starts
+  long m_pos = 0;              // columns before m_at on its line
+  long m_width;
+  bool m_utf8;
+};
+
 }  // namespace
 
 String Formatter::WithLineEnds(const String& text) const {
@@ -180,6 +229,9 @@ String Chunk::Unformatted(String text, const String& terminator) {
   String p = lead.Mid(skip > 0 ? skip : 0, 2);
   bool dash_or_hash = p == "--" || (p.length() > 0 && p.data()[0] == '#');
   written = 0;
+  // Line ends written so far that stand for source lines up to the
+  // terminator's end (see below).
+  unsigned int before_terminator_end = 0;
   if (!terminator.IsEmpty()) {
     String formatted = FormattedTerminator(terminator);
     // A line end written before the terminator (one that keeps it out of a
@@ -201,6 +253,7 @@ String Chunk::Unformatted(String text, const String& terminator) {
     // The line ends inside the terminator (the data lines of a PostgreSQL
     // COPY, up to its `\.`) are the source's too.
     written += static_cast<int>(terminator.TallyNewlines());
+    before_terminator_end = static_cast<unsigned int>(written);
     last_line = source_last_line;
     out += formatted;
     if (TerminatorNeedsTrailingNewline(terminator)) {
@@ -222,14 +275,20 @@ String Chunk::Unformatted(String text, const String& terminator) {
   } else {
     limit = 1;
   }
+  // The next chunk's distance is measured from the line on which this
+  // chunk's text ends; the limit is one of line ends after the terminator's
+  // end, so the lines up to there are allowed on top of it. Otherwise a
+  // terminator below its text (`GO`, `$$` or `;` on a line of its own, a
+  // COPY's data) would take the place of a blank line after it, one more
+  // at every pass under a small limit.
   r[0] = 1;
   r[1] = static_cast<unsigned int>(last_line);
   r[2] = static_cast<unsigned int>(written);
-  r[3] = limit;
+  r[3] = limit + before_terminator_end;
   return out;
 }
 
-bool Chunk::changed_by_wrapping() {
+bool Chunk::changed_by_wrapping(bool tabs_follow) {
   TplConstants* constants = Side().m_current_formatter != nullptr ? Side().m_current_formatter->GetTplConstants() : nullptr;
   long margin = constants != nullptr ? constants->GetV4Value("V45_right_margin").AsInt() : 0;
   long indent = constants != nullptr ? constants->GetV4Value("V45_indent_size").AsInt() : 0;
@@ -259,11 +318,17 @@ bool Chunk::changed_by_wrapping() {
     bool K = false;
     bool line_begun = false;  // the previous token's text ends with a line end
     const bool utf8 = EightBitIsUTF8();
+    const long tab_width = tabs_follow && constants != nullptr && constants->IsV4Defined("V5") &&
+                                   constants->GetV4Value("V45_insert_tabs") == "1"
+                               ? std::max(1L, static_cast<long>(constants->GetV4Value("V45_output_tabs").AsInt()))
+                               : 0;
+    TabColumns tab_columns(m_text.text, m_text.length, tab_width > 0 ? tab_width : 1, utf8);
     for (const Token* t = m_tokens.GetFirst(); t != nullptr; t = t->GetNext(0)) {
       // A token without text (one that autocompletion of a failed parse
       // added) is not in the source: it takes no place and moves no column.
       if (t->m_text == nullptr || t->m_textlen == 0) continue;
       long l = t->m_line, c = static_cast<long>(t->CharCol()), n = static_cast<long>(t->CharSize());
+      if (tab_width > 0) c = tab_columns.Column(t, c);
       if (L < 0) L = l;
       if (l > L || (l == L && line_begun)) {
         K = false;
@@ -327,8 +392,11 @@ bool Chunk::changed_by_wrapping() {
   if (m_chunklist != nullptr && !terminator.IsEmpty()) {
     unsigned int& written = m_chunklist->m_fmt_blank_numbers[2];
     const bool before = comment_at_end || terminator.FindOneOf("\r\n") == 0;
+    const unsigned int counted_before = written;
     if (before && chunk_terminator_below_text(this, chunk_text_last_line(this))) ++written;
     written += static_cast<unsigned int>(m_terminator.Str().TallyNewlines());
+    // As there, too, the limit for the next chunk allows those on top.
+    m_chunklist->m_fmt_blank_numbers[3] += written - counted_before;
   }
   Texts().m_formatted_text = out;
   return changed;

@@ -517,7 +517,9 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   // Formatter steps: engine run, fallback wrapper, terminators, unformatted
   // output with the carried blank lines, verification and undo.
   int format_by_zkf();
-  bool changed_by_wrapping();
+  // With tabs_follow (the format step turns the output's blanks into tabs
+  // after it) a tab between tokens reads as reaching the next tab stop.
+  bool changed_by_wrapping(bool tabs_follow = false);
   String FormattedTerminator(const String& terminator) const;
   static bool TerminatorNeedsTrailingNewline(const String& terminator);
   String Unformatted(String text, const String& terminator);
@@ -538,8 +540,8 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   // Replaces runs of blanks between the chunk's tokens in its output by tabs
   // at tab stops of width w; trailing blanks before a line break are
   // dropped. The tokens' texts and the terminator after them stay as they
-  // are.
-  String BlanksToTabs(const String& text, unsigned long w) const;
+  // are; with keep_leading_blanks, so do the blanks before the first token.
+  String BlanksToTabs(const String& text, unsigned long w, bool keep_leading_blanks = false) const;
   void ZkfInit();
 
   // ---- XML, dumps

@@ -75,6 +75,20 @@ TEST(UnformattedOutput, BlankLinesCarriedBetweenChunks) {
       {nullptr, "SELECT 1\ngo\n\n\nSELECT 2\ngo\n", "SELECT 1\ngo\n\n\nSELECT 2\ngo\n", 50},
       {nullptr, "COPY t (a) FROM stdin;\n1\n2\n\\.\nSELECT 1;", "COPY t (a) FROM stdin\n;\n1\n2\n\\.\nSELECT 1;", 60},
       {nullptr, "COPY t (a) FROM stdin;\n1\n\\.\n\nSELECT 1;", "COPY t (a) FROM stdin\n;\n1\n\\.\n\nSELECT 1;", 60},
+      // The limit counts the line ends after the terminator's end: those
+      // lines, whether of a terminator below its text or of the data it
+      // holds, take no blank line's place, under the default limit and under
+      // small ones.
+      {nullptr, "COPY t (a) FROM stdin;\n1\n2\n3\n\\.\n\nSELECT 1;",
+       "COPY t (a) FROM stdin\n;\n1\n2\n3\n\\.\n\nSELECT 1;", 60},
+      {"[Zk7FormatterOptions]\nVersion=145\nLF_ConsecLFLimit=1\n", "SELECT 1\nGO\n\nSELECT 2\nGO\n",
+       "SELECT 1\nGO\n\nSELECT 2\nGO\n", 20},
+      {"[Zk7FormatterOptions]\nVersion=145\nLF_ConsecLFLimit=1\n", "DELIMITER $$\nSELECT 1\n$$\n\nSELECT 2$$",
+       "DELIMITER $$\nSELECT 1\n$$\n\nSELECT 2\n$$\n", 30},
+      {"[Zk7FormatterOptions]\nVersion=145\nLF_ConsecLFLimit=0\n", "select 1 from dual -- why\n;\nselect 2 from dual;",
+       "select 1 from dual -- why\n;\nselect 2 from dual;"},
+      {"[Zk7FormatterOptions]\nVersion=145\nLF_LimitLinefeeds=0\n", "select 1 from dual\n/\nselect 2 from dual\n/",
+       "select 1 from dual\n/\nselect 2 from dual\n/\n"},
   };
   for (const auto& c : cases) {
     Formatter f;
@@ -314,11 +328,13 @@ namespace {
 // formattable keep their spacing through the verification. Formatting the
 // joined output again gives the same text.
 TEST(FallbackWrapper, OutputFormatsAgainToItself) {
+  const char* const kTabs = "[Zk7FormatterOptions]\nVersion=145\nInsertTabs=1\nOutputTabs=4\n";
   const struct {
     unsigned int language;
     const char* script;
     bool parsed_first;   // the host parses each chunk before formatting it
     const char* joined;  // every chunk's output, joined
+    const char* options = nullptr;  // INI text, or null for the defaults
   } cases[] = {
       {10, "ALTER LIBRARY hr.my_ext_lib COMPILE;", true, "ALTER LIBRARY hr.my_ext_lib COMPILE;\n"},
       {10, "ALTER LIBRARY hr.my_ext_lib COMPILE;", false, "ALTER LIBRARY hr.my_ext_lib COMPILE;\n"},
@@ -342,11 +358,21 @@ TEST(FallbackWrapper, OutputFormatsAgainToItself) {
        "CREATE ROLE r NOLOGIN;\nALTER GROUP s DROP USER b;\n--\nCREATE SCHEMA x;"},
       {60, "CREATE PUBLICATION p FOR ALL TABLES;\n/* then */\nCALL archive();", true,
        "CREATE PUBLICATION p FOR ALL TABLES;\n/* then */\nCALL archive();\n"},
+      // With tabs in the output a tab between tokens reaches the next tab
+      // stop, as the tab written for blanks does; the blanks before a chunk
+      // that starts inside its source line stay blanks.
+      {20, "CREATE OR ALTER PROCEDURE p\n    @Days int = 30\nAS\nBEGIN\n    SET NOCOUNT ON;\nEND\nGO\n", false,
+       "CREATE OR ALTER PROCEDURE p\n\t@Days int = 30\nAS\nBEGIN\n\tSET NOCOUNT ON;\nEND\nGO\n", kTabs},
+      {10, "ALTER LIBRARY a COMPILE;\nALTER LIBRARY hr.lib\n\tCOMPILE     DEBUG;", true,
+       "ALTER LIBRARY a COMPILE;\nALTER LIBRARY hr.lib\n\tCOMPILE \tDEBUG;\n", kTabs},
+      {70, "SET CATALOG retaildw;\tSET SCHEMA admin;\nSET CATALOG x;", true,
+       "SET CATALOG retaildw;\n                      SET SCHEMA admin;\nSET CATALOG x;\n", kTabs},
   };
   for (const auto& c : cases) {
     std::string input = c.script;
     for (int round = 0; round < 2; ++round) {
       Formatter f;
+      if (c.options != nullptr) f.m_optionTags->ReadIniText(true, c.options);
       Script script(input.c_str(), c.language);
       std::string joined;
       for (Chunk* chunk : script.chunks()) {
